@@ -1,0 +1,28 @@
+#include "core/device/resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/util/collections.h"
+
+namespace quarn {
+
+std::optional<std::string> FolderResources::Load(std::string_view path) const {
+  const std::ifstream file(_root / path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return std::move(text).str();
+}
+
+std::optional<std::string> MemoryResources::Load(std::string_view path) const {
+  const std::string* text = Find(Texts, path);
+  return text ? std::optional(*text) : std::nullopt;
+}
+
+std::filesystem::path ShippedResourcesFolder() {
+  const auto program = std::filesystem::read_symlink("/proc/self/exe");
+  return program.parent_path().parent_path() / "share" / "brindlemoor";
+}
+
+}  // namespace quarn

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/records/fields.h"
+
+namespace quarn {
+
+/// Switches that change start-up and battles for development. All are off for players.
+struct DevSettings {
+  bool OfflineMode = false;  // no room service: every battle is against the bot, at once
+  bool DisableEnemySpawn = false;
+  bool DisablePlayerSpawn = false;
+  bool ResetPlayerGuid = false;
+  bool OpenAllTowers = false;
+  bool LogCommands = false;
+  bool LogCommandsWithDetails = false;
+  int AdditionalHardMoney = 0;
+  bool SkipBattleTutorial = false;
+  bool SkipMenuTutorial = false;
+  bool BotCommandsOnline = false;  // a battle against the bot still goes through the room
+
+  QUARN_FIELDS(OfflineMode, DisableEnemySpawn, DisablePlayerSpawn, ResetPlayerGuid, OpenAllTowers,
+               LogCommands, LogCommandsWithDetails, AdditionalHardMoney, SkipBattleTutorial,
+               SkipMenuTutorial, BotCommandsOnline)
+};
+
+}  // namespace quarn

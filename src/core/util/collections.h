@@ -1,0 +1,74 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+namespace quarn {
+
+/// Lets a map keyed by strings be searched with a view.
+struct StringHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+
+/// A map that iterates in insertion order, which saves, the wire and random picks all observe.
+template <class Key, class Value>
+using OrderedMap = tsl::ordered_map<
+    Key, Value, std::conditional_t<std::is_same_v<Key, std::string>, StringHash, std::hash<Key>>,
+    std::equal_to<>, std::allocator<std::pair<Key, Value>>, std::vector<std::pair<Key, Value>>>;
+
+/// The value under `key`, or null. Valid until the map next changes.
+template <class Map, class Key>
+auto* Find(Map& map, const Key& key) {
+  auto entry = map.find(key);
+  if constexpr (requires { entry.value(); }) {
+    return entry == map.end() ? nullptr : &entry.value();
+  } else {
+    return entry == map.end() ? nullptr : &entry->second;
+  }
+}
+
+/// The value under `key`, or `fallback`.
+template <class Map, class Key>
+typename Map::mapped_type TryGet(const Map& map, const Key& key,
+                                 typename Map::mapped_type fallback = {}) {
+  const auto* value = Find(map, key);
+  return value ? *value : fallback;
+}
+
+/// The first element whose `member` equals `value`, or null.
+template <class Range, class Member, class Value>
+auto* FindBy(Range& range, Member member, const Value& value) {
+  auto found = std::find_if(std::begin(range), std::end(range), [&](const auto& element) {
+    return std::invoke(member, element) == value;
+  });
+  return found == std::end(range) ? nullptr : &*found;
+}
+
+template <class Range, class Value>
+bool Contains(const Range& range, const Value& value) {
+  return std::find(std::begin(range), std::end(range), value) != std::end(range);
+}
+
+/// The size as the `int` that draws and game data count in.
+template <class Range>
+int Count(const Range& range) {
+  return static_cast<int>(std::size(range));
+}
+
+/// The element at `index`, or null when there is none.
+template <class Range>
+auto* ElementAt(Range& range, int index) {
+  return index >= 0 && index < Count(range) ? &range[index] : nullptr;
+}
+
+}  // namespace quarn
