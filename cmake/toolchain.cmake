@@ -4,7 +4,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 add_compile_options(
-  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+  -Wall -Wextra -Wpedantic -Wshadow=local -Wconversion -Wno-sign-conversion
   # Records are filled with designated initialisers; what is left out has its default.
   -Wno-missing-field-initializers
   # Two devices must get the same floats from the same battle, whatever their processors.

@@ -1,0 +1,26 @@
+#include "app/client/client.h"
+
+namespace quarn {
+
+void Client::Start() {
+  Commands.AddCommands();
+  AddFrameHandlers();
+  AddFixedHandlers();
+  AddCommandHandlers();
+}
+
+// The order within each list below is part of the rules. The game runs the loop's two lists from
+// the bottom up, the simulator from the top down.
+
+void Client::AddFrameHandlers() {
+  Core.Updates.Add([this] { Core.MainThread.Update(); });
+  Core.Updates.Add([this] { Core.Timers.Update(); });
+}
+
+void Client::AddFixedHandlers() {}
+
+void Client::AddCommandHandlers() {
+  Commands.Completed.AddHandler(Commands.Received);
+}
+
+}  // namespace quarn

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/device/clock.h"
+#include "core/device/preferences.h"
+#include "core/log/dev_settings.h"
+#include "core/loop/update_system.h"
+#include "data/game_data/game_data_provider.h"
+#include "data/match/time_provider.h"
+
+namespace quarn {
+
+/// Everything that differs between the game, the simulator and a test. It all outlives the client.
+struct ClientSetup {
+  const GameDataProvider& GameData;
+  const IClock& Clock;
+  IPreferences& Preferences;
+  DevSettings Dev;
+  std::optional<std::uint64_t> Seed;  // of every generator; none for a different game each time
+  UpdateSystem::Order UpdateOrder = UpdateSystem::Order::NewestFirst;
+  const ITimeProvider* Time = nullptr;  // in place of the one that follows `Clock`
+};
+
+}  // namespace quarn

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/client/data_floor.h"
+#include "commands/profile/progress_ports.h"
+#include "commands/road/channels.h"
+#include "commands/road/dispatch.h"
+#include "commands/road/run_command_system.h"
+
+namespace quarn {
+
+struct CommandsFloor {
+  CoreFloor& Core;
+  DataFloor& Data;
+  IAnalyticsRpcSystem& Analytics;
+  IQuestUpdateRpcSystem& QuestUpdates;
+
+  // The road.
+  RpcCommandProvider Provider;
+  RunCommandSystem Runner{Data.Match, Core.Setup.Dev};
+  ReceivedCommandHandleSystem Completed;
+  ReceiveCommandStreamSystem Received;
+  SyncSystem Sync;
+  RoomConnectionInfoSystem Connection;
+
+  // Rules of the economy.
+
+  // Rules of mobs and waves.
+
+  // Rules of towers.
+
+  /// Fills `Provider` with this floor's commands.
+  void AddCommands();
+};
+
+}  // namespace quarn

@@ -1,0 +1,82 @@
+#include "commands/road/run_command_system.h"
+
+#include <exception>
+
+#include "core/log/log.h"
+
+namespace quarn {
+
+RunResult RunCommandSystem::Run(const IRpcCommand& command, const RpcCommandData& record,
+                                RecordOrigin origin) const {
+  LogRun(command, record);
+
+  const auto* completed = CompletedSet(command.Type(), record->Synced);
+  if (completed && completed->contains(record->Guid)) return RunResult::Duplicate;
+
+  if (!MayRunNow(command, origin)) {
+    Log::Info("Can't execute battle command {} in non-battle state", record.CommandName());
+    return RunResult::NotInBattle;
+  }
+
+  try {
+    const bool ran = PredictIfMissed(command, record) && ExecuteCommand(command, record);
+    return ran ? RunResult::Completed : RunResult::Failed;
+  } catch (const std::exception& failure) {
+    Log::Error("{}\nin {}", failure.what(), record.CommandName());
+    return RunResult::Failed;
+  }
+}
+
+void RunCommandSystem::LogRun(const IRpcCommand& command, const RpcCommandData& record) const {
+  if (command.IgnoreLog()) return;
+  if (_dev.LogCommandsWithDetails) {
+    Log::Info("[RPC] Run command: {}\r\nWith params: {}", record.CommandName(), record.ToJson());
+  } else if (_dev.LogCommands) {
+    Log::Info("[RPC] Run command: {}", record.CommandName());
+  }
+}
+
+bool RunCommandSystem::MayRunNow(const IRpcCommand& command, RecordOrigin origin) const {
+  const SyncFlag flag = command.SyncFlag();
+  if (!SharesBit(flag, SyncFlag::BattleAll) || SharesBit(flag, SyncFlag::BattleConnect))
+    return true;
+
+  const MatchContext& match = _match.GetContext();
+  // A device that comes back catches up on what it missed while it still waits to resume.
+  return match.Is(BattleStatus::InBattle) || match.Is(BattleStatus::Pause) ||
+         (match.Is(BattleStatus::Reconnect) && origin == RecordOrigin::Room);
+}
+
+/// Only the sender has predicted a `BattleFat` record; the other device does so when it arrives.
+bool RunCommandSystem::PredictIfMissed(const IRpcCommand& command,
+                                       const RpcCommandData& record) const {
+  if (command.Type() != RpcCommandType::BattleFat || !record->Synced) return true;
+  const auto* predicted = CompletedSet(RpcCommandType::BattleFat, false);
+  if (!predicted || predicted->contains(record->Guid)) return true;
+
+  RpcCommandData prediction = record;
+  prediction.Stamp().Synced = false;
+  return ExecuteCommand(command, prediction);
+}
+
+bool RunCommandSystem::ExecuteCommand(const IRpcCommand& command,
+                                      const RpcCommandData& record) const {
+  if (const Refusal refusal = command.Validate(record)) {
+    Log::Error("{}: [Error] {}", record.CommandName(), *refusal);
+    return false;
+  }
+  command.Execute(record);
+  // Looked up only now: a join makes the very context that remembers it.
+  if (auto* completed = CompletedSet(command.Type(), record->Synced))
+    completed->insert(record->Guid);
+  return true;
+}
+
+std::unordered_set<Guid>* RunCommandSystem::CompletedSet(RpcCommandType type, bool synced) const {
+  BattleContext* own = _match.GetOwnContext();
+  if (!own || (type != RpcCommandType::Battle && type != RpcCommandType::BattleFat)) return nullptr;
+  return type == RpcCommandType::BattleFat && synced ? &own->CompletedBattleFatCommands
+                                                     : &own->CompletedBattleCommands;
+}
+
+}  // namespace quarn
