@@ -2,6 +2,7 @@
 
 #include "core/random/guid.h"
 #include "core/random/random_service.h"
+#include "core/random/xor_random.h"
 #include "core/util/numbers.h"
 #include "support/log_capture.h"
 
@@ -49,6 +50,29 @@ TEST(RandomService, KeepsItsFirstHundredDraws) {
   ASSERT_THAT(log.Infos, ElementsAre("Empty random history",
                                      StartsWith("Range [0, 10): 6\nNextFloat: 0.1409073\n")));
   EXPECT_EQ(std::ranges::count(log.Infos[1], '\n'), 99);
+}
+
+TEST(RandomService, NextFloatStaysBelowOne) {
+  constexpr int seed = 24917099;
+  ASSERT_EQ(static_cast<float>(SubtractiveRandom(seed).NextDouble()), 1.0f);
+  EXPECT_LT(RandomService(seed).NextFloat(), 1.0f);
+}
+
+TEST(XorRandom, MatchesIndependentlyComputedDraws) {
+  XorRandom random(0);
+  EXPECT_EQ(random.Range(3, 3), 3);
+  EXPECT_EQ(random.ToString(), "[XorRandom seed:1]");
+  for (const int draw : {270369, 67601921, 1815334946, 792396775}) EXPECT_EQ(random.Next(), draw);
+  EXPECT_EQ(random.Range(10, 110), 106);
+}
+
+TEST(XorRandom, TakesFromAsFewCopiesOfAListAsItCan) {
+  for (int seed = 1; seed <= 20; ++seed) {
+    XorRandom random(seed);
+    const auto taken = TakeRandomElementsFromList(random, 5, std::vector{'a', 'b'});
+    EXPECT_EQ(taken.size(), 5);
+    EXPECT_THAT(std::ranges::count(taken, 'a'), testing::AnyOf(2, 3));
+  }
 }
 
 TEST(Guid, SurvivesItsTextFormAndRefusesOthers) {

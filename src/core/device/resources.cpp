@@ -1,18 +1,12 @@
 #include "core/device/resources.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "core/files/read_text.h"
 #include "core/util/collections.h"
 
 namespace quarn {
 
 std::optional<std::string> FolderResources::Load(std::string_view path) const {
-  const std::ifstream file(_root / path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
+  return ReadText(_root / path);
 }
 
 std::optional<std::string> MemoryResources::Load(std::string_view path) const {

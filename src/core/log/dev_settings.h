@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/records/fields.h"
 
 namespace quarn {
@@ -22,5 +25,9 @@ struct DevSettings {
                LogCommands, LogCommandsWithDetails, AdditionalHardMoney, SkipBattleTutorial,
                SkipMenuTutorial, BotCommandsOnline)
 };
+
+/// Sets a switch for each "NAME" or "NAME=VALUE", where a flag's value is "true" or "false". Throws
+/// `std::invalid_argument`, with a message for the user, on an unknown name or an unfit value.
+DevSettings ParseDevSettings(const std::vector<std::string>& switches);
 
 }  // namespace quarn
