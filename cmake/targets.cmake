@@ -10,7 +10,7 @@ endfunction()
 # The program <name>-tests, from every source below the folder <name>, with each case in ctest.
 function(quarn_add_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
-  add_executable(${name}-tests ${sources})
+  add_executable(${name}-tests ${sources} support/main.cpp)
   target_link_libraries(${name}-tests PRIVATE quarn_test_support ${ARGN})
   gtest_discover_tests(${name}-tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
                        DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

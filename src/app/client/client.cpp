@@ -7,6 +7,7 @@ void Client::Start() {
   AddFrameHandlers();
   AddFixedHandlers();
   AddCommandHandlers();
+  Net.StartClient();
 }
 
 // The order within each list below is part of the rules. The game runs the loop's two lists from
@@ -15,6 +16,8 @@ void Client::Start() {
 void Client::AddFrameHandlers() {
   Core.Updates.Add([this] { Core.MainThread.Update(); });
   Core.Updates.Add([this] { Core.Timers.Update(); });
+  if (Net.Adapter) Core.Updates.Add([this] { Net.Adapter->Update(); });
+  Core.Updates.Add([this] { Net.Reconnect.Update(); });
 }
 
 void Client::AddFixedHandlers() {}

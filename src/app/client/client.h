@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/client/commands_floor.h"
+#include "app/client/net_floor.h"
 
 namespace quarn {
 
@@ -31,6 +31,7 @@ class Client : Pinned {
   NoAnalytics Analytics;
   NoQuests QuestUpdates;
   CommandsFloor Commands{Core, Data, Analytics, QuestUpdates};
+  NetFloor Net{Core, Data, Commands};
 
  private:
   void AddFrameHandlers();

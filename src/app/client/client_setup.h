@@ -9,6 +9,7 @@
 #include "core/loop/update_system.h"
 #include "data/game_data/game_data_provider.h"
 #include "data/match/time_provider.h"
+#include "net/channels/server_command_system.h"
 
 namespace quarn {
 
@@ -21,6 +22,7 @@ struct ClientSetup {
   std::optional<std::uint64_t> Seed;  // of every generator; none for a different game each time
   UpdateSystem::Order UpdateOrder = UpdateSystem::Order::NewestFirst;
   const ITimeProvider* Time = nullptr;  // in place of the one that follows `Clock`
+  quarn::CommandServer CommandServer;
 };
 
 }  // namespace quarn

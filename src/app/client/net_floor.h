@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "app/client/commands_floor.h"
+#include "commands/road/invoke_command_system.h"
+#include "net/adapters/connection.h"
+#include "net/channels/photon_command_system.h"
+#include "net/channels/server_command_system.h"
+#include "net/matchmaking/photon_room_system.h"
+
+namespace quarn {
+
+struct NetFloor {
+  CoreFloor& Core;
+  DataFloor& Data;
+  CommandsFloor& Commands;
+
+  /// Null when the setup has neither the offline switch nor a room service.
+  std::unique_ptr<IPhotonAdapter> Adapter = MakeAdapter();
+  NetworkObserverSystem Network{Adapter.get()};
+  PhotonMasterServerConnectionSystem MasterServer{Adapter.get()};
+
+  RoomPreferencesRepository RoomPreferences{Core.Setup.Preferences};
+  RoomReconnectSystem Reconnect{Adapter.get(), Core.Setup.Clock};
+  PhotonRoomSystem Rooms{{Adapter.get(), Commands.Connection, Reconnect, RoomPreferences},
+                         Data.Match,
+                         Data.Profile,
+                         Data.Settings,
+                         Core.Random,
+                         Core.Guids,
+                         Commands.Analytics};
+
+  ServerCommandSystem ServerChannel{Core.Setup.CommandServer, Data.Profile.PlayerGuid,
+                                    Commands.Completed, Commands.Sync};
+  PhotonCommandSystem RoomChannel{
+      Adapter.get(),
+      {Commands.Provider, Commands.Runner, Commands.Completed, Commands.Sync},
+      Data.Match,
+      Core.Setup.Dev};
+  InvokeCommandSystem Invoker{{Commands.Provider, Commands.Runner, Commands.Sync, ServerChannel,
+                               RoomChannel, Commands.Connection},
+                              Data.Match,
+                              Data.Time,
+                              Core.Guids,
+                              Core.Timers};
+
+  /// Once everyone who follows the connection is listening.
+  void StartClient();
+
+ private:
+  std::unique_ptr<IPhotonAdapter> MakeAdapter() const;
+};
+
+}  // namespace quarn

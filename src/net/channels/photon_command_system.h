@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "commands/road/channels.h"
+#include "commands/road/dispatch.h"
+#include "commands/road/run_command_system.h"
+#include "net/adapters/photon_adapter.h"
+
+namespace quarn {
+
+/// The channel of battle commands. Online a record runs only when the room delivers it, to its
+/// sender too, so that both devices run all records in one order.
+class PhotonCommandSystem final : public IPhotonCommandSystem, Pinned {
+ public:
+  /// What a record goes through on this device.
+  struct Road {
+    const RpcCommandProvider& Commands;
+    const RunCommandSystem& Runner;
+    ReceivedCommandHandleSystem& Completed;
+    SyncSystem& Sync;
+  };
+
+  /// Without an adapter, every record runs here and now.
+  PhotonCommandSystem(IPhotonAdapter* adapter, const Road& road, const MatchContextProvider& match,
+                      const DevSettings& dev);
+
+  void Run(const RpcCommandData& record, bool offline, bool synced) override;
+
+ private:
+  void Execute(RpcCommandData record, bool synced, RecordOrigin origin);
+
+  IPhotonAdapter* _adapter;
+  Road _road;
+  const MatchContextProvider& _match;
+  const DevSettings& _dev;
+};
+
+}  // namespace quarn
