@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/client/data_floor.h"
+#include "commands/economy/loot_rpc_system.h"
 #include "commands/profile/progress_ports.h"
 #include "commands/road/channels.h"
 #include "commands/road/dispatch.h"
@@ -23,6 +24,11 @@ struct CommandsFloor {
   RoomConnectionInfoSystem Connection;
 
   // Rules of the economy.
+  WalletRpcSystem Wallet{Data.GameData.Items, Data.Wallets, Analytics};
+  ExpPlayerRpcSystem Experience{Data.Settings.PlayerSettings.PlayerLevelsSettings, Data.Profile,
+                                Analytics};
+  ExpTowerRpcSystem Cards{Data.Settings.TowerSettings, Data.Game.Online, Data.Wallets, Analytics};
+  LootRpcSystem Loot{Data.Game.Online, Data.Loot, Experience, Cards, Wallet};
 
   // Rules of mobs and waves.
 
