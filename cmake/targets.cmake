@@ -12,6 +12,7 @@ function(quarn_add_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
   add_executable(${name}-tests ${sources} support/main.cpp)
   target_link_libraries(${name}-tests PRIVATE quarn_test_support ${ARGN})
+  add_dependencies(${name}-tests content)
   gtest_discover_tests(${name}-tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
                        DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
