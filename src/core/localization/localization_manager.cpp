@@ -7,7 +7,6 @@
 #include "core/util/enums.h"
 
 namespace quarn {
-namespace {
 
 std::string GetPathForLanguage(SystemLanguage language,
                                const LocalizationManagerSettings& settings) {
@@ -16,8 +15,6 @@ std::string GetPathForLanguage(SystemLanguage language,
   return path +
          fmt::format(fmt::runtime(settings.DefaultResourceFileNameFormat), EnumName(language));
 }
-
-}  // namespace
 
 std::optional<LocalizationDictionary> LoadDictionary(const IResources& resources,
                                                      SystemLanguage language,

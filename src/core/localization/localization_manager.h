@@ -32,6 +32,9 @@ struct LocalizationError : std::runtime_error {
 /// One language's texts, by key.
 using LocalizationDictionary = std::map<std::string, std::string, std::less<>>;
 
+std::string GetPathForLanguage(SystemLanguage language,
+                               const LocalizationManagerSettings& settings = {});
+
 /// None when the language has no file, or one that isn't a JSON object of texts.
 std::optional<LocalizationDictionary> LoadDictionary(
     const IResources& resources, SystemLanguage language,

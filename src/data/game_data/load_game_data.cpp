@@ -7,6 +7,8 @@
 #include "core/log/log.h"
 #include "core/records/json_reader.h"
 #include "core/text/scrambler.h"
+#include "core/text/symbols.h"
+#include "data/game_data/checks/checks.h"
 #include "data/game_data/word_lists.h"
 
 namespace quarn {
@@ -55,7 +57,7 @@ void LoadDictionary(const IResources& resources, std::string_view fileName, std:
 }
 
 std::u16string LoadSymbols(const IResources& resources, std::string_view path) {
-  return LoadFile(resources, path, [](std::string_view text) { return utf8::utf8to16(text); });
+  return LoadFile(resources, path, ParseSymbols);
 }
 
 }  // namespace
@@ -79,6 +81,9 @@ GameDataProvider LoadGameData(const IResources& resources) {
   data.ChatDeniedSymbols = LoadSymbols(resources, "WordsFilter/chat_disabled_symbols");
   data.ChatDeniedWords = LoadFile(resources, "WordsFilter/chat_denied_words", SplitWords);
   data.NickDeniedSymbols = LoadSymbols(resources, "WordsFilter/nick_disabled_symbols") + u"\r\n";
+
+  CheckGameData(data);
+  CheckTexts(data, resources);
   return data;
 }
 

@@ -6,7 +6,8 @@
 
 namespace quarn {
 
-/// Reads the tables, the settings and the word lists. Throws `GameDataError` at the first fault.
+/// Reads the tables, the settings and the word lists, and checks them and the texts, so that rules
+/// can trust them. Throws `GameDataError` at the first fault.
 GameDataProvider LoadGameData(const IResources& resources);
 
 }  // namespace quarn

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <utf8.h>
-
+#include "core/text/symbols.h"
 #include "core/util/collections.h"
 
 namespace quarn {
@@ -26,8 +25,7 @@ std::vector<std::string> SplitWords(std::string_view text) {
     if (word.ends_with('\r')) word.pop_back();
     if (!word.empty() && !Contains(words, word)) words.push_back(std::move(word));
   }
-  std::ranges::stable_sort(words, std::greater(),
-                           [](const std::string& word) { return utf8::utf8to16(word).size(); });
+  std::ranges::stable_sort(words, std::greater(), Utf16Length);
   return words;
 }
 
