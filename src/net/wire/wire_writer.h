@@ -1,0 +1,107 @@
+#pragma once
+
+#include <bit>
+#include <string_view>
+
+#include <msgpack/pack.hpp>
+
+#include "core/records/shapes.h"
+#include "core/util/pinned.h"
+#include "net/wire/guid_order.h"
+#include "net/wire/message.h"
+
+namespace quarn {
+
+/// Writes records as MessagePack, by their field lists.
+class WireWriter : Pinned {
+ public:
+  WireWriter() { _buffer.Bytes.reserve(UsualBytes); }
+
+  /// A command record: a map from its members' names.
+  template <Record T>
+  void WriteBody(const T& record) {
+    _packer.pack_map(FieldCount<T>());
+    ForEachField(record, [this](std::string_view name, const auto& field) {
+      WriteScalar(name);
+      Write(field);
+    });
+  }
+
+  /// A member. A record inside another is an array, without names.
+  template <class T>
+  void Write(const T& value) {
+    if constexpr (NullableValue<T>) {
+      value.IsNull() ? WriteNil() : Write(value.Value());
+    } else if constexpr (Record<T>) {
+      WriteArrayHeader(FieldCount<T>());
+      ForEachField(value, [this](std::string_view, const auto& field) { Write(field); });
+    } else if constexpr (MapValue<T>) {
+      _packer.pack_map(Length(value));
+      for (const auto& [key, element] : value) {
+        Write(key);
+        Write(element);
+      }
+    } else if constexpr (ListValue<T>) {
+      WriteArrayHeader(Length(value));
+      for (const auto& element : value) Write(element);
+    } else if constexpr (Enumeration<T>) {
+      WriteScalar(ToNumber(value));
+    } else {
+      WriteScalar(value);
+    }
+  }
+
+  void WriteNil() { _packer.pack_nil(); }
+  void WriteArrayHeader(std::uint32_t count) { _packer.pack_array(count); }
+  void WriteExtensionHeader(std::size_t size, std::int8_t type) { _packer.pack_ext(size, type); }
+
+  /// In five bytes, however small it is.
+  void WriteFullInt(int value) { _packer.pack_fix_int32(value); }
+
+  void WriteRaw(MessageView bytes) {
+    _buffer.Bytes.insert(_buffer.Bytes.end(), bytes.begin(), bytes.end());
+  }
+
+  Message Take() { return std::move(_buffer.Bytes); }
+
+ private:
+  static constexpr std::size_t UsualBytes = 384;
+
+  /// What the packer writes to.
+  struct Buffer {
+    void write(const char* data, std::size_t size) {
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
+      Bytes.insert(Bytes.end(), bytes, bytes + size);
+    }
+
+    Message Bytes;
+  };
+
+  static std::uint32_t Length(const auto& value) { return static_cast<std::uint32_t>(value.size()); }
+
+  void WriteScalar(bool value) { value ? _packer.pack_true() : _packer.pack_false(); }
+  void WriteScalar(int value) { _packer.pack_int32(value); }
+  void WriteScalar(std::int64_t value) { _packer.pack_int64(value); }
+
+  void WriteScalar(std::string_view text) {
+    _packer.pack_str(Length(text)).pack_str_body(text.data(), Length(text));
+  }
+
+  void WriteScalar(const Guid& guid) {
+    _packer.pack_bin(Length(guid.Bytes));
+    WriteRaw(SwapByteOrder(guid).Bytes);
+  }
+
+  /// By hand, since the packer would write a whole number as an integer.
+  void WriteScalar(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    _buffer.Bytes.push_back(0xca);
+    for (const int shift : {24, 16, 8, 0})
+      _buffer.Bytes.push_back(static_cast<std::uint8_t>(bits >> shift));
+  }
+
+  Buffer _buffer;
+  msgpack::packer<Buffer> _packer{_buffer};
+};
+
+}  // namespace quarn
