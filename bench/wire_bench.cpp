@@ -47,7 +47,8 @@ void WireGenericRepack(benchmark::State& state) {
   std::array<char, 1024> block, expanded;
   for (auto _ : state) {
     for (const Message& plain : mix) {
-      const auto object = msgpack::unpack(reinterpret_cast<const char*>(plain.data()), plain.size());
+      const auto object =
+          msgpack::unpack(reinterpret_cast<const char*>(plain.data()), plain.size());
       msgpack::sbuffer packed(block.size());
       msgpack::pack(packed, *object);
       const int size = LZ4_compress_default(packed.data(), block.data(),

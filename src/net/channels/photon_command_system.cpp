@@ -1,30 +1,94 @@
 #include "net/channels/photon_command_system.h"
 
 #include "core/log/log.h"
+#include "net/channels/sender_rules.h"
+#include "net/wire/codec.h"
 
 namespace quarn {
 
 PhotonCommandSystem::PhotonCommandSystem(IPhotonAdapter* adapter, const Road& road,
                                          const MatchContextProvider& match, const DevSettings& dev)
-    : _adapter(adapter), _road(road), _match(match), _dev(dev) {}
-
-void PhotonCommandSystem::Run(const RpcCommandData& record, bool, bool synced) {
-  Execute(record, synced, RecordOrigin::Device);
+    : _adapter(adapter), _road(road), _match(match), _dev(dev) {
+  if (!adapter) return;
+  _events = adapter->ReceivedEvents().Subscribe([this](auto& event) { OnReceivedEvent(event); });
 }
 
-void PhotonCommandSystem::Execute(RpcCommandData record, bool synced, RecordOrigin origin) {
-  const IRpcCommand* command = _road.Commands.GetCommand(record);
-  if (!command) {
-    return Log::Error("Unable to find command with CommandName: {}", record.CommandName());
+void PhotonCommandSystem::Run(const RpcCommandData& record, bool offline, bool synced) {
+  if (offline || !_adapter) {
+    if (const IRpcCommand* command = FindCommand(record))
+      Execute(*command, record, synced, RecordOrigin::Device);
+    return;
   }
+
+  try {
+    _adapter->SendEvent(Encode(record));
+  } catch (const WireError& error) {
+    Log::Error("Serialization ex:{}", error.what());
+  }
+}
+
+void PhotonCommandSystem::OnReceivedEvent(const ReceivedEvent& event) {
+  std::optional<RpcCommandData> record;
+  try {
+    record = Decode(event.Message);
+  } catch (const WireError& error) {
+    return Log::Error("Deserialization ex:{}", error.what());
+  }
+  if (!record) {
+    return Log::Error("Unable to receive command data with json: {}", DumpAsJson(event.Message));
+  }
+
+  const IRpcCommand* command = FindCommand(*record);
+  if (command && Admits(*command, *record, event))
+    Execute(*command, std::move(*record), /*synced=*/true, RecordOrigin::Room);
+}
+
+bool PhotonCommandSystem::Admits(const IRpcCommand& command, const RpcCommandData& record,
+                                 const ReceivedEvent& event) const {
+  if (!TravelsThroughRoom(command, record)) {
+    Log::Error("Dropped {} from {}: It never travels", record.CommandName(),
+               event.SenderId.ToString());
+    return false;
+  }
+
+  if (event.SenderId == _match.LocalPlayerId()) {
+    // Against a bot, this device plays both boards.
+    const BattleContext* enemy = _match.GetEnemyContext();
+    if (enemy && enemy->IsBot) return true;
+  } else if (_match.GetContext().Offline) {
+    return false;  // the battle has gone on without them
+  }
+
+  // Both devices propose the first wave segment, and the host's holds.
+  if (record.Is<ChangeWaveLevelCommandData>() && !event.IsFromHost) return false;
+
+  const Refusal refusal = CheckSender(record, event);
+  if (refusal)
+    Log::Error("Dropped {} from {}: {}", record.CommandName(), event.SenderId.ToString(), *refusal);
+  return !refusal;
+}
+
+const IRpcCommand* PhotonCommandSystem::FindCommand(const RpcCommandData& record) const {
+  const IRpcCommand* command = _road.Commands.GetCommand(record);
+  if (!command) Log::Error("Unable to find command with CommandName: {}", record.CommandName());
+  return command;
+}
+
+void PhotonCommandSystem::Execute(const IRpcCommand& command, RpcCommandData record, bool synced,
+                                  RecordOrigin origin) {
   if (record->Synced != synced) record.Stamp().Synced = synced;
 
-  const RunResult result = _road.Runner.Run(*command, record, origin);
+  // A replayed record, or one that was on its way when the battle finished, is no error.
+  const RunResult result = _road.Runner.Run(command, record, origin);
   if (result == RunResult::Failed) Log::Error("Unable to execute command {}", record.CommandName());
   if (result != RunResult::Completed) return;
 
+  if (_dev.LogCommands) {
+    Log::Info("Command received: {} from {} {}", record.CommandName(), record->PlayerId.ToString(),
+              origin == RecordOrigin::Room ? record.ToJson() : "");
+  }
   _road.Completed.Publish(record);
-  _road.Sync.Sync(command->SyncFlag());
+  _road.Sync.Sync(command.SyncFlag());
 }
 
 }  // namespace quarn

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "commands/road/channels.h"
 #include "commands/road/dispatch.h"
 #include "commands/road/run_command_system.h"
@@ -29,12 +26,17 @@ class PhotonCommandSystem final : public IPhotonCommandSystem, Pinned {
   void Run(const RpcCommandData& record, bool offline, bool synced) override;
 
  private:
-  void Execute(RpcCommandData record, bool synced, RecordOrigin origin);
+  void OnReceivedEvent(const ReceivedEvent& event);
+  bool Admits(const IRpcCommand& command, const RpcCommandData& record,
+              const ReceivedEvent& event) const;
+  const IRpcCommand* FindCommand(const RpcCommandData& record) const;
+  void Execute(const IRpcCommand& command, RpcCommandData record, bool synced, RecordOrigin origin);
 
   IPhotonAdapter* _adapter;
   Road _road;
   const MatchContextProvider& _match;
   const DevSettings& _dev;
+  Subscription _events;
 };
 
 }  // namespace quarn

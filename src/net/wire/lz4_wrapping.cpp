@@ -36,7 +36,8 @@ Message Unwrap(MessageView message) {
 
   WireReader header(*payload);
   const int length = header.ReadInt();
-  if (length <= 0 || length > MaxMessageBytes) throw WireError("The stated length is out of range.");
+  if (length <= 0 || length > MaxMessageBytes)
+    throw WireError("The stated length is out of range.");
 
   const MessageView block = payload->subspan(header.Size());
   Message plain(length);

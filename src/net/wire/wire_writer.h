@@ -77,7 +77,9 @@ class WireWriter : Pinned {
     Message Bytes;
   };
 
-  static std::uint32_t Length(const auto& value) { return static_cast<std::uint32_t>(value.size()); }
+  static std::uint32_t Length(const auto& value) {
+    return static_cast<std::uint32_t>(value.size());
+  }
 
   void WriteScalar(bool value) { value ? _packer.pack_true() : _packer.pack_false(); }
   void WriteScalar(int value) { _packer.pack_int32(value); }
