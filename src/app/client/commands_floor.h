@@ -2,6 +2,8 @@
 
 #include "app/client/data_floor.h"
 #include "commands/economy/loot_rpc_system.h"
+#include "commands/mobs/kill_mob_rpc_system.h"
+#include "commands/mobs/spawned_mob_rpc_service.h"
 #include "commands/profile/progress_ports.h"
 #include "commands/road/channels.h"
 #include "commands/road/dispatch.h"
@@ -31,6 +33,10 @@ struct CommandsFloor {
   LootRpcSystem Loot{Data.Game.Online, Data.Loot, Experience, Cards, Wallet};
 
   // Rules of mobs and waves.
+  MobMovementRpcService MobMovement{Data.Settings.MobsSpeedSettings, Data.Time};
+  SpawnedMobRpcService Mobs{Data.Match, MobMovement};
+  SpawnMobRpcSystem MobSpawner{Data.Match, Data.Settings, Core.Random};
+  KillMobRpcSystem MobKiller{Data.Match, Data.GameData, Loot, MobSpawner};
 
   // Rules of towers.
 

@@ -35,10 +35,13 @@ BattleContext* MatchContextProvider::FindContextByTower(const Guid& towerGuid) c
   });
 }
 
-BattleContext* MatchContextProvider::FindContextByMob(const Guid& mobGuid) const {
-  return FindEnabled([&](const BattleContext& context) {
-    return FindBy(context.SpawnedMobs, &ActorModel::Guid, mobGuid) != nullptr;
-  });
+LocatedMob MatchContextProvider::LocateMob(const Guid& mobGuid) const {
+  for (const auto& context : _contexts) {
+    if (context->Disabled) continue;
+    if (const auto* mob = FindBy(context->SpawnedMobs, &ActorModel::Guid, mobGuid))
+      return {context.get(), mob->get()};
+  }
+  return {};
 }
 
 std::vector<BattleContext*> MatchContextProvider::GetBattleContexts(bool withDisabled) const {

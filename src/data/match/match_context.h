@@ -23,6 +23,15 @@ struct MatchContext {
   bool Offline = false;  // commands run on this device at once, without the room
 
   bool Is(BattleStatus status) const { return Status.Value() == status; }
+
+  /// Holds while reconnecting too: a returning device catches up on what the other ran in battle.
+  bool HasMobsAfoot() const { return Is(BattleStatus::InBattle) || Is(BattleStatus::Reconnect); }
+};
+
+/// A mob and the board that lists it; both null when there is none.
+struct LocatedMob {
+  BattleContext* Board = nullptr;
+  MobModel* Mob = nullptr;
 };
 
 /// Owns the one match that the device takes part in, and finds its participants.
@@ -51,7 +60,8 @@ class MatchContextProvider : Pinned {
   bool IsEnemy(const BattleContext& context) const { return context.PlayerId != _localPlayerId; }
 
   BattleContext* FindContextByTower(const Guid& towerGuid) const;
-  BattleContext* FindContextByMob(const Guid& mobGuid) const;
+  BattleContext* FindContextByMob(const Guid& mobGuid) const { return LocateMob(mobGuid).Board; }
+  LocatedMob LocateMob(const Guid& mobGuid) const;
 
   /// A snapshot, in the order of registration.
   std::vector<BattleContext*> GetBattleContexts(bool withDisabled = false) const;

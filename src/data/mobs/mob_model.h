@@ -64,7 +64,11 @@ struct MobModel : ActorModel {
   std::optional<int> NextSkillInvokeBattleTime;  // none until a boss has first used its skill
   quarn::ArmorDecrease ArmorDecrease;
 
-  bool IsDeadAt(int battleTime) const { return DieTime > 0 && battleTime >= DieTime; }
+  /// Killed, leaked or swept away. Commands ask this rather than compare times: two devices stamp
+  /// their records, so the next one may bear a time from before the death.
+  bool IsGone() const { return DieTime > 0; }
+
+  bool IsDeadAt(int battleTime) const { return IsGone() && battleTime >= DieTime; }
   bool IsAliveAt(int battleTime) const {
     return battleTime >= SpawnBattleTime && !IsDeadAt(battleTime);
   }
