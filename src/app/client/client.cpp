@@ -7,6 +7,8 @@ void Client::Start() {
   AddFrameHandlers();
   AddFixedHandlers();
   AddCommandHandlers();
+  Net.MasterServer.AddErrorHandler(State.MasterServer);
+  State.Menus.Open(MenuType::Splash);
   Net.StartClient();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/client/net_floor.h"
+#include "app/client/battle_floor.h"
 
 namespace quarn {
 
@@ -32,6 +32,8 @@ class Client : Pinned {
   NoQuests QuestUpdates;
   CommandsFloor Commands{Core, Data, Analytics, QuestUpdates};
   NetFloor Net{Core, Data, Commands};
+  StateFloor State{Core, Data, Commands, Net};
+  BattleFloor Battle{Core, Data, Commands, Net, State};
 
  private:
   void AddFrameHandlers();

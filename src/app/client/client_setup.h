@@ -5,10 +5,12 @@
 
 #include "core/device/clock.h"
 #include "core/device/preferences.h"
+#include "core/device/sound_adapter.h"
 #include "core/log/dev_settings.h"
 #include "core/loop/update_system.h"
 #include "data/game_data/game_data_provider.h"
 #include "data/match/time_provider.h"
+#include "data/saves/game_save_store.h"
 #include "net/channels/server_command_system.h"
 
 namespace quarn {
@@ -23,6 +25,8 @@ struct ClientSetup {
   UpdateSystem::Order UpdateOrder = UpdateSystem::Order::NewestFirst;
   const ITimeProvider* Time = nullptr;  // in place of the one that follows `Clock`
   quarn::CommandServer CommandServer;
+  IGameSaveStore* Saves = nullptr;  // none for a profile that lives in memory only
+  ISoundAdapter* Sound = nullptr;
 };
 
 }  // namespace quarn

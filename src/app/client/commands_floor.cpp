@@ -2,6 +2,9 @@
 
 #include "commands/battleground/battleground_commands.h"
 #include "commands/economy/economy_commands.h"
+#include "commands/match/join_commands.h"
+#include "commands/match/match_commands.h"
+#include "commands/match/result_commands.h"
 #include "commands/mobs/mob_commands.h"
 #include "commands/mobs/mob_effect_commands.h"
 
@@ -12,6 +15,10 @@ void CommandsFloor::AddCommands() {
   AddLootCommands(Provider, Data.GameData.Loots, Data.Account.CallbackContext, Loot);
   AddMobCommands(Provider, {Data.Match, Data.GameData.Mobs, MobSpawner, MobKiller});
   AddMobEffectCommands(Provider, Data.Match, Data.Settings.MobsSpeedSettings);
+  AddJoinCommands(Provider, {Data.GameData, Data.Game.Online, Data.Match, Data.Time, Data.Maps,
+                             Core.Random, Core.Guids, Core.Setup.Dev});
+  AddMatchCommands(Provider, Data.GameData, Data.Match, Data.Account, Analytics, Core.Setup.Dev);
+  AddResultCommands(Provider, Data.Game, Data.Match, Data.Loot, Loot, QuestUpdates, Analytics);
   AddBattlegroundCommands(Provider, Data.Match);
 }
 

@@ -81,6 +81,12 @@ struct BattleContext {
   std::unordered_set<Guid> CompletedBattleFatCommands;  // the confirmed halves
 
   BattleLocalCache LocalCache;
+
+  /// Lets the clock run again: closes every open pause, and forgets a disconnection.
+  void EndPauses(std::int64_t time) {
+    UnpauseTimes.resize(PauseTimes.size(), time);
+    LocalCache.DisconnectTime = 0;
+  }
 };
 
 /// A participant with the starting lives and purse, and nothing else yet.

@@ -24,6 +24,11 @@ struct MatchContext {
 
   bool Is(BattleStatus status) const { return Status.Value() == status; }
 
+  /// Started and not yet finished, whether running or paused.
+  bool IsUnderWay() const {
+    return Is(BattleStatus::InBattle) || Is(BattleStatus::Pause) || Is(BattleStatus::Reconnect);
+  }
+
   /// Holds while reconnecting too: a returning device catches up on what the other ran in battle.
   bool HasMobsAfoot() const { return Is(BattleStatus::InBattle) || Is(BattleStatus::Reconnect); }
 };
