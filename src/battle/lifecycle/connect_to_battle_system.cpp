@@ -1,0 +1,87 @@
+#include "battle/lifecycle/connect_to_battle_system.h"
+
+#include "battle/bots/bot_selection.h"
+#include "core/log/log.h"
+
+namespace quarn {
+
+void ConnectToBattleSystem::ConnectToBattle(BattleType battleType, const MapEntity& map) {
+  _local.ReactiveLocalGameState.Set(LocalGameState::ConnectingToBattle);
+  _rooms.JoinRoom(
+      battleType,
+      [=, this, &map](bool isHost) { Join(map, battleType, isHost, /*waitForFriend=*/false); },
+      [=, this] { Fail(battleType); });
+}
+
+void ConnectToBattleSystem::ConnectToBattle(std::string_view code, BattleType battleType) {
+  const MapEntity* map = _maps.GetRandom(battleType);
+  _rooms.JoinRoom(
+      code, battleType,
+      [=, this](bool isHost) { Join(*map, battleType, isHost, /*waitForFriend=*/false); },
+      [=, this] { Fail(battleType); });
+}
+
+void ConnectToBattleSystem::CreateRoom(BattleType battleType) {
+  const MapEntity* map = _maps.GetRandom(battleType);
+  _local.ReactiveLocalGameState.Set(LocalGameState::CreatingRoom);
+  _rooms.CreateRoom(
+      battleType,
+      [=, this](bool isHost) {
+        _local.ReactiveLocalGameState.Set(LocalGameState::ConnectedToRoom);
+        Join(*map, battleType, isHost, /*waitForFriend=*/true);
+      },
+      [=, this] { Fail(battleType); });
+}
+
+void ConnectToBattleSystem::RejoinToBattle() {
+  // No join is sent: the room's history holds the first one.
+  _local.ReactiveLocalGameState.Set(LocalGameState::ConnectingToBattle);
+  _rooms.Rejoin();
+}
+
+void ConnectToBattleSystem::Cancel() {
+  _local.ReactiveLocalGameState.Set(LocalGameState::Idle);
+  _rooms.CancelSearch();
+}
+
+void ConnectToBattleSystem::Join(const MapEntity& map, BattleType battleType, bool isHost,
+                                 bool waitForFriend) {
+  const PublicOnlineContext& profile = _player.Public;
+  const std::vector<std::string> deck = _player.Private.SelectedTowerSet().TowerIds();
+  const TowerLevelMap levels = _player.Private.GetTowerLevels(deck);
+
+  const BotEntity* enemyBot = GetNextBot(_gameData.Bots, _player, _random);
+  if (!enemyBot) {
+    Cancel();
+    return Fail(battleType);
+  }
+  Log::Info("[ConnectToBattleSystem] Select enemy bot: {}", enemyBot->Id);
+  const TowerLevelMap botLevels = GetBotTowers(_gameData, *enemyBot, &levels, _random);
+  std::vector<std::string> botDeck;
+  for (const auto& [towerId, level] : botLevels) {
+    if (Count(botDeck) < DeckSize) botDeck.push_back(towerId);
+  }
+
+  _invoker.Invoke(ConnectToBattleCommandData{
+      .MapId = map.Id,
+      .SelectedTowerSet = ToNullableList(deck),
+      .TowerLevels = levels,
+      .CritChance = _gameData.Settings.TowerSettings.CritChance,
+      .CritPower = _player.Private.CritPower,
+      .IsHost = isHost,
+      .BattleType = battleType,
+      .PlayerInfo = PlayerInfo{profile.PlayerNickname, profile.WinRate, profile.Level, profile.Exp},
+      .BotId = _gameData.Bots.GetRandom(_random)->Id,
+      .EnemyBotId = enemyBot->Id,
+      .EnemyBotSelectedTowerSet = ToNullableList(botDeck),
+      .EnemyBotTowerLevels = botLevels,
+      .Seed = _time.GetTimeS(),
+      .WaitPlayerConnection = waitForFriend});
+}
+
+void ConnectToBattleSystem::Fail(BattleType battleType) {
+  _local.ReactiveLocalGameState.Set(LocalGameState::Idle);
+  _connectionFailed.OnNext(battleType);
+}
+
+}  // namespace quarn

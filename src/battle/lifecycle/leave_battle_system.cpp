@@ -1,0 +1,96 @@
+#include "battle/lifecycle/leave_battle_system.h"
+
+#include "core/log/log.h"
+
+namespace quarn {
+namespace {
+
+constexpr int ResumeDelayMs = 5000;
+
+}  // namespace
+
+void LeaveBattleSystem::LeaveBattle() {
+  if (_match.GetContext().IsUnderWay()) _invoker.Invoke(LeaveBattleCommandData{});
+}
+
+void LeaveBattleSystem::EnemyLeftBattle(bool canReturn) {
+  const MatchContext& match = _match.GetContext();
+  if (match.Offline) return;
+  const BattleContext* own = _match.GetOwnContext();
+  const BattleContext* enemy = _match.GetEnemyContext();
+
+  if (canReturn) {
+    if (!enemy || !match.Is(BattleStatus::InBattle)) return;
+    _invoker.Invoke(ForPlayer(enemy->PlayerId, PauseBattleCommandData{.Time = _time.GetTime()}));
+  } else if (match.IsUnderWay()) {
+    SwitchToOfflineMode();
+  } else if (own && own->IsHost) {
+    _leftBeforeStart = enemy ? enemy->PlayerId : Guid{};
+  } else {
+    _connect.Cancel();
+  }
+}
+
+void LeaveBattleSystem::LeftBattle(bool canReturn) {
+  const MatchContext& match = _match.GetContext();
+  if (match.Offline) return;
+
+  if (!match.IsUnderWay()) {
+    _connect.Cancel();
+  } else if (canReturn) {
+    StopClocks();
+  } else {
+    SwitchToOfflineMode();
+  }
+}
+
+void LeaveBattleSystem::HandleRpcCommandCompleted(const RpcCommandData& record) {
+  if (!record.Is<StartBattleCommandData>()) return;
+  if (std::exchange(_leftBeforeStart, {}) == _match.GetEnemyId(_match.LocalPlayerId())) {
+    SwitchToOfflineMode();
+  }
+}
+
+void LeaveBattleSystem::StopClocks() {
+  const std::int64_t now = _time.GetTime();
+  for (BattleContext* context : _match.GetBattleContexts()) {
+    if (context->LocalCache.DisconnectTime == 0) context->LocalCache.DisconnectTime = now;
+  }
+  _match.GetContext().Status.Set(BattleStatus::Reconnect);
+}
+
+void LeaveBattleSystem::SwitchToOfflineMode() {
+  const std::int64_t now = _time.GetTime();
+  for (BattleContext* context : _match.GetBattleContexts()) {
+    BattleLocalCache& cache = context->LocalCache;
+    if (cache.DisconnectTime > 0) context->PauseTimes.push_back(cache.DisconnectTime);
+    context->EndPauses(now);
+    context->IsBot = _match.IsEnemy(*context);
+    context->IsHost = !context->IsBot;
+
+    // Whatever was waiting for the room's word would wait for ever.
+    cache.InactiveMobs.clear();
+    for (const auto& tower : context->SpawnedTowers) tower->IsSynced = true;
+  }
+  if (_connection.ConnectionStatus == RoomConnectionStatus::Rejoin) {
+    _connection.ConnectionStatus = RoomConnectionStatus::Joined;
+  }
+
+  Log::Info("Switch to offline mode");
+  _match.GetContext().Offline = true;
+  _match.GetContext().Status.Set(BattleStatus::InBattle);
+}
+
+void ResumeBattleSystem::HandleRpcCommandCompleted(const RpcCommandData& record) {
+  if (record.Is<PauseBattleCommandData>() && record->PlayerId == _match.LocalPlayerId()) {
+    _countdown = _scheduler.After(ResumeDelayMs, [this] { Resume(); });
+  }
+}
+
+void ResumeBattleSystem::Resume() {
+  if (!_match.GetContext().Is(BattleStatus::Reconnect)) return;
+  _connection.ConnectionStatus = RoomConnectionStatus::Joined;
+  _invoker.Invoke(ResumeBattleCommandData{.Time = _time.GetTime()});
+}
+
+}  // namespace quarn
