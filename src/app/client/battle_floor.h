@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/client/state_floor.h"
+#include "app/client/lifecycle_floor.h"
 
 namespace quarn {
 
@@ -10,6 +10,8 @@ struct BattleFloor {
   CommandsFloor& Commands;
   NetFloor& Net;
   StateFloor& State;
+
+  LifecycleFloor Lifecycle{Core, Data, Commands, Net, State};
 };
 
 }  // namespace quarn

@@ -3,13 +3,21 @@
 namespace quarn {
 
 void Client::Start() {
+  // Held over the wiring, so that no holder can finish loading before its listeners hear of it.
+  Core.Tasks.StartTask(GameLoadedTask);
   Commands.AddCommands();
   AddFrameHandlers();
   AddFixedHandlers();
   AddCommandHandlers();
   Net.MasterServer.AddErrorHandler(State.MasterServer);
+  Net.Rooms.SetLeaveBattleSystem(Battle.Lifecycle.Leave);
   State.Menus.Open(MenuType::Splash);
   Net.StartClient();
+  Core.Tasks.FinishTask(GameLoadedTask);
+}
+
+void Client::Suspend() {
+  State.Saves.Flush();
 }
 
 // The order within each list below is part of the rules. The game runs the loop's two lists from
@@ -22,9 +30,17 @@ void Client::AddFrameHandlers() {
   Core.Updates.Add([this] { Net.Reconnect.Update(); });
 }
 
-void Client::AddFixedHandlers() {}
+void Client::AddFixedHandlers() {
+  Core.Updates.AddFixed([this] { Battle.Lifecycle.Start.FixedUpdate(); });
+}
 
 void Client::AddCommandHandlers() {
+  LifecycleFloor& lifecycle = Battle.Lifecycle;
+  Commands.Completed.AddHandler(lifecycle.Status);
+  Commands.Completed.AddHandler(lifecycle.Start);
+  Commands.Completed.AddHandler(lifecycle.Leave);
+  Commands.Completed.AddHandler(lifecycle.Resume);
+  Commands.Completed.AddHandler(lifecycle.Finish);
   Commands.Completed.AddHandler(Commands.Received);
 }
 

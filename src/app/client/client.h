@@ -19,8 +19,14 @@ class Client : Pinned {
  public:
   explicit Client(const ClientSetup& setup) : Setup(setup) {}
 
+  /// A save that is due is written before the game goes.
+  ~Client() { Suspend(); }
+
   /// Fills the handler lists, and sets the game going.
   void Start();
+
+  /// The game is sent to the background, where it may be killed unasked: what is due is written.
+  void Suspend();
 
   /// One rendered frame, `elapsedMs` after the last.
   void Advance(int elapsedMs) { Core.Updates.Advance(elapsedMs); }

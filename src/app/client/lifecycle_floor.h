@@ -17,8 +17,9 @@ struct LifecycleFloor {
   NetFloor& Net;
   StateFloor& State;
 
-  ConnectToBattleSystem Connect{Data.GameData, Data.Game.Online, State.Local, Net.Rooms,
-                                Net.Invoker,   Data.Time,        Data.Maps,   Core.Random};
+  ConnectToBattleSystem Connect{Data.GameData, Data.Game.Online, State.Local,
+                                State.Menus,   Net.Rooms,        Net.Invoker,
+                                Data.Time,     Data.Maps,        Core.Random};
   StartBattleSystem Start{
       Data.Settings.GameSettings, Data.Match, Net.Rooms, Net.Invoker, Data.Time, Core.Setup.Dev};
   LeaveBattleSystem Leave{Data.Match, Connect, Commands.Connection, Net.Invoker, Data.Time};

@@ -42,6 +42,19 @@ void ConnectToBattleSystem::RejoinToBattle() {
 void ConnectToBattleSystem::Cancel() {
   _local.ReactiveLocalGameState.Set(LocalGameState::Idle);
   _rooms.CancelSearch();
+  _menus.Open(MenuType::Splash);
+}
+
+bool ConnectToBattleSystem::IsSeeking() const {
+  switch (_local.ReactiveLocalGameState.Value()) {
+    case LocalGameState::ConnectingToBattle:
+    case LocalGameState::CreatingRoom:
+    case LocalGameState::ConnectedToRoom:
+    case LocalGameState::WaitingBattle:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void ConnectToBattleSystem::Join(const MapEntity& map, BattleType battleType, bool isHost,

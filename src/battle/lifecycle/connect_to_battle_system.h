@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "battle/state/local_context.h"
+#include "battle/state/open_menu_system.h"
 #include "commands/road/invoke_command_system.h"
 #include "data/game_data/map_repository.h"
 #include "net/matchmaking/photon_room_system.h"
@@ -13,11 +13,13 @@ namespace quarn {
 class ConnectToBattleSystem : Pinned {
  public:
   ConnectToBattleSystem(const GameDataProvider& gameData, const OnlineContext& player,
-                        LocalContext& local, PhotonRoomSystem& rooms, InvokeCommandSystem& invoker,
-                        const ITimeProvider& time, MapRepository& maps, RandomService& random)
+                        LocalContext& local, OpenMenuSystem& menus, PhotonRoomSystem& rooms,
+                        InvokeCommandSystem& invoker, const ITimeProvider& time,
+                        MapRepository& maps, RandomService& random)
       : _gameData(gameData),
         _player(player),
         _local(local),
+        _menus(menus),
         _rooms(rooms),
         _invoker(invoker),
         _time(time),
@@ -41,6 +43,9 @@ class ConnectToBattleSystem : Pinned {
   /// Gives up a search or a wait, and returns to the menu.
   void Cancel();
 
+  /// Looking for a room, or sitting in one before the battle.
+  bool IsSeeking() const;
+
   /// A room could not be joined or made; the player should be told.
   const StreamBase<BattleType>& ConnectionFailed() const { return _connectionFailed; }
 
@@ -51,6 +56,7 @@ class ConnectToBattleSystem : Pinned {
   const GameDataProvider& _gameData;
   const OnlineContext& _player;
   LocalContext& _local;
+  OpenMenuSystem& _menus;
   PhotonRoomSystem& _rooms;
   InvokeCommandSystem& _invoker;
   const ITimeProvider& _time;

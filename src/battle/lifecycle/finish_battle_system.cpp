@@ -17,7 +17,9 @@ void FinishBattleSystem::HandleRpcCommandCompleted(const RpcCommandData& record)
   if (record.Is<HitPlayerCommandData>()) {
     _sound.Play(SoundMap::PlayerHpLost);
     // In co-op a leak costs the partner a life too, and it may be the partner's last.
+    const bool isCoop = _match.GetContext().BattleType == BattleType::ClassicCoop;
     for (const bool isPartner : {false, true}) {
+      if (isPartner && !isCoop) break;
       const BattleContext* board = _match.GetBattleContext(player, isPartner);
       if (board && board->LifeCount <= 0) return FinishBattle(_match.GetEnemyId(board->PlayerId));
     }

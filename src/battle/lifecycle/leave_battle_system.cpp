@@ -25,8 +25,9 @@ void LeaveBattleSystem::EnemyLeftBattle(bool canReturn) {
   } else if (match.IsUnderWay()) {
     SwitchToOfflineMode();
   } else if (own && own->IsHost) {
-    _leftBeforeStart = enemy ? enemy->PlayerId : Guid{};
-  } else {
+    // Its start may be on the way; if not, it goes on waiting for another player or the bot.
+    if (enemy) _leftBeforeStart = enemy->PlayerId;
+  } else if (match.Is(BattleStatus::Waiting) || _connect.IsSeeking()) {
     _connect.Cancel();
   }
 }
@@ -36,7 +37,8 @@ void LeaveBattleSystem::LeftBattle(bool canReturn) {
   if (match.Offline) return;
 
   if (!match.IsUnderWay()) {
-    _connect.Cancel();
+    // Before the start there is nothing to return to; in the menus, nothing to give up.
+    if (match.Is(BattleStatus::Waiting) || _connect.IsSeeking()) _connect.Cancel();
   } else if (canReturn) {
     StopClocks();
   } else {
@@ -46,7 +48,8 @@ void LeaveBattleSystem::LeftBattle(bool canReturn) {
 
 void LeaveBattleSystem::HandleRpcCommandCompleted(const RpcCommandData& record) {
   if (!record.Is<StartBattleCommandData>()) return;
-  if (std::exchange(_leftBeforeStart, {}) == _match.GetEnemyId(_match.LocalPlayerId())) {
+  const Guid gone = std::exchange(_leftBeforeStart, {});
+  if (!gone.IsEmpty() && gone == _match.GetEnemyId(_match.LocalPlayerId())) {
     SwitchToOfflineMode();
   }
 }

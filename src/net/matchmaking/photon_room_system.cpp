@@ -46,7 +46,7 @@ void PhotonRoomSystem::JoinRoom(std::string_view code, BattleType battleType, On
 void PhotonRoomSystem::CreateRoom(BattleType battleType, OnJoined onJoined, OnFailed onFailed) {
   _request = {/*IsRandom=*/false, battleType, std::move(onJoined), std::move(onFailed)};
   _status = RoomConnectionStatus::Creating;
-  if (_adapter) TryCreateRoom();
+  TryCreateRoom();
 }
 
 void PhotonRoomSystem::Rejoin() {
@@ -80,7 +80,10 @@ void PhotonRoomSystem::OnJoinedRoom(bool isHost, const std::string& roomName) {
   DropCallbacks();
 
   if (_status == RoomConnectionStatus::Rejoin) return;
-  if (_status == RoomConnectionStatus::Canceling) return _adapter->LeaveRoom();
+  if (_status == RoomConnectionStatus::Canceling) {
+    if (_adapter) _adapter->LeaveRoom();
+    return;
+  }
 
   _status = RoomConnectionStatus::Joined;
   _preferences.SaveRoomName(roomName);
@@ -125,10 +128,14 @@ void PhotonRoomSystem::OnRoomCreateFailed() {
 
 void PhotonRoomSystem::OnDisconnected() {
   if (_reconnect.IsStarted()) return;
-  if (_match.GetContext().Is(BattleStatus::Finished)) return _adapter->ReconnectToMaster();
+  if (_match.GetContext().Is(BattleStatus::Finished)) {
+    if (_adapter) _adapter->ReconnectToMaster();
+    return;
+  }
 
   if (_battle) _battle->LeftBattle(/*canReturn=*/true);
-  _reconnect.StartReconnect();
+  // A wait that had not become a battle yet is given up, not returned to.
+  if (_status != RoomConnectionStatus::Canceling) _reconnect.StartReconnect();
   _analytics.SendEvent("Game.Disconnected.Player");
 }
 
@@ -156,6 +163,7 @@ void PhotonRoomSystem::SearchRandomRoom() {
 
 /// Under a new name each time, since the last may have been taken.
 void PhotonRoomSystem::TryCreateRoom() {
+  if (!_adapter) return;
   ++_request.CreateAttempts;
   if (_request.IsRandom) {
     _adapter->CreateAndJoinRoom(_guids.New().ToString(), Criteria());
