@@ -3,8 +3,6 @@
 namespace quarn {
 
 void Client::Start() {
-  // Held over the wiring, so that no holder can finish loading before its listeners hear of it.
-  Core.Tasks.StartTask(GameLoadedTask);
   Commands.AddCommands();
   AddFrameHandlers();
   AddFixedHandlers();
@@ -13,7 +11,7 @@ void Client::Start() {
   Net.Rooms.SetLeaveBattleSystem(Battle.Lifecycle.Leave);
   State.Menus.Open(MenuType::Splash);
   Net.StartClient();
-  Core.Tasks.FinishTask(GameLoadedTask);
+  Core.Tasks.FinishTask(GameLoadedTask);  // held since the core floor was made
 }
 
 void Client::Suspend() {
