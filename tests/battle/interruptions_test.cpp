@@ -38,7 +38,8 @@ TEST(Interruptions, AnOpponentsDropPausesUntilTheyResume) {
   EXPECT_TRUE(client.Match().Is(BattleStatus::Reconnect));
   EXPECT_EQ(client.Now(), pausedAt);
 
-  client.Invoke(ForPlayer(client.Stranger, ResumeBattleCommandData{.Time = client.Data.Time.GetTime()}));
+  client.Invoke(
+      ForPlayer(client.Stranger, ResumeBattleCommandData{.Time = client.Data.Time.GetTime()}));
   EXPECT_TRUE(client.Match().Is(BattleStatus::InBattle));
   client.Advance(500);
   EXPECT_EQ(client.Now(), pausedAt + 500);
@@ -50,7 +51,8 @@ TEST(Interruptions, TheSwitchToOfflineClosesEveryPauseAndHandsTheBoardToTheBot) 
     if (ownLoss) {
       client.Net.Rooms.OnDisconnected();
     } else {
-      client.Invoke(ForPlayer(client.Own()->PlayerId, PauseBattleCommandData{.Time = client.Data.Time.GetTime()}));
+      client.Invoke(ForPlayer(client.Own()->PlayerId,
+                              PauseBattleCommandData{.Time = client.Data.Time.GetTime()}));
     }
     ASSERT_TRUE(client.Match().Is(BattleStatus::Reconnect));
     client.Own()->LocalCache.InactiveMobs.push_back(client.Core.Guids.New());
