@@ -181,3 +181,24 @@ TEST(Lifecycle, AGuestStopsWaitingAtTheStartAndNeverCallsTheBotAfterTheSwitch) {
 
 }  // namespace
 }  // namespace quarn
+
+namespace quarn {
+namespace {
+
+TEST(Lifecycle, AnAbandonedPvpBattleIsChargedOnceAtTheNextConnection) {
+  RoomTestClient client({.Dev = {.OfflineMode = true}, .Start = false});
+  client.Data.Game.Offline.LeaveBattlePenalty = BattleRewardModel{.Exp = 4};
+  const int exp = client.Data.Profile.Exp;
+  client.Start();  // reaches the master server
+  EXPECT_EQ(client.Data.Game.Offline.LeaveBattlePenalty, std::nullopt);
+  EXPECT_EQ(client.Data.Account.Losses, 1);
+  EXPECT_EQ(client.Data.Profile.Exp, exp + 4);
+
+  client.Lifecycle().Connect.ConnectToBattle(BattleType::ClassicCoop);
+  client.Lifecycle().Leave.LeaveBattle();
+  client.Lifecycle().Close.CloseBattle();  // back at the master server
+  EXPECT_EQ(client.Data.Account.Losses, 1);
+}
+
+}  // namespace
+}  // namespace quarn
