@@ -22,7 +22,10 @@ void Client::AddFrameHandlers() {
   Core.Updates.Add([this] { Net.Reconnect.Update(); });
 }
 
-void Client::AddFixedHandlers() {}
+void Client::AddFixedHandlers() {
+  Core.Updates.AddFixed([this] { Battle.TowerAttacks.Update(); });
+  Core.Updates.AddFixed([this] { Battle.PoisonTicks.FixedUpdate(); });
+}
 
 void Client::AddCommandHandlers() {
   Commands.Completed.AddHandler(Commands.Received);
