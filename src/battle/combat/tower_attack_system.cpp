@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/combat/strategy_table.h"
+
 namespace quarn {
 
 void TowerAttackSystem::Update() {
@@ -39,9 +41,8 @@ void TowerAttackSystem::FireDueTowers(BattleContext& board, bool isEnemy) {
 
 void TowerAttackSystem::Fire(SpawnedTowerModel& tower, bool isEnemy, int battleTime) {
   const int attackTime = std::max(tower.AttackTime, battleTime);
-  const auto type = static_cast<std::size_t>(tower.Entity->AttackType);
-  if (type < _strategies.size() && _strategies[type])
-    _strategies[type](_rules, tower, isEnemy, attackTime);
+  if (const AttackStrategy strategy = StrategyFor(_strategies, tower.Entity->AttackType))
+    strategy(_rules, tower, isEnemy, attackTime);
 
   // The rhythm goes on with or without targets, and an idle tower doesn't catch up in a burst.
   const int interval = _rules.Stats.GetInt(tower, CharacteristicsType::AttackSpeed, 1000);

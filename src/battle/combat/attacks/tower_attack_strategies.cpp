@@ -1,8 +1,8 @@
 #include "battle/combat/attacks/tower_attack_strategies.h"
 
-#include <stdexcept>
 #include <utility>
 
+#include "battle/combat/strategy_table.h"
 #include "commands/battleground/battleground_records.h"
 #include "commands/economy/wallet_records.h"
 
@@ -198,13 +198,7 @@ constexpr std::pair<TowerAttackType, AttackStrategy> AllStrategies[] = {
 }  // namespace
 
 AttackStrategies MakeAttackStrategies() {
-  AttackStrategies strategies{};
-  for (const auto& [type, strategy] : AllStrategies) {
-    auto& slot = strategies.at(static_cast<std::size_t>(type));
-    if (slot) throw std::logic_error("Two strategies for one attack type");
-    slot = strategy;
-  }
-  return strategies;
+  return MakeStrategyTable<std::tuple_size_v<AttackStrategies>>(AllStrategies, "attack types");
 }
 
 }  // namespace quarn

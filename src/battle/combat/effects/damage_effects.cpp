@@ -1,8 +1,8 @@
 #include "battle/combat/effects/damage_effects.h"
 
-#include <stdexcept>
 #include <utility>
 
+#include "battle/combat/strategy_table.h"
 #include "commands/mobs/mob_records.h"
 #include "core/log/log.h"
 
@@ -63,24 +63,18 @@ constexpr std::pair<DamageEffect, DamageEffectsSystem::Effect> AllEffects[] = {
 
 }  // namespace
 
-DamageEffectsSystem::DamageEffectsSystem(const EffectRules& rules) : _rules(rules) {
-  for (const auto& [type, effect] : AllEffects) {
-    auto& slot = _effects.at(static_cast<std::size_t>(type));
-    if (slot) throw std::logic_error("Two rules for one damage effect");
-    slot = effect;
-  }
-}
+DamageEffectsSystem::DamageEffectsSystem(const EffectRules& rules)
+    : _rules(rules), _effects(MakeStrategyTable<3>(AllEffects, "damage effects")) {}
 
 void DamageEffectsSystem::ApplyEffects(const SpawnedTowerModel& source, const MobModel& mob,
                                        int battleTime,
                                        std::span<const DamageEffect> effects) const {
   for (const DamageEffect type : effects) {
-    const auto index = static_cast<std::size_t>(type);
-    if (index >= _effects.size() || !_effects[index]) {
-      Log::Error("[Combat] No rule for damage effect {}", index);
-      continue;
+    if (const Effect effect = StrategyFor(_effects, type)) {
+      effect(_rules, source, mob, battleTime);
+    } else {
+      Log::Error("[Combat] No rule for damage effect {}", static_cast<int>(type));
     }
-    _effects[index](_rules, source, mob, battleTime);
   }
 }
 

@@ -5,8 +5,9 @@
 #include <functional>
 #include <iterator>
 #include <limits>
-#include <stdexcept>
 #include <utility>
+
+#include "battle/combat/strategy_table.h"
 
 namespace quarn {
 namespace {
@@ -135,24 +136,21 @@ TowerTargetService::TowerTargetService(const MatchContextProvider& match, const 
                                        const SpawnedMobRpcService& mobs,
                                        const MobMovementRpcService& movement,
                                        const TowerStats& stats)
-    : _match(match), _time(time), _mobs(mobs), _movement(movement), _stats(stats) {
-  for (const auto& [type, rule] : AllRules) {
-    auto& slot = _rules.at(static_cast<std::size_t>(type));
-    if (slot) throw std::logic_error("Two target rules for one kind of choice");
-    slot = rule;
-  }
-}
+    : _match(match),
+      _time(time),
+      _mobs(mobs),
+      _movement(movement),
+      _stats(stats),
+      _rules(MakeStrategyTable<7>(AllRules, "target choices")) {}
 
 Actors<MobModel> TowerTargetService::GetTargets(const SpawnedTowerModel& tower,
                                                 bool isEnemy) const {
   BattleContext* side = _match.GetSide(isEnemy);
-  const auto index = static_cast<std::size_t>(tower.Entity->SelectEnemyType);
-  if (!side || !_match.GetContext().Is(BattleStatus::InBattle) || index >= _rules.size() ||
-      !_rules[index])
-    return {};
+  const Rule rule = StrategyFor(_rules, tower.Entity->SelectEnemyType);
+  if (!side || !_match.GetContext().Is(BattleStatus::InBattle) || !rule) return {};
   Shot shot{tower, *side, _stats, _movement, _mobs.GetAliveMobs(*side, _time.GetBattleTime(*side))};
   if (shot.Candidates.empty()) return {};  // and no draw
-  return _rules[index](shot);
+  return rule(shot);
 }
 
 float GetMobDistance(const MatchContextProvider& match, const MobMovementRpcService& movement,
