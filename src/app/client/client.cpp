@@ -26,10 +26,12 @@ void Client::AddFrameHandlers() {
   Core.Updates.Add([this] { Core.Timers.Update(); });
   if (Net.Adapter) Core.Updates.Add([this] { Net.Adapter->Update(); });
   Core.Updates.Add([this] { Net.Reconnect.Update(); });
+  Core.Updates.Add([this] { Battle.TowerAttacks.Update(); });
 }
 
 void Client::AddFixedHandlers() {
   Core.Updates.AddFixed([this] { Battle.Lifecycle.Start.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Battle.PoisonTicks.FixedUpdate(); });
 }
 
 void Client::AddCommandHandlers() {

@@ -7,6 +7,7 @@
 #include "commands/match/result_commands.h"
 #include "commands/mobs/mob_commands.h"
 #include "commands/mobs/mob_effect_commands.h"
+#include "commands/towers/schedule_attack_command.h"
 
 namespace quarn {
 
@@ -20,6 +21,7 @@ void CommandsFloor::AddCommands() {
   AddMatchCommands(Provider, Data.GameData, Data.Match, Data.Account, Analytics, Core.Setup.Dev);
   AddResultCommands(Provider, Data.Game, Data.Match, Data.Loot, Loot, QuestUpdates, Analytics);
   AddBattlegroundCommands(Provider, Data.Match);
+  AddScheduleAttackCommand(Provider, Data.Match);
 }
 
 }  // namespace quarn

@@ -1,0 +1,39 @@
+#include "battle/combat/effects/poison.h"
+
+#include "commands/mobs/mob_records.h"
+
+namespace quarn {
+
+void PoisonMobSystem::Poison(const SpawnedTowerModel& tower, const MobModel& mob,
+                             int attackTime) const {
+  if (!_match.GetOwnContext()) return;
+  _invoker.Invoke(
+      PoisonMobCommandData{.MobGuid = mob.Guid,
+                           .Damage = _stats.GetInt(tower, CharacteristicsType::PoisonDamage, 0),
+                           .Interval = _stats.GetInt(tower, CharacteristicsType::Interval, 1),
+                           .PoisonTime = attackTime,
+                           .SourceTower = tower.Guid});
+}
+
+void PoisonUpdateSystem::FixedUpdate() const {
+  const BattleContext* own = _match.GetOwnContext();
+  if (!own || !_match.GetContext().Is(BattleStatus::InBattle)) return;
+  Tick(*own, false);
+  const BattleContext* enemy = _match.GetEnemyContext();
+  if (enemy && (_match.GetContext().Offline || enemy->IsBot)) Tick(*enemy, true);
+}
+
+void PoisonUpdateSystem::Tick(const BattleContext& board, bool isEnemy) const {
+  const int now = _time.GetBattleTime(board);
+  for (const auto& mob : _mobs.GetAliveMobs(board, now)) {
+    if (!mob->Poison || mob->Poison->NextTime > now) continue;
+    const quarn::Poison poison = *mob->Poison;
+    // Ticks are kept apart by this device alone: the attack carries their damage.
+    mob->Poison->NextTime = SaturatingAdd(now, std::max(poison.Interval, 1));
+    const auto damage = _damages.Create(poison.SourceTower, *mob, poison.Damage, now, {});
+    if (!damage) continue;
+    _attacks.ScheduleAttack(poison.SourceTower, {&*damage, 1}, 0, isEnemy, AttackVisualType::None);
+  }
+}
+
+}  // namespace quarn

@@ -1,0 +1,46 @@
+#include "battle/combat/schedule_attack_system.h"
+
+#include "commands/towers/tower_records.h"
+
+namespace quarn {
+
+bool ScheduleAttackSystem::ScheduleAttack(const SpawnedTowerModel& source, const MobModel* mob,
+                                          int scheduledTime, bool isEnemy, const Hit& hit) const {
+  if (!mob) return false;
+  const ScheduledDamage damage =
+      _damages.Create(source, *mob, hit.Damage, hit.Modifier, hit.KillMob, hit.Effects);
+  return ScheduleAttack(source.Guid, {&damage, 1}, scheduledTime, isEnemy,
+                        source.Entity->AttackVisualType);
+}
+
+bool ScheduleAttackSystem::ScheduleAttack(const SpawnedTowerModel& source,
+                                          std::span<const std::shared_ptr<MobModel>> mobs,
+                                          int scheduledTime, bool isEnemy, const Hit& hit) const {
+  std::vector<ScheduledDamage> damages;
+  damages.reserve(mobs.size());
+  for (const auto& mob : mobs) {
+    damages.push_back(
+        _damages.Create(source, *mob, hit.Damage, hit.Modifier, hit.KillMob, hit.Effects));
+  }
+  return ScheduleAttack(source.Guid, damages, scheduledTime, isEnemy,
+                        source.Entity->AttackVisualType);
+}
+
+bool ScheduleAttackSystem::ScheduleAttack(const Guid& source,
+                                          std::span<const ScheduledDamage> damages,
+                                          int scheduledTime, bool isEnemy,
+                                          AttackVisualType visualType,
+                                          float additionalProgress) const {
+  const BattleContext* board = _match.GetSide(isEnemy);
+  if (damages.empty() || !board) return false;
+  ScheduledAttack attack{.Tower = source,
+                         .VisualType = visualType,
+                         .ScheduledBattleTime = scheduledTime,
+                         .AdditionalProgress = additionalProgress};
+  attack.Damages.Emplace().assign(damages.begin(), damages.end());
+  _invoker.Invoke(ScheduleAttackCommandData{.ScheduledAttack = std::move(attack),
+                                            .TargetPlayer = board->PlayerId});
+  return true;
+}
+
+}  // namespace quarn

@@ -1,0 +1,71 @@
+#include "battle/combat/scheduled_damage_factory.h"
+
+#include <algorithm>
+
+namespace quarn {
+namespace {
+
+int WithArmor(const MobModel& mob, std::int64_t time, int damage) {
+  return RoundToInt((mob.ArmorDecrease.GetDecreaseModifier(time) + 1) * static_cast<float>(damage));
+}
+
+}  // namespace
+
+bool ScheduledDamageFactory::RollCrit(const SpawnedTowerModel& source, BattleContext& board,
+                                      int& damage) const {
+  const float additional = _stats.Get(source, CharacteristicsType::AdditionalCritChance, 0);
+  const bool isCrit = _stats.IsCrit(board.Random, additional);
+  if (isCrit) damage = TowerStats::ApplyCrit(board, damage);
+  return isCrit;
+}
+
+ScheduledDamage ScheduledDamageFactory::Create(const SpawnedTowerModel& source, const MobModel& mob,
+                                               CharacteristicsType damage,
+                                               CharacteristicsType modifier, bool killMob,
+                                               const DamageEffects& effects) const {
+  BattleContext* board = _stats.BoardOf(source);
+  if (!board) board = _match.GetOwnContext();
+  const int now = board ? _time.GetBattleTime(*board) : 0;
+
+  int value = _stats.GetInt(source, damage, 0);
+  if (const float growth = _stats.Get(source, CharacteristicsType::DamageIncreasePerSecond, 0);
+      growth > 0) {
+    const int secondsAlive = SaturatingSub(now, source.SpawnTime) / 1000;
+    const int cap = _stats.GetInt(source, CharacteristicsType::DamageIncreaseTimeMax, 0);
+    value =
+        SaturatingAdd(value, RoundToInt(growth * static_cast<float>(std::min(cap, secondsAlive))));
+  }
+  const int perStack = _stats.GetInt(source, CharacteristicsType::DamageIncreasePerEnemyStack, 0);
+  value = SaturatingAdd(value, SaturatingMul(perStack, source.EnemyStacksCount));
+  if (modifier != CharacteristicsType::None)
+    value = RoundToInt(_stats.Get(source, modifier, 1) * static_cast<float>(value));
+
+  const bool isCrit = board && RollCrit(source, *board, value);
+  const int final = killMob ? mob.Health : WithArmor(mob, now, value);
+  return {.Mob = mob.Guid, .Damage = final, .IsCrit = isCrit, .Effects = effects};
+}
+
+ScheduledDamage ScheduledDamageFactory::Create(const SpawnedTowerModel* source, const MobModel& mob,
+                                               int damage, std::int64_t attackTime,
+                                               const DamageEffects& effects) const {
+  BattleContext* board = source ? _stats.BoardOf(*source) : nullptr;
+  if (source && !board) board = _match.GetOwnContext();
+  const bool isCrit = source && board && RollCrit(*source, *board, damage);
+  return {.Mob = mob.Guid,
+          .Damage = WithArmor(mob, attackTime, damage),
+          .IsCrit = isCrit,
+          .Effects = effects};
+}
+
+std::optional<ScheduledDamage> ScheduledDamageFactory::Create(const Guid& source,
+                                                              const MobModel& mob, int damage,
+                                                              std::int64_t attackTime,
+                                                              const DamageEffects& effects) const {
+  if (const BattleContext* board = _match.FindContextByTower(source)) {
+    return Create(FindActor(board->SpawnedTowers, source).get(), mob, damage, attackTime, effects);
+  }
+  if (!_match.FindContextByMob(mob.Guid)) return std::nullopt;
+  return Create(nullptr, mob, damage, attackTime, effects);
+}
+
+}  // namespace quarn

@@ -1,0 +1,165 @@
+#include "battle/combat/targeting/tower_target_service.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+#include "battle/combat/strategy_table.h"
+
+namespace quarn {
+namespace {
+
+using CT = CharacteristicsType;
+using Shot = TowerTargetService::Shot;
+
+int TargetCount(const Shot& shot) {
+  return shot.Stats.GetInt(shot.Tower, CT::EnemiesCount, 1);
+}
+
+Actors<MobModel> FirstOf(Actors<MobModel> mobs, int count) {
+  mobs.resize(std::clamp(count, 0, Count(mobs)));
+  return mobs;
+}
+
+/// Stable, on one key per mob worked out before sorting.
+template <class Key, class Compare>
+Actors<MobModel> SortedBy(const Actors<MobModel>& mobs, const std::vector<Key>& keys,
+                          Compare compare) {
+  std::vector<std::size_t> order(mobs.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::stable_sort(order, [&](auto a, auto b) { return compare(keys[a], keys[b]); });
+  Actors<MobModel> sorted;
+  sorted.reserve(mobs.size());
+  for (const std::size_t i : order) sorted.push_back(mobs[i]);
+  return sorted;
+}
+
+std::vector<float> Progresses(const Shot& shot, const Actors<MobModel>& mobs) {
+  std::vector<float> progress;
+  for (const auto& mob : mobs) {
+    const PathCell cell = shot.Movement.GetCell(shot.Side, *mob);
+    progress.push_back(static_cast<float>(cell.Index) + cell.Progress);
+  }
+  return progress;
+}
+
+Actors<MobModel> FurthestFirst(const Shot& shot, const Actors<MobModel>& mobs) {
+  return SortedBy(mobs, Progresses(shot, mobs), std::greater<>{});
+}
+
+/// One draw per mob, in their order.
+Actors<MobModel> Shuffled(Shot& shot, const Actors<MobModel>& mobs) {
+  std::vector<int> keys;
+  for (std::size_t i = 0; i < mobs.size(); ++i) keys.push_back(shot.Side.Random.NextInt());
+  return SortedBy(mobs, keys, std::less<>{});
+}
+
+Actors<MobModel> Where(const Actors<MobModel>& mobs, auto predicate) {
+  Actors<MobModel> kept;
+  std::ranges::copy_if(mobs, std::back_inserter(kept),
+                       [&](const auto& mob) { return predicate(*mob); });
+  return kept;
+}
+
+Actors<MobModel> FirstN(Shot& shot) {
+  return FirstOf(FurthestFirst(shot, shot.Candidates), TargetCount(shot));
+}
+
+Actors<MobModel> RandomN(Shot& shot) {
+  return FirstOf(Shuffled(shot, shot.Candidates), TargetCount(shot));
+}
+
+/// Everyone within the range of the furthest, however many.
+Actors<MobModel> FirstAoe(Shot& shot) {
+  const float range = static_cast<float>(shot.Stats.GetInt(shot.Tower, CT::AoeRange, 0));
+  const Actors<MobModel> sorted = FurthestFirst(shot, shot.Candidates);
+  const std::vector<float> progress = Progresses(shot, sorted);
+  Actors<MobModel> hit;
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    if (std::abs(progress[i] - progress[0]) < range) hit.push_back(sorted[i]);
+  }
+  return hit;
+}
+
+Actors<MobModel> FirstNUnpoisoned(Shot& shot) {
+  const auto clean = Where(shot.Candidates, [](const MobModel& mob) { return !mob.Poison; });
+  return FirstOf(FurthestFirst(shot, clean), TargetCount(shot));
+}
+
+Actors<MobModel> Fat(Shot& shot) {
+  std::vector<int> health;
+  for (const auto& mob : shot.Candidates) health.push_back(mob->Health);
+  return FirstOf(SortedBy(shot.Candidates, health, std::greater<>{}), TargetCount(shot));
+}
+
+/// The furthest of those that can still be slowed, or of all when none can.
+Actors<MobModel> Unfreezed(Shot& shot) {
+  const int limit = shot.Stats.GetInt(shot.Tower, CT::MaxFreezes, 0);
+  const auto preferred =
+      Where(shot.Candidates, [&](const MobModel& mob) { return mob.FreezeCounter < limit; });
+  return FirstOf(FurthestFirst(shot, preferred.empty() ? shot.Candidates : preferred),
+                 TargetCount(shot));
+}
+
+/// A draw among those with armour left to crack, made up from the rest when too few.
+Actors<MobModel> RandomNArmored(Shot& shot) {
+  const int limit = shot.Stats.GetInt(shot.Tower, CT::MaxArmorDecreases, 1);
+  const int count = TargetCount(shot);
+  const auto isCracked = [&](const MobModel& mob) {
+    return Count(mob.ArmorDecrease.Triggers) >= limit;
+  };
+  Actors<MobModel> first =
+      FirstOf(Shuffled(shot, Where(shot.Candidates, std::not_fn(isCracked))), count);
+  if (Count(first) == count) return first;
+  Actors<MobModel> result =
+      FirstOf(Shuffled(shot, Where(shot.Candidates, isCracked)), count - Count(first));
+  result.insert(result.end(), first.begin(), first.end());
+  return result;
+}
+
+constexpr std::pair<TowerSelectEnemyType, TowerTargetService::Rule> AllRules[] = {
+    {TowerSelectEnemyType::FirstN, FirstN},
+    {TowerSelectEnemyType::RandomN, RandomN},
+    {TowerSelectEnemyType::FirstAoe, FirstAoe},
+    {TowerSelectEnemyType::FirstNUnpoisoned, FirstNUnpoisoned},
+    {TowerSelectEnemyType::Fat, Fat},
+    {TowerSelectEnemyType::Unfreezed, Unfreezed},
+    {TowerSelectEnemyType::RandomNArmored, RandomNArmored},
+};
+
+}  // namespace
+
+TowerTargetService::TowerTargetService(const MatchContextProvider& match, const ITimeProvider& time,
+                                       const SpawnedMobRpcService& mobs,
+                                       const MobMovementRpcService& movement,
+                                       const TowerStats& stats)
+    : _match(match),
+      _time(time),
+      _mobs(mobs),
+      _movement(movement),
+      _stats(stats),
+      _rules(MakeStrategyTable<7>(AllRules, "target choices")) {}
+
+Actors<MobModel> TowerTargetService::GetTargets(const SpawnedTowerModel& tower,
+                                                bool isEnemy) const {
+  BattleContext* side = _match.GetSide(isEnemy);
+  const Rule rule = StrategyFor(_rules, tower.Entity->SelectEnemyType);
+  if (!side || !_match.GetContext().Is(BattleStatus::InBattle) || !rule) return {};
+  Shot shot{tower, *side, _stats, _movement, _mobs.GetAliveMobs(*side, _time.GetBattleTime(*side))};
+  if (shot.Candidates.empty()) return {};  // and no draw
+  return rule(shot);
+}
+
+float GetMobDistance(const MatchContextProvider& match, const MobMovementRpcService& movement,
+                     const MobModel& mob, float positionProgress, bool isEnemy) {
+  const BattleContext* side = match.GetSide(isEnemy);
+  if (!side) return std::numeric_limits<float>::max();
+  const PathCell cell = movement.GetCell(*side, mob);
+  const float point = static_cast<float>(Count(side->Map->Path)) * positionProgress;
+  return std::abs(static_cast<float>(cell.Index) + cell.Progress - point);
+}
+
+}  // namespace quarn
