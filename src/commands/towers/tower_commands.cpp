@@ -49,10 +49,12 @@ struct SpawnTowerCommand : TowerRules {
                        /*synced=*/false, /*stacks=*/1);
   }
 
-  /// Confirms the predicted tower, or places it where this device predicted none.
+  /// Confirms the predicted tower, or places it where this device predicted none. Never a second
+  /// tower on a confirmed one's cell.
   void OnlineExecute(const Data& data) const {
     BattleContext* board = Match.GetBattleContext(data.PlayerId, data.IsEnemy);
     if (!board || !Match.GetContext().IsUnderWay()) return;
+    if (SpawnTowerRpcService::HasConfirmedTower(*board, data.X, data.Y)) return;
     Spawner.SpawnTower(*board, data.BattleTime, data.TowerGuid, data.TowerId, data.X, data.Y,
                        /*synced=*/true, /*stacks=*/1);
   }

@@ -27,8 +27,12 @@ bool SpawnTowerRpcService::CanPay(const BattleContext& board) const {
 }
 
 bool SpawnTowerRpcService::IsTileAvailable(const BattleContext& board, int x, int y) {
-  if (!board.Map || board.Map->TileAt(x, y) != TileType::TowerPlace) return false;
-  return std::ranges::none_of(board.SpawnedTowers, [&](const auto& tower) {
+  return board.Map && board.Map->TileAt(x, y) == TileType::TowerPlace &&
+         !HasConfirmedTower(board, x, y);
+}
+
+bool SpawnTowerRpcService::HasConfirmedTower(const BattleContext& board, int x, int y) {
+  return std::ranges::any_of(board.SpawnedTowers, [&](const auto& tower) {
     return tower->X == x && tower->Y == y && tower->IsSynced;
   });
 }

@@ -29,6 +29,8 @@ class SpawnTowerRpcService {
   /// A place for towers, off the map's path, with no confirmed tower on it. False off the grid.
   static bool IsTileAvailable(const BattleContext& board, int x, int y);
 
+  static bool HasConfirmedTower(const BattleContext& board, int x, int y);
+
  private:
   const Repository<TowerEntity>& _towers;
   const WalletProvider& _wallets;
