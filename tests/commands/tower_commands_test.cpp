@@ -64,6 +64,15 @@ class TowerBattle : public TestBattle {
     return guid;
   }
 
+  /// Onto `destination` of the local board, making a tower of Guid `G(55)`.
+  void Stack(const Guid& dragged, const Guid& destination, std::string_view newTowerId) {
+    Invoke(StackTowersCommandData{.TowerGuid = dragged,
+                                  .DestinationTowerGuid = destination,
+                                  .NewTowerGuid = G(55),
+                                  .NewTowerId = std::string(newTowerId),
+                                  .TargetUserId = Own().PlayerId});
+  }
+
   std::shared_ptr<SpawnedTowerModel> Tower(BattleContext& board, const Guid& guid) {
     return FindActor(board.SpawnedTowers, guid);
   }
@@ -214,11 +223,7 @@ TEST(StackTowers, TheDestinationGivesWayToANewTowerOneStackHigher) {
   const Guid enemyStacked = battle.Spawn("tower.stacked", battle.Left, /*isEnemy=*/true);
   const Guid enemyArrow = battle.Spawn("tower.arrow", battle.Right, /*isEnemy=*/true);
   battle.Advance(100);
-  battle.Invoke(StackTowersCommandData{.TowerGuid = dragged,
-                                       .DestinationTowerGuid = destination,
-                                       .NewTowerGuid = G(55),
-                                       .NewTowerId = "tower.healing",
-                                       .TargetUserId = own.PlayerId});
+  battle.Stack(dragged, destination, "tower.healing");
 
   ASSERT_THAT(own.SpawnedTowers, SizeIs(2));
   EXPECT_EQ(own.SpawnedTowers[1]->Guid, other);
@@ -238,11 +243,7 @@ TEST(StackTowers, AStaleRecordDestroysNothing) {
   TowerBattle battle;
   BattleContext& own = battle.Own();
   const Guid dragged = battle.Spawn("tower.arrow", battle.Left);
-  battle.Invoke(StackTowersCommandData{.TowerGuid = dragged,
-                                       .DestinationTowerGuid = G(44),
-                                       .NewTowerGuid = G(55),
-                                       .NewTowerId = "tower.arrow",
-                                       .TargetUserId = own.PlayerId});
+  battle.Stack(dragged, G(44), "tower.arrow");
   ASSERT_THAT(own.SpawnedTowers, SizeIs(1));
   EXPECT_EQ(own.SpawnedTowers[0]->Guid, dragged);
 }
@@ -262,11 +263,7 @@ TEST(StackTowers, AHealerHealsTheOpponentsLivingMobsUpToTheirMaximum) {
 
   const Guid healer = battle.Spawn("tower.healing", battle.Left);
   const Guid arrow = battle.Spawn("tower.arrow", battle.Right);
-  battle.Invoke(StackTowersCommandData{.TowerGuid = arrow,
-                                       .DestinationTowerGuid = healer,
-                                       .NewTowerGuid = G(55),
-                                       .NewTowerId = "tower.arrow",
-                                       .TargetUserId = own.PlayerId});
+  battle.Stack(arrow, healer, "tower.arrow");
   EXPECT_EQ(hurt->Health, 90);  // 0.4 of the maximum
   EXPECT_EQ(nearlyWhole->Health, 100);
   EXPECT_EQ(dead->Health, 10);
@@ -406,11 +403,7 @@ TEST(Buffs, LeaveWithTheirTowerAndTouchNoBuffTower) {
       0.84f);
 
   // Stacked away, a buff tower stops buffing at once.
-  battle.Invoke(StackTowersCommandData{.TowerGuid = left,
-                                       .DestinationTowerGuid = right,
-                                       .NewTowerGuid = G(55),
-                                       .NewTowerId = "tower.arrow",
-                                       .TargetUserId = own.PlayerId});
+  battle.Stack(left, right, "tower.arrow");
   EXPECT_THAT(own.CellBuffs, SizeIs(0));
 }
 

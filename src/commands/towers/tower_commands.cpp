@@ -16,10 +16,13 @@ bool IsOnGrid(const BattleContext* board, int x, int y) {
   return board && board->Map && board->Map->HasCell(x, y);
 }
 
-/// A null list runs as an empty one.
-template <class Models>
-bool IsShortList(const Models& models) {
-  return Count(models) <= MaxListedTowers;
+/// Not too long, and naming only known towers. A null list runs as an empty one.
+template <class Model>
+bool IsTowerList(const Repository<TowerEntity>& towers, const NullableList<Model>& models,
+                 NullableString Model::*towerId) {
+  return Count(models) <= MaxListedTowers && std::ranges::all_of(models, [&](const Model& model) {
+           return towers.Get(model.*towerId) != nullptr;
+         });
 }
 
 struct SpawnTowerCommand : TowerRules {
@@ -172,10 +175,8 @@ struct ShuffleTowersCommand : TowerRules {
 
   Refusal Validate(const Data& data) const {
     return Require({
-        {IsShortList(data.ReplaceTowerModels), "The list of towers is too long"},
-        {std::ranges::all_of(data.ReplaceTowerModels,
-                             [&](const auto& model) { return Towers.Get(model.TowerId); }),
-         "Unknown tower id"},
+        {IsTowerList(Towers, data.ReplaceTowerModels, &ReplaceTowerModel::TowerId),
+         "The list is too long or names an unknown tower"},
     });
   }
 
@@ -199,10 +200,8 @@ struct ApplyChameleonTowerCommand : TowerRules {
 
   Refusal Validate(const Data& data) const {
     return Require({
-        {IsShortList(data.TowerDetails), "The list of towers is too long"},
-        {std::ranges::all_of(data.TowerDetails,
-                             [&](const auto& details) { return Towers.Get(details.NewTowerId); }),
-         "Unknown tower id"},
+        {IsTowerList(Towers, data.TowerDetails, &ApplyChameleonDetailsModel::NewTowerId),
+         "The list is too long or names an unknown tower"},
         {std::ranges::all_of(data.TowerDetails,
                              [](const auto& details) { return details.Stacks >= 1; }),
          "A tower has fewer than one stack"},
