@@ -8,6 +8,7 @@
 #include "commands/mobs/mob_commands.h"
 #include "commands/mobs/mob_effect_commands.h"
 #include "commands/towers/schedule_attack_command.h"
+#include "commands/towers/tower_commands.h"
 
 namespace quarn {
 
@@ -16,6 +17,8 @@ void CommandsFloor::AddCommands() {
   AddLootCommands(Provider, Data.GameData.Loots, Data.Account.CallbackContext, Loot);
   AddMobCommands(Provider, {Data.Match, Data.GameData.Mobs, MobSpawner, MobKiller});
   AddMobEffectCommands(Provider, Data.Match, Data.Settings.MobsSpeedSettings);
+  AddTowerCommands(Provider, {Data.Match, Data.GameData.Towers, Data.Settings.BattleSettings,
+                              Wallet, TowerPlacement, TowerSpawner, Buffs, PowerUps, StackHealing});
   AddJoinCommands(Provider, {Data.GameData, Data.Game.Online, Data.Match, Data.Time, Data.Maps,
                              Core.Random, Core.Guids, Core.Setup.Dev});
   AddMatchCommands(Provider, Data.GameData, Data.Match, Data.Account, Analytics, Core.Setup.Dev);

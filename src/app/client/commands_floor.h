@@ -8,6 +8,8 @@
 #include "commands/road/channels.h"
 #include "commands/road/dispatch.h"
 #include "commands/road/run_command_system.h"
+#include "commands/towers/power_ups.h"
+#include "commands/towers/tower_rules.h"
 
 namespace quarn {
 
@@ -39,6 +41,15 @@ struct CommandsFloor {
   KillMobRpcSystem MobKiller{Data.Match, Data.GameData, Loot, MobSpawner};
 
   // Rules of towers.
+  TowerCharacteristicsRpcService Characteristics{Data.Settings.TowerSettings, Data.Account};
+  TowerBuffRpcSystem Buffs{Characteristics, Data.Match};
+  SpawnTowerRpcService TowerPlacement{Data.GameData.Towers, Data.Wallets,
+                                      Data.Settings.BattleSettings};
+  SpawnTowerRpcSystem TowerSpawner{Data.GameData.Towers, Buffs, Characteristics};
+  PowerUpTowerRpcService PowerUpRules{Data.Match, Data.Wallets, Data.Settings.BattleSettings};
+  PowerUpTowerRpcSystem PowerUps{PowerUpRules, Data.Match, Wallet, Data.Settings.BattleSettings};
+  StackTowersHealingRpcSystem StackHealing{Characteristics, Data.Match, Mobs};
+  CritService Crits{Data.Settings.TowerSettings};
 
   /// Fills `Provider` with this floor's commands.
   void AddCommands();
