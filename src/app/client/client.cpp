@@ -22,10 +22,15 @@ void Client::AddFrameHandlers() {
   Core.Updates.Add([this] { Net.Reconnect.Update(); });
 }
 
-void Client::AddFixedHandlers() {}
+void Client::AddFixedHandlers() {
+  Core.Updates.AddFixed([this] { Battle.Waves.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Battle.MobMovement.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Battle.MobsSkills.FixedUpdate(); });
+}
 
 void Client::AddCommandHandlers() {
   Commands.Completed.AddHandler(Commands.Received);
+  Commands.Completed.AddHandler(Battle.Waves);
 }
 
 }  // namespace quarn
