@@ -23,8 +23,8 @@ struct RecordingAttacks final : IBattlegroundAttacks {
   void ScheduleAttack(const Guid& source, std::span<const ScheduledDamage> damages, int,
                       bool isEnemy, AttackVisualType visualType,
                       float additionalProgress) const override {
-    Attacks.push_back({source, {damages.begin(), damages.end()}, isEnemy, visualType,
-                       additionalProgress});
+    Attacks.push_back(
+        {source, {damages.begin(), damages.end()}, isEnemy, visualType, additionalProgress});
   }
 
   mutable std::vector<Attack> Attacks;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "support/battle_fixture.h"
 #include "support/stand_in_command.h"
@@ -114,14 +114,10 @@ TEST(MobMovement, APausedOrReconnectingBattleMovesNothing) {
 struct BossBattle : TestBattle {
   BossBattle() : TestBattle(WithLives()) {
     Match().Phase = BattlePhase::Boss;
-    Commands.Provider.Add(
-        StandInCommand<ShuffleTowersCommandData, RpcCommandType::Battle>{[this](const auto& data) {
-          Shuffles.push_back(data);
-        }});
-    Commands.Provider.Add(
-        StandInCommand<StackTowersCommandData, RpcCommandType::Battle>{[this](const auto& data) {
-          Stacks.push_back(data);
-        }});
+    Commands.Provider.Add(StandInCommand<ShuffleTowersCommandData, RpcCommandType::Battle>{
+        [this](const auto& data) { Shuffles.push_back(data); }});
+    Commands.Provider.Add(StandInCommand<StackTowersCommandData, RpcCommandType::Battle>{
+        [this](const auto& data) { Stacks.push_back(data); }});
   }
 
   std::shared_ptr<SpawnedTowerModel> PlaceTower(BattleContext& board, std::string_view towerId,

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "commands/waves/wave_rules.h"
 #include "support/battle_fixture.h"
@@ -34,8 +34,8 @@ const WaveSegmentEntity& FirstSegment(TestBattle& battle) {
 }
 
 std::shared_ptr<MobModel> FindBoss(const BattleContext& board) {
-  const auto boss = std::ranges::find_if(board.SpawnedMobs,
-                                         [](const auto& mob) { return mob->Entity->IsBoss; });
+  const auto boss =
+      std::ranges::find_if(board.SpawnedMobs, [](const auto& mob) { return mob->Entity->IsBoss; });
   return boss == board.SpawnedMobs.end() ? nullptr : *boss;
 }
 
