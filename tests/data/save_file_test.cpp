@@ -300,7 +300,15 @@ TEST_F(SaveTest, NoSaveMeansANewPlayer) {
 /// Every cut of a save, and a few thousand seeded changes to one, load or are set aside.
 TEST_F(SaveTest, DamagedSavesNeverCrashTheLoad) {
   LogCapture log;
-  const GameContext game = PlayedIn();
+  // Each load costs the save's length, so this one is small, but has every part.
+  GameContext game = PlayedIn();
+  PrivateOnlineContext& account = game.Online.Private;
+  account.Towers.resize(DeckSize);
+  account.CallbackContext.ReceivedLoots.resize(1);
+  account.Quests.resize(1);
+  account.MainShopSections.erase(account.MainShopSections.begin() + 1,
+                                 account.MainShopSections.end() - 1);
+  account.MainShopSections.front().ShopItems.resize(1);
   const std::string scrambled = EncryptDecrypt(ToSaveJson(game));
   const auto loadsOrIsSetAside = [&](std::string_view bytes) {
     TempFolder folder;
@@ -313,8 +321,11 @@ TEST_F(SaveTest, DamagedSavesNeverCrashTheLoad) {
       EXPECT_EQ(loaded.SetAside.size(), 1u);
     }
   };
-  for (std::size_t length = 0; length < scrambled.size(); length += 1 + length / 64) {
-    loadsOrIsSetAside(std::string_view(scrambled).substr(0, length));
+  for (std::size_t length = 0; length < scrambled.size(); ++length) {
+    const std::string_view cut = std::string_view(scrambled).substr(0, length);
+    EXPECT_ANY_THROW(ParseSaveFile(cut)) << length;
+    // Through the file for some, which must then be kept aside.
+    if (length % 97 == 0) loadsOrIsSetAside(cut);
   }
 
   const std::string json = ToSaveJson(game);

@@ -34,6 +34,10 @@ GameContextSave ParseSaveJson(std::string_view json) {
   return FromJson<GameContextSave>(json, JsonDialect::Save);
 }
 
+GameContextSave ParseSaveFile(std::string_view bytes) {
+  return ParseSaveJson(bytes.empty() ? bytes : EncryptDecrypt(bytes));
+}
+
 GameSaveFile::GameSaveFile(fs::path folder, WriteObserver beforeWriteStep)
     : _folder(std::move(folder)),
       _path(_folder / FileName),
@@ -59,7 +63,7 @@ std::optional<GameContextSave> GameSaveFile::Read(const fs::path& file, LoadedSa
   try {
     const std::optional<std::string> text = ReadText(file);
     if (!text) throw std::runtime_error("it is gone");
-    return ParseSaveJson(text->empty() ? *text : EncryptDecrypt(*text));
+    return ParseSaveFile(*text);
   } catch (const std::exception& failure) {
     Log::Error("[Save] Unable to read {}: {}", file.string(), failure.what());
   }

@@ -59,4 +59,7 @@ std::string ToSaveJson(const GameContext& game);
 /// Throws `JsonError` for text that isn't a save.
 GameContextSave ParseSaveJson(std::string_view json);
 
+/// The save in the file's bytes, scrambled. Throws `std::exception` for bytes that aren't one.
+GameContextSave ParseSaveFile(std::string_view bytes);
+
 }  // namespace quarn
