@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -205,6 +206,9 @@ TEST_F(SaveTest, AnOddSaveLoadsIntoAPlayableState) {
       replaced(R"("SelectedTowerSet":3)", R"("SelectedTowerSet":99)"),
       replaced(R"("SelectedTowerSet":3)", R"("SelectedTowerSet":-1)"),
       replaced(R"("TowerSets":[)", R"("TowerSets":null,"Old":[)"),
+      replaced(R"("TowerSets":[{"Towers":[)", R"("TowerSets":[{"Towers":[],"Old":[)"),
+      replaced(R"("TowerSets":[{"Towers":[)", R"("TowerSets":[{"Towers":null,"Old":[)"),
+      replaced(R"(],"Index":0})", R"(,"tower.arrow","tower.arrow"],"Index":0})"),
       replaced(R"("Towers":[{)", R"("Towers":[null,{)"),
       replaced(R"("Wallet":[)", R"("Wallet":[{"Id":"item.gone","Amount":5},{"Id":null},)"),
       replaced(R"("Quests":[)", R"("Quests":[{"QuestId":"quest.gone","Status":9},null,)"),
@@ -222,9 +226,12 @@ TEST_F(SaveTest, AnOddSaveLoadsIntoAPlayableState) {
     const PrivateOnlineContext& account = game.Online.Private;
     ASSERT_FALSE(account.Towers.empty()) << text;
     ASSERT_EQ(Count(account.TowerSets), DeckCount) << text;
-    const TowerBattleSet& deck = account.SelectedTowerSet();
-    EXPECT_EQ(Count(deck.Towers), std::min(DeckSize, Count(account.Towers))) << text;
-    for (const TowerEntity* tower : deck.Towers) EXPECT_TRUE(account.FindCard(tower->Id)) << text;
+    EXPECT_TRUE(ElementAt(account.TowerSets, account.SelectedTowerSetIndex)) << text;
+    for (const TowerBattleSet& deck : account.TowerSets) {
+      EXPECT_EQ(Count(deck.Towers), std::min(DeckSize, Count(account.Towers))) << text;
+      EXPECT_EQ(Count(std::set(deck.Towers.begin(), deck.Towers.end())), Count(deck.Towers));
+      for (const TowerEntity* tower : deck.Towers) EXPECT_TRUE(account.FindCard(tower->Id)) << text;
+    }
     for (const auto& [id, item] : account.Wallet) EXPECT_TRUE(item.Entity && item.Amount >= 0);
     for (const QuestModel& quest : account.Quests) EXPECT_TRUE(quest.Entity);
     // What it loaded, it saves again, and reads back the same.
