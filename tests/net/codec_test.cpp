@@ -36,6 +36,7 @@ Data DecodeAs(const std::string& hex) {
 TEST(Codec, MatchesAnIndependentEncoderBothWays) {
   const std::vector vectors = LoadWireVectors();
   ASSERT_EQ(vectors.size(), 63u);
+  Lz4Wrapper wrapper;  // one for all, as a channel has: no block may lean on the one before
   for (const WireVector& vector : vectors) {
     SCOPED_TRACE(vector.RecordName);
     const RpcCommandData decoded = Decode(vector.Plain).value();
@@ -44,7 +45,7 @@ TEST(Codec, MatchesAnIndependentEncoderBothWays) {
       const auto stated = JsonReader(vector.MembersJson, JsonDialect::Save).Read<Data>();
       EXPECT_TRUE(record == stated) << decoded.ToJson();
       EXPECT_EQ(ToHex(Unwrap(Encode(stated))), ToHex(vector.Plain));
-      EXPECT_TRUE(*Decode(Encode(stated)).value().template As<Data>() == stated);
+      EXPECT_TRUE(*Decode(Encode(stated, wrapper)).value().template As<Data>() == stated);
     });
   }
 }

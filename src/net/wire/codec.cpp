@@ -26,7 +26,7 @@ constexpr auto ReadersByKey = []<class... Records>(RecordList<Records...>) {
 
 }  // namespace
 
-Message Encode(const RpcCommandData& record) {
+Message Encode(const RpcCommandData& record, Lz4Wrapper& wrapper) {
   WireWriter writer;
   if (record.Key() < WireKeyCount) {
     writer.WriteArrayHeader(2);
@@ -35,7 +35,7 @@ Message Encode(const RpcCommandData& record) {
   } else {
     writer.WriteNil();
   }
-  return Wrap(writer.Take());
+  return wrapper.Wrap(writer.Take());
 }
 
 std::optional<RpcCommandData> Decode(MessageView message) {
