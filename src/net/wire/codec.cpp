@@ -47,9 +47,10 @@ std::optional<RpcCommandData> Decode(MessageView message) {
         "Invalid Union data was detected. "
         "Type:global::Quarn.RpcCommands.Models.Commands.Common.RpcCommandDataBase");
   }
-  const int key = reader.ReadInt();
+  std::int64_t key = 0;  // wide, so that a key past 32 bits is unknown rather than malformed
+  reader.Read(key);
   if (key < 0 || key >= WireKeyCount || reader.TryReadNil()) return std::nullopt;
-  return ReadersByKey[key](reader);
+  return ReadersByKey[static_cast<std::size_t>(key)](reader);
 }
 
 std::string DumpAsJson(MessageView message) {
