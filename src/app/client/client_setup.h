@@ -6,12 +6,14 @@
 #include "core/device/clock.h"
 #include "core/device/preferences.h"
 #include "core/device/sound_adapter.h"
+#include "core/files/user_folders.h"
 #include "core/log/dev_settings.h"
 #include "core/loop/update_system.h"
 #include "data/game_data/game_data_provider.h"
 #include "data/match/time_provider.h"
 #include "data/saves/game_save_store.h"
 #include "net/channels/server_command_system.h"
+#include "services/analytics/analytics_clients.h"
 
 namespace quarn {
 
@@ -27,6 +29,8 @@ struct ClientSetup {
   quarn::CommandServer CommandServer;
   IGameSaveStore* Saves = nullptr;  // none for a profile that lives in memory only
   ISoundAdapter* Sound = nullptr;
+  UserFolders Folders;  // an empty one writes no logs or reports
+  quarn::AnalyticsKeys AnalyticsKeys;
 };
 
 }  // namespace quarn
