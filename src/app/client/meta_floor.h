@@ -38,8 +38,8 @@ struct MetaFloor {
   std::array<IAnalyticsAdapter*, 3> AnalyticsAdapters{&Amplitude, &Firebase, &AppsFlyer};
   AnalyticsLogSystem AnalyticsLog{AnalyticsAdapters};
   InfoAnalyticsSystem InfoAnalytics{Data.Game, AnalyticsLog, Data.Wallets};
-  BattleAnalyticsSystem BattleAnalytics{AnalyticsLog,   Data.Match,  Data.Time,
-                                        LimitedActions, Data.Profile};
+  BattleAnalyticsSystem BattleAnalytics{AnalyticsLog, Data.Match, Data.Time, LimitedActions,
+                                        Data.Profile};
   MainMenuAnalyticsSystem MenuAnalytics{AnalyticsLog, LimitedActions};
   QuestAnalyticsSystem QuestAnalytics{AnalyticsLog};
   TutorialAnalyticsSystem TutorialAnalytics{AnalyticsLog, State.Local.SessionId};

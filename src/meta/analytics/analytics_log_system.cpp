@@ -38,8 +38,7 @@ void AnalyticsLogSystem::LogEvent(std::string_view name, const AnalyticsParams& 
 
 void AnalyticsLogSystem::LogRevenue(const PurchasedProduct& product, AnalyticsType includeOnly,
                                     AnalyticsType exclude) {
-  ForChosen(includeOnly, exclude,
-            [&](IAnalyticsAdapter& adapter) { adapter.LogRevenue(product); });
+  ForChosen(includeOnly, exclude, [&](IAnalyticsAdapter& adapter) { adapter.LogRevenue(product); });
 }
 
 void AnalyticsLogSystem::SetUserProperty(std::string_view name, std::string_view value,

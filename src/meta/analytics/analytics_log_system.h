@@ -32,8 +32,7 @@ class IAnalyticsAdapter {
 /// `includeOnly` set, exactly those that share a bit with it; otherwise all but those in `exclude`.
 class AnalyticsLogSystem {
  public:
-  explicit AnalyticsLogSystem(std::span<IAnalyticsAdapter* const> adapters)
-      : _adapters(adapters) {}
+  explicit AnalyticsLogSystem(std::span<IAnalyticsAdapter* const> adapters) : _adapters(adapters) {}
 
   void LogEvent(std::string_view name, AnalyticsType includeOnly, AnalyticsType exclude);
   void LogEvent(std::string_view name, const AnalyticsParams& params, AnalyticsType includeOnly,

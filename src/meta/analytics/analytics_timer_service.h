@@ -70,8 +70,8 @@ class AnalyticsTimerService : Pinned {
   StoredValue<std::int64_t> _lastSessionTimeStorage{_preferences,
                                                     "AnalyticsTimerService.lastSessionTimeStorage"};
 
-  double _totalTime = 0;        // s of foreground time, running
-  float _prevTime = 0;          // s of real time at the last accumulation
+  double _totalTime = 0;              // s of foreground time, running
+  float _prevTime = 0;                // s of real time at the last accumulation
   std::int64_t _lastSessionTime = 0;  // ticks of the last session end, as loaded at its start
   bool _isSessionActive = false;
   bool _isInitialized = false;

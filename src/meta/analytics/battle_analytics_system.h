@@ -12,9 +12,9 @@ namespace quarn {
 /// each way into a battle, once per player save.
 class BattleAnalyticsSystem : Pinned {
  public:
-  BattleAnalyticsSystem(AnalyticsLogSystem& fanOut,
-                        const MatchContextProvider& match, const ITimeProvider& time,
-                        LimitedActionSystem& limitedActions, const PublicOnlineContext& profile)
+  BattleAnalyticsSystem(AnalyticsLogSystem& fanOut, const MatchContextProvider& match,
+                        const ITimeProvider& time, LimitedActionSystem& limitedActions,
+                        const PublicOnlineContext& profile)
       : _fanOut(fanOut),
         _match(match),
         _time(time),

@@ -38,8 +38,7 @@ void MainMenuAnalyticsSystem::LogFirstTowerClick(std::string_view towerId) {
   LogOnce("LogFirstTowerClick", "Deck.FirstTowerClick", One("TowerId", towerId));
 }
 
-void MainMenuAnalyticsSystem::LogFirstChangeTowerSetClick(std::string_view towerId,
-                                                          int position) {
+void MainMenuAnalyticsSystem::LogFirstChangeTowerSetClick(std::string_view towerId, int position) {
   AnalyticsParams params = One("TowerId", towerId);
   params["TowerPos"] = std::to_string(position);
   LogOnce("LogFirstChangeTowerSetClick", "Deck.FirstChangeTowerSetClick", std::move(params));

@@ -19,8 +19,7 @@ class JsonLinesFile : Pinned {
   static constexpr std::uintmax_t DefaultLimitBytes = 1 << 20;  // per file, newline included
 
   /// An empty `file` writes nothing.
-  explicit JsonLinesFile(std::filesystem::path file,
-                         std::uintmax_t limitBytes = DefaultLimitBytes);
+  explicit JsonLinesFile(std::filesystem::path file, std::uintmax_t limitBytes = DefaultLimitBytes);
 
   /// Writes `line` (one JSON value, without its newline) and flushes, so a kill loses nothing.
   void Append(std::string_view line);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/device/clock.h"
-#include "core/util/pinned.h"
 #include "core/log/log_system.h"
+#include "core/util/pinned.h"
 #include "services/analytics/json_lines_file.h"
 
 namespace quarn {
