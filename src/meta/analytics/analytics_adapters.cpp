@@ -71,11 +71,11 @@ void AppsFlyerAnalyticsAdapter::LogEvent(std::string_view name) {
 
 void AppsFlyerAnalyticsAdapter::LogRevenue(const PurchasedProduct& product) {
   AnalyticsParams values;
-  values["af_currency"] = product.IsoCurrencyCode;
-  values["af_revenue"] = InvariantDecimal(product.LocalizedPrice);
-  values["af_quantity"] = "1";
-  values["SKU"] = product.ProductId;
-  values["TRANSACTION_ID"] = product.TransactionId;
+  values.emplace("af_currency", product.IsoCurrencyCode);
+  values.emplace("af_revenue", InvariantDecimal(product.LocalizedPrice));
+  values.emplace("af_quantity", "1");
+  values.emplace("SKU", product.ProductId);
+  values.emplace("TRANSACTION_ID", product.TransactionId);
   _client.SendEvent("af_purchase", values);
   _limitedActions.InvokeSingle("appsflyer_unique_pu",
                                [this] { _client.SendEvent("unique_pu", _empty); });

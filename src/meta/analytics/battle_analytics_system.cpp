@@ -46,10 +46,10 @@ void BattleAnalyticsSystem::AddBattleParams(AnalyticsParams& params) {
   const BattleContext* enemy = _match.GetEnemyContext();
   if (!enemy) return;
   _fanOut.SetUserProperty("WithBot", enemy->IsBot ? "true" : "false", None, None);
-  params["WithBot"] = BoolText(enemy->IsBot);
+  params.emplace("WithBot", BoolText(enemy->IsBot));
   params["EnemyLevel"] = std::to_string(enemy->PlayerInfo.Level);
   params["EnemyWinRate"] = fmt::format("{}", enemy->PlayerInfo.WinRate);
-  params["EnemyPlayerId"] = enemy->IsBot ? "Bot" : enemy->PlayerId.ToString();
+  params.emplace("EnemyPlayerId", enemy->IsBot ? std::string("Bot") : enemy->PlayerId.ToString());
 }
 
 void BattleAnalyticsSystem::HandleRpcCommandCompleted(const RpcCommandData& record) {
@@ -64,13 +64,13 @@ void BattleAnalyticsSystem::HandleRpcCommandCompleted(const RpcCommandData& reco
     const bool isWinner = _match.GetContext().Winner == _match.LocalPlayerId();
     AnalyticsParams params;
     params["BattleDuration"] = fmt::format("{}", durationS);
-    params["IsWinner"] = BoolText(isWinner);
+    params.emplace("IsWinner", BoolText(isWinner));
     AddBattleParams(params);
     _fanOut.LogEvent("Battle.Finish", params, None, None);
 
     AnalyticsParams progress;
     progress["level"] = std::to_string(_profile.Level);
-    progress["status"] = isWinner ? "win" : "lose";
+    progress.emplace("status", isWinner ? "win" : "lose");
     _fanOut.LogEvent("progress", progress, AnalyticsType::AppsFlyer, None);
   }
 }

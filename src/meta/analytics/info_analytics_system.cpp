@@ -12,7 +12,7 @@ std::string FormatN2(double value) {
   const std::size_t start = text.starts_with('-') ? 1 : 0;
   for (auto at = static_cast<std::ptrdiff_t>(text.find('.')) - 3;
        at > static_cast<std::ptrdiff_t>(start); at -= 3) {
-    text.insert(static_cast<std::size_t>(at), ",");
+    text.insert(static_cast<std::size_t>(at), 1, ',');
   }
   return text;
 }
