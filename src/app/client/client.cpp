@@ -1,21 +1,34 @@
 #include "app/client/client.h"
 
+#include "meta/limited_actions/limited_action_commands.h"
+
 namespace quarn {
 
 void Client::Start() {
+  Analytics.Target = &Meta.InfoAnalytics;
+  QuestUpdates.Target = &Quests;
   Commands.AddCommands();
+  AddLimitedActionCommands(Commands.Provider, Data.Game.Offline);
   AddFrameHandlers();
   AddFixedHandlers();
   AddCommandHandlers();
   Net.MasterServer.AddErrorHandler(State.MasterServer);
   Net.Rooms.SetLeaveBattleSystem(Battle.Lifecycle.Leave);
+  Meta.InfoAnalytics.Start();
+  StartAppsFlyer(Meta.AppsFlyerClient, Setup.AnalyticsKeys);
+  Meta.PlayTime.Start();
   State.Menus.Open(MenuType::Splash);
   Net.StartClient();
   Core.Tasks.FinishTask(GameLoadedTask);  // held since the core floor was made
 }
 
 void Client::Suspend() {
+  Meta.PlayTime.Pause();
   State.Saves.Flush();
+}
+
+void Client::Resume() {
+  Meta.PlayTime.Resume();
 }
 
 // The order within each list below is part of the rules. The game runs the loop's two lists from
@@ -48,6 +61,7 @@ void Client::AddCommandHandlers() {
   Commands.Completed.AddHandler(lifecycle.Finish);
   Commands.Completed.AddHandler(Commands.Received);
   Commands.Completed.AddHandler(Battle.Waves);
+  Commands.Completed.AddHandler(Meta.BattleAnalytics);
 }
 
 }  // namespace quarn

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "app/client/battle_floor.h"
+#include "app/client/late_ports.h"
+#include "app/client/meta_floor.h"
 
 namespace quarn {
-
-struct NoAnalytics final : IAnalyticsRpcSystem {
-  void SetByType(AnalyticsPropertyType) override {}
-  void SendEvent(std::string_view) override {}
-};
 
 struct NoQuests final : IQuestUpdateRpcSystem {
   void TryUpdateQuests(QuestCheckFlag) override {}
@@ -20,7 +16,10 @@ class Client : Pinned {
   explicit Client(const ClientSetup& setup) : Setup(setup) {}
 
   /// A save that is due is written before the game goes.
-  ~Client() { Suspend(); }
+  ~Client() {
+    Suspend();
+    Meta.PlayTime.Shutdown();
+  }
 
   /// Fills the handler lists, and sets the game going.
   void Start();
@@ -28,18 +27,26 @@ class Client : Pinned {
   /// The game is sent to the background, where it may be killed unasked: what is due is written.
   void Suspend();
 
+  /// The game comes back from the background.
+  void Resume();
+
   /// One rendered frame, `elapsedMs` after the last.
-  void Advance(int elapsedMs) { Core.Updates.Advance(elapsedMs); }
+  void Advance(int elapsedMs) {
+    Core.Updates.Advance(elapsedMs);
+    Meta.PlayTime.Update();  // follows the frames themselves, not the game's loop
+  }
 
   const ClientSetup Setup;
   CoreFloor Core{Setup};
   DataFloor Data{Core};
-  NoAnalytics Analytics;
-  NoQuests QuestUpdates;
+  LateAnalytics Analytics;        // -> Meta.InfoAnalytics, once wired
+  LateQuestUpdates QuestUpdates;  // -> the quests, once wired
+  NoQuests Quests;
   CommandsFloor Commands{Core, Data, Analytics, QuestUpdates};
   NetFloor Net{Core, Data, Commands};
   StateFloor State{Core, Data, Commands, Net};
   BattleFloor Battle{Core, Data, Commands, Net, State};
+  MetaFloor Meta{Core, Data, Commands, Net, State, Battle};
 
  private:
   void AddFrameHandlers();

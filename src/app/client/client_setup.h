@@ -6,6 +6,7 @@
 #include "core/device/clock.h"
 #include "core/device/preferences.h"
 #include "core/device/sound_adapter.h"
+#include "core/files/user_folders.h"
 #include "core/log/dev_settings.h"
 #include "core/loop/update_system.h"
 #include "data/game_data/game_data_provider.h"
@@ -13,6 +14,7 @@
 #include "data/saves/game_save_store.h"
 #include "data/saves/save_records.h"
 #include "net/channels/server_command_system.h"
+#include "services/analytics/analytics_clients.h"
 
 namespace quarn {
 
@@ -29,6 +31,8 @@ struct ClientSetup {
   IGameSaveStore* Saves = nullptr;           // none for a profile that lives in memory only
   std::optional<GameContextSave> SavedGame;  // the player to go on with; none for a new player
   ISoundAdapter* Sound = nullptr;
+  UserFolders Folders;  // an empty one writes no logs or reports
+  quarn::AnalyticsKeys AnalyticsKeys;
 };
 
 }  // namespace quarn
