@@ -32,6 +32,8 @@ void Client::AddFrameHandlers() {
 void Client::AddFixedHandlers() {
   Core.Updates.AddFixed([this] { Battle.Lifecycle.Start.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.PoisonTicks.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Battle.Chameleons.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Battle.Bot.FixedUpdate(); });
 }
 
 void Client::AddCommandHandlers() {
@@ -42,6 +44,7 @@ void Client::AddCommandHandlers() {
   Commands.Completed.AddHandler(lifecycle.Resume);
   Commands.Completed.AddHandler(lifecycle.Finish);
   Commands.Completed.AddHandler(Commands.Received);
+  Commands.Sync.AddHandler(Battle.Neighbors);
 }
 
 }  // namespace quarn
