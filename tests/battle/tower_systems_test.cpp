@@ -153,6 +153,12 @@ TEST(StackTowersSystem, ACanReplaceTowerSwapsWithOneItCantStackWith) {
   EXPECT_FALSE(battle.Battle.Stacker.StackTowers(ice, fire, battle.Own().PlayerId));
   EXPECT_EQ(std::pair(ice.X, ice.Y), std::pair(4, 4));
   EXPECT_THAT(battle.Own().SpawnedTowers, SizeIs(3));
+
+  // A swap moves the sender's own towers: on the bot's board it isn't asked for, nor refused.
+  auto& botsMovable = battle.Put(battle.Enemy(), "tower.movable", 0, 0, 1);
+  auto& botsFire = battle.Put(battle.Enemy(), "tower.fire", 1, 0, 1);
+  EXPECT_FALSE(battle.Battle.Stacker.StackTowers(botsMovable, botsFire, battle.Enemy().PlayerId));
+  EXPECT_EQ(botsMovable.X, 0);
 }
 
 TEST(StackTowersService, ATutorialStacksOnlyWhenItsStepAllowsAndGivesItsOwnTower) {
