@@ -195,6 +195,20 @@ TEST(PowerUpTowerSystem, PowersUpWhatTheRulesAllowAndCanBePaid) {
   EXPECT_EQ(TryGet(battle.Enemy().PowerUpLevels, "tower.ice"), 0);
 }
 
+TEST(PowerUpTowerSystem, ATutorialPowersUpOnlyOnceItsStepAllowsAndTheKindStands) {
+  TowerBoard battle({.Type = BattleType::Tutorial});
+  const TowerEntity& fire = *battle.GameData.Towers.Get("tower.fire");
+  const Guid& player = battle.Own().PlayerId;
+  battle.Put(battle.Own(), "tower.ice", 0, 0);
+  EXPECT_FALSE(battle.Battle.PowerUps.TryPowerUpTower(fire, player));
+
+  battle.Battle.PowerUpTutorial.SetPowerUpEnabled(true);
+  EXPECT_FALSE(battle.Battle.PowerUps.TryPowerUpTower(fire, player));  // no fire tower stands
+  battle.Put(battle.Own(), "tower.fire", 1, 0);
+  EXPECT_TRUE(battle.Battle.PowerUps.TryPowerUpTower(fire, player));
+  EXPECT_EQ(TryGet(battle.Own().PowerUpLevels, "tower.fire"), 1);
+}
+
 TEST(TowerCharacteristicsService, ATowerReadsItsOwnBoardsUpgradesAndALoneOneTheLocalCard) {
   TowerBoard battle;
   const auto& own = battle.Put(battle.Own(), "tower.arrow", 0, 0);
