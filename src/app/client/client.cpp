@@ -49,7 +49,9 @@ void Client::AddFixedHandlers() {
   Core.Updates.AddFixed([this] { Battle.PoisonTicks.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.Mines.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.Spikes.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Battle.Chameleons.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.MobsSkills.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Battle.Bot.FixedUpdate(); });
 }
 
 void Client::AddCommandHandlers() {
@@ -62,6 +64,7 @@ void Client::AddCommandHandlers() {
   Commands.Completed.AddHandler(Commands.Received);
   Commands.Completed.AddHandler(Battle.Waves);
   Commands.Completed.AddHandler(Meta.BattleAnalytics);
+  Commands.Sync.AddHandler(Battle.Neighbors);
 }
 
 }  // namespace quarn
