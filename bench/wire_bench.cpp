@@ -31,8 +31,10 @@ std::vector<RpcCommandData> TypicalMix() {
 
 void WireEncodeAndDecode(benchmark::State& state) {
   const std::vector mix = TypicalMix();
+  Lz4Wrapper wrapper;  // as the room channel keeps one
   for (auto _ : state) {
-    for (const RpcCommandData& record : mix) benchmark::DoNotOptimize(Decode(Encode(record)));
+    for (const RpcCommandData& record : mix)
+      benchmark::DoNotOptimize(Decode(Encode(record, wrapper)));
   }
   state.SetItemsProcessed(state.iterations() * std::ssize(mix));
 }

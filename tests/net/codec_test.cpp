@@ -36,6 +36,7 @@ Data DecodeAs(const std::string& hex) {
 TEST(Codec, MatchesAnIndependentEncoderBothWays) {
   const std::vector vectors = LoadWireVectors();
   ASSERT_EQ(vectors.size(), 63u);
+  Lz4Wrapper wrapper;  // one for all, as a channel has: no block may lean on the one before
   for (const WireVector& vector : vectors) {
     SCOPED_TRACE(vector.RecordName);
     const RpcCommandData decoded = Decode(vector.Plain).value();
@@ -44,7 +45,7 @@ TEST(Codec, MatchesAnIndependentEncoderBothWays) {
       const auto stated = JsonReader(vector.MembersJson, JsonDialect::Save).Read<Data>();
       EXPECT_TRUE(record == stated) << decoded.ToJson();
       EXPECT_EQ(ToHex(Unwrap(Encode(stated))), ToHex(vector.Plain));
-      EXPECT_TRUE(*Decode(Encode(stated)).value().template As<Data>() == stated);
+      EXPECT_TRUE(*Decode(Encode(stated, wrapper)).value().template As<Data>() == stated);
     });
   }
 }
@@ -88,7 +89,8 @@ TEST(Codec, ReadsWhatAnotherWriterMayWrite) {
 }
 
 TEST(Codec, GivesNoRecordForNilOrAnUnknownKey) {
-  for (const char* hex : {"c0", "92 3f 80", "92 ff 93 01 02 03", "92 05 c0"})
+  for (const char* hex : {"c0", "92 3f 80", "92 ff 93 01 02 03", "92 05 c0", "92 ce 80000000 80",
+                          "92 d3 0000000100000000 80"})
     EXPECT_FALSE(Decode(Bytes(hex))) << hex;
   EXPECT_EQ(DumpAsJson(Bytes("c0")), "null");
 }

@@ -31,7 +31,12 @@ void Client::AddFrameHandlers() {
 
 void Client::AddFixedHandlers() {
   Core.Updates.AddFixed([this] { Battle.Lifecycle.Start.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Battle.Waves.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Battle.MobMovement.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.PoisonTicks.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Battle.Mines.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Battle.Spikes.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Battle.MobsSkills.FixedUpdate(); });
 }
 
 void Client::AddCommandHandlers() {
@@ -42,6 +47,7 @@ void Client::AddCommandHandlers() {
   Commands.Completed.AddHandler(lifecycle.Resume);
   Commands.Completed.AddHandler(lifecycle.Finish);
   Commands.Completed.AddHandler(Commands.Received);
+  Commands.Completed.AddHandler(Battle.Waves);
 }
 
 }  // namespace quarn

@@ -11,6 +11,7 @@
 #include "data/game_data/game_data_provider.h"
 #include "data/match/time_provider.h"
 #include "data/saves/game_save_store.h"
+#include "data/saves/save_records.h"
 #include "net/channels/server_command_system.h"
 
 namespace quarn {
@@ -26,7 +27,8 @@ struct ClientSetup {
   const ITimeProvider* Time = nullptr;  // in place of the one that follows `Clock`
   bool OfflineRoom = false;  // a room of one that hands every record straight back, as offline
   quarn::CommandServer CommandServer;
-  IGameSaveStore* Saves = nullptr;  // none for a profile that lives in memory only
+  IGameSaveStore* Saves = nullptr;           // none for a profile that lives in memory only
+  std::optional<GameContextSave> SavedGame;  // the player to go on with; none for a new player
   ISoundAdapter* Sound = nullptr;
 };
 

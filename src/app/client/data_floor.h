@@ -6,6 +6,7 @@
 #include "data/game_data/map_repository.h"
 #include "data/match/match_context.h"
 #include "data/player/new_player.h"
+#include "data/saves/load_game_context.h"
 
 namespace quarn {
 
@@ -18,9 +19,12 @@ struct DataFloor {
   LootFactory Loot{GameData, Core.Random};
   ShopFactory Shop{Settings.TowerSettings, Loot};
 
-  /// A new player, unless a saved one is put in its place before the client starts.
-  GameContext Game =
-      CreateNewPlayer(GameData, Core.Setup.Dev, Core.Guids.New(), Core.Setup.Clock.UtcNowMs());
+  /// The saved player, or a new one. Either way one Guid is drawn, so that the rest follow alike.
+  GameContext Game = Core.Setup.SavedGame
+                         ? LoadGameContext(*Core.Setup.SavedGame,
+                                           {GameData, Shop, Core.Setup.Dev, Core.Guids.New()})
+                         : CreateNewPlayer(GameData, Core.Setup.Dev, Core.Guids.New(),
+                                           Core.Setup.Clock.UtcNowMs());
   PublicOnlineContext& Profile = Game.Online.Public;
   PrivateOnlineContext& Account = Game.Online.Private;
 

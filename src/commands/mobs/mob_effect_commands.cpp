@@ -17,7 +17,10 @@ struct PoisonMobCommand {
   const MatchContextProvider& Match;
 
   Refusal Validate(const Data& data) const {
-    return Require({{data.Damage >= 0, "The poison's damage is negative"}});
+    return Require({
+        {data.Damage >= 0, "The poison's damage is negative"},
+        {data.Interval > 0, "The poison never ticks, or ticks without end"},
+    });
   }
 
   void Execute(const Data& data) const {

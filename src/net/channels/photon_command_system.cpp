@@ -21,7 +21,7 @@ void PhotonCommandSystem::Run(const RpcCommandData& record, bool offline, bool s
   }
 
   try {
-    _adapter->SendEvent(Encode(record));
+    _adapter->SendEvent(Encode(record, _wrapper));
   } catch (const WireError& error) {
     Log::Error("Serialization ex:{}", error.what());
   }

@@ -4,6 +4,7 @@
 #include "commands/road/dispatch.h"
 #include "commands/road/run_command_system.h"
 #include "net/adapters/photon_adapter.h"
+#include "net/wire/lz4_wrapping.h"
 
 namespace quarn {
 
@@ -36,6 +37,7 @@ class PhotonCommandSystem final : public IPhotonCommandSystem, Pinned {
   Road _road;
   const MatchContextProvider& _match;
   const DevSettings& _dev;
+  Lz4Wrapper _wrapper;
   Subscription _events;
 };
 

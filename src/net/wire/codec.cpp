@@ -26,7 +26,7 @@ constexpr auto ReadersByKey = []<class... Records>(RecordList<Records...>) {
 
 }  // namespace
 
-Message Encode(const RpcCommandData& record) {
+Message Encode(const RpcCommandData& record, Lz4Wrapper& wrapper) {
   WireWriter writer;
   if (record.Key() < WireKeyCount) {
     writer.WriteArrayHeader(2);
@@ -35,7 +35,7 @@ Message Encode(const RpcCommandData& record) {
   } else {
     writer.WriteNil();
   }
-  return Wrap(writer.Take());
+  return wrapper.Wrap(writer.Take());
 }
 
 std::optional<RpcCommandData> Decode(MessageView message) {
@@ -47,9 +47,10 @@ std::optional<RpcCommandData> Decode(MessageView message) {
         "Invalid Union data was detected. "
         "Type:global::Quarn.RpcCommands.Models.Commands.Common.RpcCommandDataBase");
   }
-  const int key = reader.ReadInt();
+  std::int64_t key = 0;  // wide, so that a key past 32 bits is unknown rather than malformed
+  reader.Read(key);
   if (key < 0 || key >= WireKeyCount || reader.TryReadNil()) return std::nullopt;
-  return ReadersByKey[key](reader);
+  return ReadersByKey[static_cast<std::size_t>(key)](reader);
 }
 
 std::string DumpAsJson(MessageView message) {

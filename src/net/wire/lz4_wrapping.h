@@ -1,11 +1,29 @@
 #pragma once
 
+#include <lz4.h>
+
+#include "core/util/pinned.h"
 #include "net/wire/message.h"
 
 namespace quarn {
 
-/// Compresses a message of 64 bytes or more into a MessagePack extension; leaves a shorter one.
-Message Wrap(Message plain);
+/// Compresses messages of 64 bytes or more into a MessagePack extension, and leaves shorter ones.
+/// It keeps its tables from one message to the next, which spares clearing 16 KiB for each: a
+/// channel keeps one.
+class Lz4Wrapper : Pinned {
+ public:
+  Lz4Wrapper() { LZ4_initStream(&_stream, sizeof(_stream)); }
+
+  Message Wrap(Message plain);
+
+ private:
+  LZ4_stream_t _stream;
+};
+
+/// With tables of its own, for a message now and then.
+inline Message Wrap(Message plain) {
+  return Lz4Wrapper().Wrap(std::move(plain));
+}
 
 /// The plain message, whether it came wrapped or not. Throws `WireError`.
 Message Unwrap(MessageView message);

@@ -1,5 +1,6 @@
 #include "net/wire/wire_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -12,7 +13,8 @@
 namespace quarn {
 namespace {
 
-constexpr std::size_t UsualTokens = 40;
+/// A record's value takes a few bytes, and a name more: few messages have more tokens.
+constexpr std::size_t MostReservedTokens = 4096;
 
 }  // namespace
 
@@ -59,7 +61,7 @@ class WireReader::Tokenizer : public msgpack::null_visitor {
 
 WireReader::WireReader(MessageView bytes) {
   if (bytes.size() > MaxMessageBytes) throw WireError("The message is too long.");
-  _tokens.reserve(UsualTokens);
+  _tokens.reserve(std::min(bytes.size() / 2 + 8, MostReservedTokens));
   Tokenizer tokenizer(_tokens);
   if (!msgpack::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), _size, tokenizer))
     throw WireError("The message is cut short, or isn't MessagePack.");
@@ -69,14 +71,6 @@ int WireReader::ReadInt() {
   const auto value = Next<std::int64_t>("an integer");
   if (!std::in_range<int>(value)) FailExpecting("an integer of 32 bits");
   return static_cast<int>(value);
-}
-
-std::optional<MessageView> WireReader::TryReadExtension(std::int8_t type) {
-  const auto* extension = std::get_if<Extension>(&_tokens.at(_next));
-  if (!extension || !extension->Bytes.starts_with(static_cast<char>(type))) return std::nullopt;
-  ++_next;
-  const std::string_view payload = extension->Bytes.substr(1);
-  return MessageView(reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size());
 }
 
 void WireReader::Skip() {

@@ -68,9 +68,6 @@ class WireReader {
   std::uint32_t ReadArrayHeader() { return Next<Array>("an array").Count; }
   int ReadInt();
 
-  /// The payload, if an extension of this type comes next.
-  std::optional<MessageView> TryReadExtension(std::int8_t type);
-
   /// Passes over a value with all that it holds.
   void Skip();
 

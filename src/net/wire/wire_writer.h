@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 #include <string_view>
 
 #include <msgpack/pack.hpp>
@@ -15,7 +17,7 @@ namespace quarn {
 /// Writes records as MessagePack, by their field lists.
 class WireWriter : Pinned {
  public:
-  WireWriter() { _buffer.Bytes.reserve(UsualBytes); }
+  WireWriter() = default;
 
   /// A command record: a map from its members' names.
   template <Record T>
@@ -59,22 +61,31 @@ class WireWriter : Pinned {
   void WriteFullInt(int value) { _packer.pack_fix_int32(value); }
 
   void WriteRaw(MessageView bytes) {
-    _buffer.Bytes.insert(_buffer.Bytes.end(), bytes.begin(), bytes.end());
+    _buffer.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   }
 
-  Message Take() { return std::move(_buffer.Bytes); }
+  Message Take() { return _buffer.Take(); }
 
  private:
   static constexpr std::size_t UsualBytes = 384;
 
-  /// What the packer writes to.
+  /// What the packer writes to: many small pieces, so it grows by doubling and is never filled
+  /// with zeros piece by piece.
   struct Buffer {
     void write(const char* data, std::size_t size) {
-      const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
-      Bytes.insert(Bytes.end(), bytes, bytes + size);
+      if (Used + size > Bytes.size()) Bytes.resize(std::max(2 * Bytes.size(), Used + size));
+      std::memcpy(Bytes.data() + Used, data, size);
+      Used += size;
     }
 
-    Message Bytes;
+    Message Take() {
+      Bytes.resize(Used);
+      Used = 0;
+      return std::move(Bytes);
+    }
+
+    Message Bytes = Message(UsualBytes);
+    std::size_t Used = 0;
   };
 
   static std::uint32_t Length(const auto& value) {
@@ -97,9 +108,10 @@ class WireWriter : Pinned {
   /// By hand, since the packer would write a whole number as an integer.
   void WriteScalar(float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    _buffer.Bytes.push_back(0xca);
-    for (const int shift : {24, 16, 8, 0})
-      _buffer.Bytes.push_back(static_cast<std::uint8_t>(bits >> shift));
+    const std::uint8_t bytes[] = {
+        0xca, static_cast<std::uint8_t>(bits >> 24), static_cast<std::uint8_t>(bits >> 16),
+        static_cast<std::uint8_t>(bits >> 8), static_cast<std::uint8_t>(bits)};
+    WriteRaw(bytes);
   }
 
   Buffer _buffer;

@@ -1,0 +1,60 @@
+#include "battle/mobs/mob_movement_system.h"
+
+#include "battle/mobs/own_mobs.h"
+
+namespace quarn {
+
+// Each board walks its own list: in co-op the partner's mobs on the shared row leak from the
+// partner's board, not from this one.
+
+void MobMovementSystem::PresenterStep() {
+  const MatchContext& match = _match.GetContext();
+  if (!match.Is(BattleStatus::InBattle)) return;
+  const BattleContext* own = _match.GetOwnContext();
+  if (!own) {
+    Log::Error("matchContext.Status.Value:{}", EnumName(match.Status.Value()));
+    return;
+  }
+  const bool isHost = own->IsHost;
+  for (IMobPresenter* presenter : _presenters) CheckBoard(*presenter, isHost);
+}
+
+void MobMovementSystem::CheckBoard(IMobPresenter& presenter, bool isHost) {
+  BattleContext* board = _match.GetSide(presenter.IsEnemy());
+  if (!board || !_match.GetContext().Is(BattleStatus::InBattle)) return;
+
+  for (const auto& mob : GetOwnAliveMobs(*board, _time.GetBattleTime(*board))) {
+    if (Contains(board->LocalCache.InactiveMobs, mob->Guid)) continue;
+    PathCell cell;
+    if (!IsAtEnd(*board, *mob, cell)) {
+      presenter.MoveMob(*mob, cell);
+      continue;
+    }
+    board->LocalCache.InactiveMobs.push_back(mob->Guid);
+    presenter.HideMob(*mob);
+    // Elsewhere the mob waits, hidden, for the host's report.
+    if (isHost) _hits.HitPlayer(board->PlayerId, *mob);
+  }
+}
+
+void MobMovementSystem::HeadlessStep() {
+  for (BattleContext* board : _match.GetBattleContexts()) {
+    if (!_match.GetContext().Is(BattleStatus::InBattle)) return;
+    for (const auto& mob : GetOwnAliveMobs(*board, _time.GetBattleTime(*board))) {
+      if (Contains(board->LocalCache.InactiveMobs, mob->Guid)) continue;
+      PathCell cell;
+      if (!IsAtEnd(*board, *mob, cell)) continue;
+      board->LocalCache.InactiveMobs.push_back(mob->Guid);
+      _hits.HitPlayer(board->PlayerId, *mob);
+      if (!_match.GetContext().Is(BattleStatus::InBattle)) return;  // that was the last life
+    }
+  }
+}
+
+bool MobMovementSystem::IsAtEnd(const BattleContext& board, const MobModel& mob,
+                                PathCell& cell) const {
+  cell = _movement.GetCell(board, mob);
+  return cell.Index >= Count(board.Map->Path) - 1;
+}
+
+}  // namespace quarn

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+
+#include "battle/mobs/hit_player_system.h"
+#include "commands/mobs/mob_movement_rpc_service.h"
+
+namespace quarn {
+
+/// What the battle scene shows of one board's mobs. The scene stands above this floor.
+class IMobPresenter {
+ public:
+  virtual ~IMobPresenter() = default;
+
+  /// Shows the opponent's board rather than the local player's.
+  virtual bool IsEnemy() const = 0;
+  /// Unless the mob's actor is busy.
+  virtual void MoveMob(const MobModel& mob, PathCell cell) = 0;
+  /// Plays the mob's death.
+  virtual void HideMob(const MobModel& mob) = 0;
+};
+
+/// Places each living mob on its board, and takes those that reach the path's end out of play,
+/// reporting them as hits on their player. Without presenters it runs headless, as the
+/// simulation of a bot against a bot does.
+class MobMovementSystem {
+ public:
+  MobMovementSystem(std::span<IMobPresenter* const> presenters, const MatchContextProvider& match,
+                    const MobMovementRpcService& movement, const ITimeProvider& time,
+                    HitPlayerSystem& hits)
+      : _presenters(presenters.begin(), presenters.end()),
+        _match(match),
+        _movement(movement),
+        _time(time),
+        _hits(hits) {}
+
+  void FixedUpdate() { _presenters.empty() ? HeadlessStep() : PresenterStep(); }
+
+ private:
+  void PresenterStep();
+  void CheckBoard(IMobPresenter& presenter, bool isHost);
+  void HeadlessStep();
+
+  /// Whether the mob stands on the last cell of the board's path.
+  bool IsAtEnd(const BattleContext& board, const MobModel& mob, PathCell& cell) const;
+
+  std::vector<IMobPresenter*> _presenters;
+  const MatchContextProvider& _match;
+  const MobMovementRpcService& _movement;
+  const ITimeProvider& _time;
+  HitPlayerSystem& _hits;
+};
+
+}  // namespace quarn
