@@ -1,7 +1,7 @@
-#include <benchmark/benchmark.h>
-
 #include <fstream>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "app/sim/simulator.h"
 #include "data/game_data/load_game_data.h"

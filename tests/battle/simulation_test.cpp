@@ -17,12 +17,10 @@ const BotEntity& Bot(const GameDataProvider& gameData, std::string_view id) {
   return *gameData.Bots.Get(id);
 }
 
-/// Game data in which no mob ever comes, so that nobody can lose.
-GameDataProvider Harmless() {
+/// Game data with more lives than any waves can take in ten minutes.
+GameDataProvider Unlosable() {
   GameDataProvider gameData = ShippedGameData();
-  for (WaveSegmentEntity& segment : gameData.Settings.WavesSettings.WaveSegments) {
-    for (WaveSegmentMobEntity& row : segment.WaveSegmentMobEntities) row.WaveMobCount = 0;
-  }
+  gameData.Settings.BattleSettings.PlayerLifeCount = 1'000'000;
   return gameData;
 }
 
@@ -66,7 +64,7 @@ TEST(Simulation, TheSameSeedsGiveTheSameLinesAndEachBattleDependsOnItsOwnSeedAlo
 }
 
 TEST(Simulation, ABattleThatNobodyCanLoseStopsOneStepPastTenMinutes) {
-  const GameDataProvider gameData = Harmless();
+  const GameDataProvider gameData = Unlosable();
   Simulator simulator(gameData);
   LogCapture log;
   const BattleOutcome outcome =
