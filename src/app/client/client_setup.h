@@ -27,6 +27,7 @@ struct ClientSetup {
   std::optional<std::uint64_t> Seed;  // of every generator; none for a different game each time
   UpdateSystem::Order UpdateOrder = UpdateSystem::Order::NewestFirst;
   const ITimeProvider* Time = nullptr;  // in place of the one that follows `Clock`
+  bool OfflineRoom = false;  // a room of one that hands every record straight back, as offline
   quarn::CommandServer CommandServer;
   IGameSaveStore* Saves = nullptr;           // none for a profile that lives in memory only
   std::optional<GameContextSave> SavedGame;  // the player to go on with; none for a new player
