@@ -4,6 +4,8 @@ namespace quarn {
 
 void Client::Start() {
   Commands.AddCommands();
+  Meta.AddCommands();
+  Meta.CoopTickets.Start();
   AddFrameHandlers();
   AddFixedHandlers();
   AddCommandHandlers();
@@ -37,6 +39,10 @@ void Client::AddFixedHandlers() {
   Core.Updates.AddFixed([this] { Battle.Mines.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.Spikes.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.MobsSkills.FixedUpdate(); });
+  // Quests and the battle pass.
+  Core.Updates.AddFixed([this] { Meta.QuestClock.FixedUpdate(); });
+  // Co-op tickets.
+  Core.Updates.AddFixed([this] { Meta.CoopTickets.FixedUpdate(); });
 }
 
 void Client::AddCommandHandlers() {
@@ -48,6 +54,10 @@ void Client::AddCommandHandlers() {
   Commands.Completed.AddHandler(lifecycle.Finish);
   Commands.Completed.AddHandler(Commands.Received);
   Commands.Completed.AddHandler(Battle.Waves);
+  // Quests and the battle pass.
+  Commands.Completed.AddHandler(Meta.QuestClock);
+  // Co-op tickets.
+  Commands.Completed.AddHandler(Meta.CoopTickets);
 }
 
 }  // namespace quarn

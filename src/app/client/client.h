@@ -1,16 +1,13 @@
 #pragma once
 
-#include "app/client/battle_floor.h"
+#include "app/client/meta_floor.h"
 
 namespace quarn {
 
 struct NoAnalytics final : IAnalyticsRpcSystem {
   void SetByType(AnalyticsPropertyType) override {}
   void SendEvent(std::string_view) override {}
-};
-
-struct NoQuests final : IQuestUpdateRpcSystem {
-  void TryUpdateQuests(QuestCheckFlag) override {}
+  void SendEvent(std::string_view, std::string_view, std::string_view) override {}
 };
 
 /// The whole game but its window: one struct per floor, each holding that floor's objects in the
@@ -35,11 +32,12 @@ class Client : Pinned {
   CoreFloor Core{Setup};
   DataFloor Data{Core};
   NoAnalytics Analytics;
-  NoQuests QuestUpdates;
-  CommandsFloor Commands{Core, Data, Analytics, QuestUpdates};
+  // Bound to the quests of `Meta`, made later: nothing advances quests while the client is built.
+  CommandsFloor Commands{Core, Data, Analytics, Meta.Quests};
   NetFloor Net{Core, Data, Commands};
   StateFloor State{Core, Data, Commands, Net};
   BattleFloor Battle{Core, Data, Commands, Net, State};
+  MetaFloor Meta{Core, Data, Commands, Net, State, Battle};
 
  private:
   void AddFrameHandlers();

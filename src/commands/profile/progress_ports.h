@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/util/enums.h"
 
@@ -45,6 +46,10 @@ class IAnalyticsRpcSystem {
 
   /// Sends an event without parameters to every back end.
   virtual void SendEvent(std::string_view name) = 0;
+
+  /// Sends an event with one parameter, whose value is a text, to every back end.
+  virtual void SendEvent(std::string_view name, std::string_view parameter,
+                         std::string_view value) = 0;
 };
 
 }  // namespace quarn
