@@ -6,10 +6,14 @@
 
 namespace quarn {
 
-/// The same player on a new client, as if the game had been closed after `old`'s last save and
-/// opened again at `nowMs`. `old` must outlive it: the saved state points into its game data.
-inline std::unique_ptr<TestClient> Restart(const TestClient& old, std::int64_t nowMs) {
-  auto next = std::make_unique<TestClient>(TestClientOptions{.UtcNowMs = nowMs, .Start = false});
+/// The same player on a new client, made with `options`, as if the game had been closed after
+/// `old`'s last save and opened again `laterMs` on. `old` must outlive it: the saved state points
+/// into its game data.
+inline std::unique_ptr<TestClient> Restart(const TestClient& old, std::int64_t laterMs = 0,
+                                           TestClientOptions options = {}) {
+  options.UtcNowMs = old.Clock.UtcNowMs() + laterMs;
+  options.Start = false;
+  auto next = std::make_unique<TestClient>(options);
   next->Data.Game = old.Data.Game;
   next->Start();
   return next;

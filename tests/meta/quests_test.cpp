@@ -144,7 +144,7 @@ TEST(Quests, ARestartKeepsTheSetAndATakenRewardStaysTaken) {
   for (int i = 0; i < 3; ++i) first.Invoke(Take("quest.win_pvp.short"));  // the three copies
   const int queued = Count(first.Data.Account.CallbackContext.ReceivedLoots);
 
-  const auto second = Restart(first, first.Clock.UtcNowMs() + 60'000);
+  const auto second = Restart(first, 60'000, OnlyQuests({"quest.win_pvp.short"}));
   second->Advance(1000);
   EXPECT_EQ(QuestIds(*second), QuestIds(first));
   EXPECT_EQ(second->Data.Account.QuestsResetTime, first.Data.Account.QuestsResetTime);
