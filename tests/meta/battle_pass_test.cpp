@@ -57,10 +57,11 @@ TEST(BattlePass, EachTrackOfAReachedStepIsClaimedOnce) {
   client.Invoke(Claim("A", true));  // the premium track is open to every player
   client.Invoke(Claim("B", false));
   client.Invoke(Claim("Z", true));
-  EXPECT_THAT(log.Errors,
-              ElementsAre(HasSubstr("Battle pass reward with id A (Premium: False) already reached"),
-                          HasSubstr("Battle pass reward with id B isn't achieved"),
-                          HasSubstr("Unable to get battle pass reward with id Z")));
+  EXPECT_THAT(
+      log.Errors,
+      ElementsAre(HasSubstr("Battle pass reward with id A (Premium: False) already reached"),
+                  HasSubstr("Battle pass reward with id B isn't achieved"),
+                  HasSubstr("Unable to get battle pass reward with id Z")));
   EXPECT_EQ(Count(client.Data.Account.CallbackContext.ReceivedLoots), queued + 2);
   EXPECT_EQ(Count(client.Data.Account.FreeBattlePassRewards), 1);
   EXPECT_EQ(Count(client.Data.Account.PremiumBattlePassRewards), 1);

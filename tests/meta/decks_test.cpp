@@ -61,8 +61,8 @@ TEST_F(Decks, APickedCardTakesASlotOrSwapsWithItsOwn) {
 
 TEST_F(Decks, ASlotOffTheDeckKeepsThePickAndBadRecordsAreRefused) {
   std::vector<const TowerEntity*> published;
-  const Subscription listening =
-      Game.Meta.DeckTowers.Stream().Subscribe([&](const TowerEntity* t) { published.push_back(t); });
+  const Subscription listening = Game.Meta.DeckTowers.Stream().Subscribe(
+      [&](const TowerEntity* t) { published.push_back(t); });
   const TowerEntity* f = Game.GameData.Towers.Get(F);
   Game.Meta.DeckTowers.SelectToCache(*f);
   Game.Meta.DeckTowers.SetToCurrentTowerSet(5);
@@ -147,8 +147,8 @@ TEST_F(Decks, ACardAtTheTopOrWithoutTheMoneyStays) {
   LogCapture log;
   record.TowerId = "tower.death";
   Game.Invoke(record);
-  EXPECT_THAT(log.Errors, ElementsAre(testing::HasSubstr(
-                              "Unable to find tower model tower.death in context")));
+  EXPECT_THAT(log.Errors,
+              ElementsAre(testing::HasSubstr("Unable to find tower model tower.death in context")));
 }
 
 }  // namespace

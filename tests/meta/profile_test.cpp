@@ -34,8 +34,8 @@ TEST_F(Nicknames, AreJudgedByLengthSymbolsAndWords) {
       {"", "hint"},
       {"ab", "length"},
       {"abc", "valid"},
-      {"abcdefghijklmno", "valid"},   // 15 units
-      {"abcdefghijklmnop", "length"}, // 16
+      {"abcdefghijklmno", "valid"},    // 15 units
+      {"abcdefghijklmnop", "length"},  // 16
       {"a\U0001F600", "valid"},        // the emoji counts two units until it is cleaned away
       {"a<b", "meaning"},
       {"a>b", "meaning"},
@@ -100,7 +100,8 @@ TEST(Profile, AResetClearsStatisticsAloneAndOnlyWhenPaid) {
   play();
   account.HasBattleTutorialBeenShown = account.HasMenuTutorialBeenShown = true;
   const int exp = client.Data.Profile.Exp = 77;
-  const int price = client.GameData.Settings.PlayerSettings.ResetPlayerProgressPrice.Prices[0].Amount;
+  const int price =
+      client.GameData.Settings.PlayerSettings.ResetPlayerProgressPrice.Prices[0].Amount;
   account.Wallet.at("item.hard").Amount = price;
 
   client.Invoke(ResetProgressCommandData{});

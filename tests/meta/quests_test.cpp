@@ -107,10 +107,9 @@ TEST(Quests, OneRerollADayAndNoneForAQuestNotHeld) {
   EXPECT_EQ(after[0], before[0]);
   reroll.QuestId = before[0];
   client.Invoke(reroll);
-  EXPECT_THAT(log.Errors,
-              ElementsAre(testing::HasSubstr("Quest with id quest.nowhere not found"),
-                          testing::HasSubstr("Cant reroll Quest with id " + before[0] +
-                                             " - already rerolled today")));
+  EXPECT_THAT(log.Errors, ElementsAre(testing::HasSubstr("Quest with id quest.nowhere not found"),
+                                      testing::HasSubstr("Cant reroll Quest with id " + before[0] +
+                                                         " - already rerolled today")));
   EXPECT_EQ(QuestIds(client), after);
 }
 
@@ -120,7 +119,10 @@ TEST(Quests, TheNextDayPaysWhatWasLeftAndDealsAFreshSet) {
   EndBattle(client, BattleType::ClassicPvp, /*isWon=*/true);
   RerollQuestCommandData reroll;
   reroll.QuestId = client.Data.Account.Quests[0].Entity->Id;
-  { LogCapture log; client.Invoke(reroll); }  // no other quest to take its place: logged
+  {
+    LogCapture log;
+    client.Invoke(reroll);
+  }  // no other quest to take its place: logged
   ASSERT_TRUE(client.Data.Account.IsQuestRerolled);
   const int completed = client.Meta.QuestRules.GetCompletedQuestsCount();
   ASSERT_GT(completed, 0);

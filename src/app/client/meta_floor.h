@@ -54,8 +54,8 @@ struct MetaFloor {
                           Commands.Loot);
     AddDeckCommands(Commands.Provider,
                     {Data.GameData, Data.Account, Data.Wallets, Commands.Wallet, Commands.Cards});
-    AddProfileCommands(Commands.Provider, {Data.Settings, Data.Game.Online, Commands.Wallet,
-                                           Commands.Analytics});
+    AddProfileCommands(Commands.Provider,
+                       {Data.Settings, Data.Game.Online, Commands.Wallet, Commands.Analytics});
     AddCoopCommands(Commands.Provider, Data.Account);
   }
 };

@@ -17,22 +17,22 @@ float BattlePassRpcService::GetRewardProgress(int index) const {
 
 int BattlePassRpcService::GetNeededExp(int index) const {
   int needed = 0;
-  for (int i = 0; i <= index && i < Count(Steps()); ++i) needed = SaturatingAdd(needed, Steps()[i].Exp);
+  for (int i = 0; i <= index && i < Count(Steps()); ++i)
+    needed = SaturatingAdd(needed, Steps()[i].Exp);
   return needed;
 }
 
 bool BattlePassRpcService::CheckAchieved(const BattlePassRewardEntity& step) const {
   const auto found = std::ranges::find(Steps(), step.Id, &BattlePassRewardEntity::Id);
   if (found == Steps().end()) return false;
-  return _player.Public.MaxReachedExp >=
-         GetNeededExp(static_cast<int>(found - Steps().begin()));
+  return _player.Public.MaxReachedExp >= GetNeededExp(static_cast<int>(found - Steps().begin()));
 }
 
 bool BattlePassRpcService::CheckReached(const BattlePassRewardEntity& step, bool isPremium) const {
-  const auto& claimed = isPremium ? _player.Private.PremiumBattlePassRewards
-                                  : _player.Private.FreeBattlePassRewards;
-  return std::ranges::any_of(claimed,
-                             [&](const BattlePassRewardEntity* taken) { return taken->Id == step.Id; });
+  const auto& claimed =
+      isPremium ? _player.Private.PremiumBattlePassRewards : _player.Private.FreeBattlePassRewards;
+  return std::ranges::any_of(
+      claimed, [&](const BattlePassRewardEntity* taken) { return taken->Id == step.Id; });
 }
 
 namespace {

@@ -17,7 +17,8 @@ bool IsWhiteSpace(char16_t unit) {
 
 /// The same for every culture: Latin, Greek and Cyrillic capitals.
 char16_t ToLower(char16_t unit) {
-  if ((unit >= u'A' && unit <= u'Z') || (unit >= u'\u00c0' && unit <= u'\u00de' && unit != u'\u00d7') ||
+  if ((unit >= u'A' && unit <= u'Z') ||
+      (unit >= u'\u00c0' && unit <= u'\u00de' && unit != u'\u00d7') ||
       (unit >= u'\u0391' && unit <= u'\u03ab' && unit != u'\u03a2') ||
       (unit >= u'\u0410' && unit <= u'\u042f'))
     return static_cast<char16_t>(unit + 0x20);
@@ -70,7 +71,8 @@ std::string WordsFilterSystem::RemoveSpecialCharacters(std::string_view nickname
 }
 
 std::string NicknameValidateSystem::ValidateAndReplace(std::string_view nickname) const {
-  return WordsFilterSystem::RemoveSpecialCharacters(_filter.ValidateSymbolsNickname(nickname, false));
+  return WordsFilterSystem::RemoveSpecialCharacters(
+      _filter.ValidateSymbolsNickname(nickname, false));
 }
 
 bool NicknameValidateSystem::IsNicknameValid(std::string_view nickname, std::string& reason) const {

@@ -12,17 +12,18 @@ namespace {
 struct QuestRule {
   QuestType Type;
   QuestCheckFlag CheckFlag;
-  BattleType Battle;     // `None` for any
-  bool MustWin;          // the local player won
-  bool MustBeFriend;     // the battle was with a friend
-  bool MustPlayTower;    // the quest's tower was in the local player's deck
+  BattleType Battle;   // `None` for any
+  bool MustWin;        // the local player won
+  bool MustBeFriend;   // the battle was with a friend
+  bool MustPlayTower;  // the quest's tower was in the local player's deck
 };
 
 // WatchAd quests have no rule: nothing advances them.
 constexpr std::array<QuestRule, 8> QuestRules{{
     {QuestType::PlayPvp, QuestCheckFlag::AfterBattle, BattleType::ClassicPvp, false, false, false},
     {QuestType::WinPvp, QuestCheckFlag::AfterBattleWin, BattleType::ClassicPvp, true, false, false},
-    {QuestType::PlayCoop, QuestCheckFlag::AfterBattle, BattleType::ClassicCoop, false, false, false},
+    {QuestType::PlayCoop, QuestCheckFlag::AfterBattle, BattleType::ClassicCoop, false, false,
+     false},
     {QuestType::WinCoop, QuestCheckFlag::AfterBattleWin, BattleType::ClassicCoop, true, false,
      false},
     {QuestType::PlayWithTower, QuestCheckFlag::AfterBattle, BattleType::None, false, false, true},
