@@ -38,7 +38,7 @@ struct SetTowerToCurrentSetCommand : DeckRules {
 
   void Execute(const Data& data) const {
     std::vector<const TowerEntity*>& slots = Account.SelectedTowerSet().Towers;
-    const TowerEntity* tower = GameData.Towers.Get(data.TowerId);
+    const TowerEntity* tower = Account.FindCard(data.TowerId)->Entity;
     int current = -1;
     for (int i = 0; i < Count(slots) && current < 0; ++i) {
       if (slots[i]->Id == data.TowerId) current = i;
