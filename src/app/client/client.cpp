@@ -6,9 +6,11 @@ namespace quarn {
 
 void Client::Start() {
   Analytics.Target = &Meta.InfoAnalytics;
-  QuestUpdates.Target = &Quests;
+  QuestUpdates.Target = &Meta.Quests;
   Commands.AddCommands();
   AddLimitedActionCommands(Commands.Provider, Data.Game.Offline);
+  Meta.AddCommands();
+  Meta.CoopTickets.Start();
   AddFrameHandlers();
   AddFixedHandlers();
   AddCommandHandlers();
@@ -45,12 +47,14 @@ void Client::AddFrameHandlers() {
 void Client::AddFixedHandlers() {
   Core.Updates.AddFixed([this] { Battle.Lifecycle.Start.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.Waves.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Meta.CoopTickets.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.MobMovement.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.PoisonTicks.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.Mines.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.Spikes.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.Chameleons.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.MobsSkills.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Meta.QuestClock.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.Bot.FixedUpdate(); });
 }
 
@@ -65,6 +69,10 @@ void Client::AddCommandHandlers() {
   Commands.Completed.AddHandler(Battle.Waves);
   Commands.Completed.AddHandler(Meta.BattleAnalytics);
   Commands.Sync.AddHandler(Battle.Neighbors);
+  // Quests and the battle pass.
+  Commands.Completed.AddHandler(Meta.QuestClock);
+  // Co-op tickets.
+  Commands.Completed.AddHandler(Meta.CoopTickets);
 }
 
 }  // namespace quarn

@@ -5,10 +5,6 @@
 
 namespace quarn {
 
-struct NoQuests final : IQuestUpdateRpcSystem {
-  void TryUpdateQuests(QuestCheckFlag) override {}
-};
-
 /// The whole game but its window: one struct per floor, each holding that floor's objects in the
 /// order they need each other. Constructing it does nothing yet; any number can share a process.
 class Client : Pinned {
@@ -40,8 +36,7 @@ class Client : Pinned {
   CoreFloor Core{Setup};
   DataFloor Data{Core};
   LateAnalytics Analytics;        // -> Meta.InfoAnalytics, once wired
-  LateQuestUpdates QuestUpdates;  // -> the quests, once wired
-  NoQuests Quests;
+  LateQuestUpdates QuestUpdates;  // -> Meta.Quests, once wired
   CommandsFloor Commands{Core, Data, Analytics, QuestUpdates};
   NetFloor Net{Core, Data, Commands};
   StateFloor State{Core, Data, Commands, Net};

@@ -67,6 +67,11 @@ class IAnalyticsRpcSystem {
                         AnalyticsType exclude) = 0;
   virtual void LogEvent(std::string_view name, const AnalyticsParams& params,
                         AnalyticsType includeOnly, AnalyticsType exclude) = 0;
+  /// Sends an event with one parameter, whose value is a text, to every back end.
+  void SendEvent(std::string_view name, std::string_view parameter, std::string_view value) {
+    LogEvent(name, AnalyticsParams{{std::string(parameter), std::string(value)}},
+             AnalyticsType::None, AnalyticsType::None);
+  }
 };
 
 }  // namespace quarn
