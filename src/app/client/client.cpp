@@ -4,6 +4,7 @@ namespace quarn {
 
 void Client::Start() {
   Commands.AddCommands();
+  Meta.AddCommands();
   AddFrameHandlers();
   AddFixedHandlers();
   AddCommandHandlers();
@@ -37,6 +38,8 @@ void Client::AddFixedHandlers() {
   Core.Updates.AddFixed([this] { Battle.Mines.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.Spikes.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.MobsSkills.FixedUpdate(); });
+  // Shop, purchases and adverts.
+  Core.Updates.AddFixed([this] { Meta.ShopUpdates.FixedUpdate(); });
 }
 
 void Client::AddCommandHandlers() {

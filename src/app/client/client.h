@@ -1,12 +1,14 @@
 #pragma once
 
-#include "app/client/battle_floor.h"
+#include "app/client/meta_floor.h"
 
 namespace quarn {
 
 struct NoAnalytics final : IAnalyticsRpcSystem {
   void SetByType(AnalyticsPropertyType) override {}
   void SendEvent(std::string_view) override {}
+  void LogAdStart(std::string_view) override {}
+  void LogAdComplete(std::string_view) override {}
 };
 
 struct NoQuests final : IQuestUpdateRpcSystem {
@@ -40,6 +42,7 @@ class Client : Pinned {
   NetFloor Net{Core, Data, Commands};
   StateFloor State{Core, Data, Commands, Net};
   BattleFloor Battle{Core, Data, Commands, Net, State};
+  MetaFloor Meta{Core, Data, Commands, Net, State, Battle};
 
  private:
   void AddFrameHandlers();

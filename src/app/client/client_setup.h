@@ -6,11 +6,13 @@
 #include "core/device/clock.h"
 #include "core/device/preferences.h"
 #include "core/device/sound_adapter.h"
+#include "core/files/user_folders.h"
 #include "core/log/dev_settings.h"
 #include "core/loop/update_system.h"
 #include "data/game_data/game_data_provider.h"
 #include "data/match/time_provider.h"
 #include "data/saves/game_save_store.h"
+#include "meta/adverts/ad_system.h"
 #include "net/channels/server_command_system.h"
 
 namespace quarn {
@@ -27,6 +29,12 @@ struct ClientSetup {
   quarn::CommandServer CommandServer;
   IGameSaveStore* Saves = nullptr;  // none for a profile that lives in memory only
   ISoundAdapter* Sound = nullptr;
+  const UserFolders* Folders =
+      nullptr;  // none for a game that reads and writes no files of its own
+  AdSettings Ads;
 };
+
+/// In the config folder: remote configuration values, a JSON object.
+inline constexpr const char* RemoteConfigFileName = "remote_config.json";
 
 }  // namespace quarn

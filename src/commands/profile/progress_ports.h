@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/util/enums.h"
 
@@ -45,6 +46,12 @@ class IAnalyticsRpcSystem {
 
   /// Sends an event without parameters to every back end.
   virtual void SendEvent(std::string_view name) = 0;
+
+  /// A rewarded advert has been shown for a placement ("Shop", "CoopTickets", "BurningMode").
+  virtual void LogAdStart(std::string_view placement) = 0;
+
+  /// The viewer has earned an advert's reward, which has been granted.
+  virtual void LogAdComplete(std::string_view placement) = 0;
 };
 
 }  // namespace quarn
