@@ -128,12 +128,14 @@ TEST(Interruptions, CancellingASearchLetsTheNextJoinStartAfresh) {
 
 TEST(Interruptions, APendingSaveIsWrittenWhenTheGameIsSentAway) {
   RoomTestClient client;
+  client.Advance(2 * TestClient::FrameMs);  // the shop's first refresh, saved
+  const int writes = client.Writes;
   client.Invoke(FinishMenuTutorialCommandData{});
   client.Invoke(FinishMenuTutorialCommandData{});
   client.Suspend();
-  EXPECT_EQ(client.Writes, 1);
+  EXPECT_EQ(client.Writes, writes + 1);
   client.Advance(TestClient::FrameMs);
-  EXPECT_EQ(client.Writes, 1);
+  EXPECT_EQ(client.Writes, writes + 1);
 }
 
 TEST(Interruptions, LoadingEndsOnlyOnceStartUpHasWiredItsListeners) {

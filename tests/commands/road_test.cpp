@@ -17,6 +17,7 @@ using Probe = SelectTowerBattleSetCommandData;
 class Road : public testing::Test {
  public:
   void HandleRpcCommandCompleted(const RpcCommandData& record) {
+    if (!record.Is<Probe>()) return;  // the game's own, such as the shop's refresh
     Trace.push_back(fmt::format("done {}", record.As<Probe>()->Index));
     if (const auto react = std::exchange(OnNextCompleted, nullptr)) react();
   }
