@@ -128,7 +128,7 @@ TEST(Interruptions, CancellingASearchLetsTheNextJoinStartAfresh) {
 
 TEST(Interruptions, APendingSaveIsWrittenWhenTheGameIsSentAway) {
   RoomTestClient client;
-  client.Advance(2 * TestClient::FrameMs);  // a new player's first quests are drawn and saved
+  client.Advance(2 * TestClient::FrameMs);  // a new player's first quests and shop, drawn and saved
   const int drawn = client.Writes;
   client.Invoke(FinishMenuTutorialCommandData{});
   client.Invoke(FinishMenuTutorialCommandData{});

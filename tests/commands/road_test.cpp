@@ -18,7 +18,7 @@ class Road : public testing::Test {
  public:
   void HandleRpcCommandCompleted(const RpcCommandData& record) {
     const Probe* probe = record.As<Probe>();
-    if (!probe) return;  // the game's own, such as the first quests' draw
+    if (!probe) return;  // the game's own, such as the first quests' draw or the shop's refresh
     Trace.push_back(fmt::format("done {}", probe->Index));
     if (const auto react = std::exchange(OnNextCompleted, nullptr)) react();
   }

@@ -29,7 +29,7 @@ inline void EndBattle(TestClient& client, BattleType type, bool isWon) {
                                            : QuestCheckFlag::AfterBattle);
 }
 
-inline int Amount(const TestClient& client, std::string_view itemId) {
+inline int Amount(const Client& client, std::string_view itemId) {
   return client.Data.Wallets.GetAmount(itemId, client.Data.Profile.PlayerGuid);
 }
 

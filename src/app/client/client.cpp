@@ -49,6 +49,7 @@ void Client::AddFixedHandlers() {
   Core.Updates.AddFixed([this] { Battle.Waves.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Meta.CoopTickets.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.MobMovement.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Meta.ShopUpdates.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.PoisonTicks.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.Mines.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.Spikes.FixedUpdate(); });

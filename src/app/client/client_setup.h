@@ -13,6 +13,7 @@
 #include "data/match/time_provider.h"
 #include "data/saves/game_save_store.h"
 #include "data/saves/save_records.h"
+#include "meta/adverts/ad_system.h"
 #include "net/channels/server_command_system.h"
 #include "services/analytics/analytics_clients.h"
 
@@ -32,8 +33,12 @@ struct ClientSetup {
   IGameSaveStore* Saves = nullptr;           // none for a profile that lives in memory only
   std::optional<GameContextSave> SavedGame;  // the player to go on with; none for a new player
   ISoundAdapter* Sound = nullptr;
-  UserFolders Folders;  // an empty one writes no logs or reports
+  UserFolders Folders;  // empty ones read and write no files of the game's own
   quarn::AnalyticsKeys AnalyticsKeys;
+  AdSettings Ads;
 };
+
+/// In the config folder: remote configuration values, a JSON object.
+inline constexpr const char* RemoteConfigFileName = "remote_config.json";
 
 }  // namespace quarn

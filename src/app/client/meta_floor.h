@@ -3,6 +3,8 @@
 #include <array>
 
 #include "app/client/battle_floor.h"
+#include "core/util/version.h"
+#include "meta/adverts/ad_system.h"
 #include "meta/analytics/analytics_adapters.h"
 #include "meta/analytics/analytics_timer_service.h"
 #include "meta/analytics/battle_analytics_system.h"
@@ -15,19 +17,18 @@
 #include "meta/limited_actions/limited_action_system.h"
 #include "meta/profile/nickname_validate_system.h"
 #include "meta/profile/profile_commands.h"
+#include "meta/purchases/purchases.h"
 #include "meta/quests/quest_commands.h"
 #include "meta/quests/quest_system.h"
+#include "meta/remote_config/remote_config_load_system.h"
+#include "meta/shop/main_shop.h"
 #include "services/analytics/analytics_files.h"
 #include "services/analytics/local_analytics_clients.h"
 #include "services/crash_reports/local_crash_reporter.h"
 
 namespace quarn {
 
-/// Until an advert service is bound, none is ever loaded: nothing is rewarded.
-struct NoRewardedAdverts final : IRewardedAdverts {
-  void Show(std::string_view, std::function<void()>) override {}
-};
-
+/// The game around the battles.
 struct MetaFloor {
   CoreFloor& Core;
   DataFloor& Data;
@@ -78,20 +79,30 @@ struct MetaFloor {
   CoopTicketsSystem CoopTickets{{Data.Time, Data.Account, Net.Invoker, Net.RoomPreferences,
                                  Data.Settings.CoopSettings, Data.Wallets, Data.Match},
                                 Commands.Sync.Stream()};
-  NoRewardedAdverts Adverts;
-  BurningModeSystem BurningMode{Adverts, Net.Invoker};
 
-  /// Fills the commands' provider with this floor's commands.
-  void AddCommands() {
-    AddQuestCommands(Commands.Provider, QuestPorts, QuestRules, Quests);
-    AddBattlePassCommands(Commands.Provider, Data.GameData, BattlePass, Data.Account,
-                          Commands.Loot);
-    AddDeckCommands(Commands.Provider,
-                    {Data.GameData, Data.Account, Data.Wallets, Commands.Wallet, Commands.Cards});
-    AddProfileCommands(Commands.Provider,
-                       {Data.Settings, Data.Game.Online, Commands.Wallet, Commands.Analytics});
-    AddCoopCommands(Commands.Provider, Data.Account);
-  }
+  // Shop, purchases and adverts. The remote configuration comes first: it is fetched as the game
+  // starts, and nothing waits for it.
+  FileRemoteConfig RemoteConfigFile{
+      Core.Setup.Folders.Config.empty() ? "" : Core.Setup.Folders.Config / RemoteConfigFileName};
+  RemoteConfigLoadSystem RemoteConfig{RemoteConfigFile, Core.MainThread, AppVersion()};
+  LocalStore Store{StoreProducts(Data.GameData.Purchases)};
+  LocalAdService AdService;
+  AdSystem Ads{{AdService, Core.MainThread, Data.Game.Offline.SettingsContext, State.Sound,
+                MenuAnalytics, Core.Setup.Ads},
+               Core.Tasks};
+  BurningModeSystem BurningMode{Ads, Net.Invoker};
+  MainShopSectionRpcSystem MainShop{Data.Settings.ShopSettings, Data.Account.MainShopSections,
+                                    Data.Shop, Data.Time};
+  ResetShopItemLootSystem ResetShopLoot{Data.GameData.ShopSections, Data.Shop};
+  UpdateShopSystem ShopUpdates{Data.Settings.ShopSettings, Data.Account.MainShopSections, Data.Time,
+                               Net.Invoker, Commands.Sync.Stream()};
+  PurchaseInGameSystem Purchases{
+      {Data.GameData, Data.Wallets, Data.Profile.PlayerGuid, Net.Invoker, Store, Ads}};
+  ApplyPurchaseSystem StorePurchases{
+      {Data.GameData, Net.Invoker, State.Saves, Core.MainThread, Store}, Core.Tasks};
+
+  /// Fills the commands floor's provider with this floor's commands.
+  void AddCommands();
 };
 
 }  // namespace quarn

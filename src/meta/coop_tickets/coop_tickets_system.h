@@ -10,6 +10,7 @@
 #include "data/economy/wallet_provider.h"
 #include "data/game_data/game_data_provider.h"
 #include "data/player/game_context.h"
+#include "meta/adverts/rewarded_adverts.h"
 #include "net/matchmaking/room_preferences_repository.h"
 
 // Co-op battles cost tickets; while the player holds fewer than the most, a timer runs that fills
@@ -48,16 +49,6 @@ class CoopTicketsSystem : Pinned {
   CoopTicketsPorts _ports;
   std::int64_t _resetTime = -1;
   Subscription _syncs;
-};
-
-/// A rewarded advert that the player chooses to watch.
-class IRewardedAdverts {
- public:
-  virtual ~IRewardedAdverts() = default;
-
-  /// `onReward` runs once the whole advert has been watched; never when none is loaded, or it
-  /// fails or is closed early.
-  virtual void Show(std::string_view placement, std::function<void()> onReward) = 0;
 };
 
 /// The offer of burning mode: a bonus on the next PvP win, for an advert.
