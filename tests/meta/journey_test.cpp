@@ -8,6 +8,7 @@
 #include "commands/cards/card_levels.h"
 #include "data/saves/game_save_file.h"
 #include "meta/analytics_support.h"
+#include "support/log_capture.h"
 
 namespace quarn {
 namespace {
@@ -115,6 +116,42 @@ class Journey : public testing::Test {
     Frame();
   }
 
+  /// The main shop's offer that is paid in this way, and its section's schedule.
+  const ShopItemModel* FindOffer(PriceType type) {
+    for (const ShopSectionModel& section : Game().Data.Account.MainShopSections) {
+      for (const ShopItemModel& item : section.ShopItems) {
+        if (item.PriceGroup.Type == type) return &item;
+      }
+    }
+    return nullptr;
+  }
+
+  /// When each section of the main shop turns over next.
+  std::vector<std::int64_t> ShopExpiries() {
+    std::vector<std::int64_t> times;
+    for (const ShopSectionModel& section : Game().Data.Account.MainShopSections)
+      times.push_back(section.ExpireTime);
+    return times;
+  }
+
+  std::vector<std::string> QuestIds() {
+    std::vector<std::string> ids;
+    for (const QuestModel& quest : Game().Data.Account.Quests) ids.push_back(quest.Entity->Id);
+    return ids;
+  }
+
+  /// What a loot adds to the listed items.
+  static Holdings Plus(Holdings held, const LootModel& loot) {
+    for (const ItemLootModel& line : loot.Items) held[line.Item->Id] += line.Amount;
+    return held;
+  }
+
+  /// The events that the analytics back ends were sent, by name.
+  std::vector<std::string> Events(bool appsFlyer = false) {
+    const ServicePaths paths(Folder.Path / "state");
+    return EventNames(appsFlyer ? paths.AppsFlyer : paths.Amplitude);
+  }
+
   TempFolder Folder;
   const GameDataProvider GameData = ShippedGameData();
   ManualClock Clock{1'700'000'000'000};
@@ -124,7 +161,8 @@ class Journey : public testing::Test {
   void Open() {
     _file = std::make_unique<GameSaveFile>(Folder.Path / "data");
     LoadedSave loaded = _file->Load();
-    const DevSettings dev{.OfflineMode = true, .SkipBattleTutorial = true, .SkipMenuTutorial = true};
+    const DevSettings dev{
+        .OfflineMode = true, .SkipBattleTutorial = true, .SkipMenuTutorial = true};
     ClientSetup setup{GameData, Clock, Preferences, dev, /*Seed=*/++_restarts};
     setup.Saves = _file.get();
     setup.SavedGame = std::move(loaded.Save);
@@ -153,6 +191,173 @@ TEST_F(Journey, ANewPlayersFirstDaysLoseNothingAndGrantNothingTwiceAcrossRestart
   Restart();
   EXPECT_FALSE(Game().Data.Account.BattleLoot.has_value());
   EXPECT_EQ(Game().Data.Account.Wins, 1);
+
+  // Bought in the store: the store's completion grants the purchase once, and it is saved at once.
+  {
+    Frame();  // the store's start completes on the main thread
+    ShopItemModel hard =
+        Game().Data.Shop.Create(GameData.ShopSections.Get("shop.section.hard")->ShopItems[0]);
+    const Holdings before = Wallet();
+    ASSERT_TRUE(Game().Meta.Store.IsInitialized());
+    ASSERT_TRUE(Game().Meta.Purchases.Buy(hard.Loot, hard.PriceGroup, 1));
+    ASSERT_TRUE(Game().Meta.Store.Confirm());
+    Frame();
+    EXPECT_GT(Amount("item.hard"), before.at("item.hard"));
+    Restart();
+  }
+
+  // Bought by an advert: granted once the reward is earned, once.
+  {
+    Game().Meta.AdService.FinishLoading();
+    Frame();
+    const ShopItemModel* offer = nullptr;
+    for (const ShopItemModel& item : Game().Data.Account.MainShopSections[0].ShopItems) {
+      if (!offer && item.PriceGroup.Type == PriceType::InAppPurchase) offer = &item;
+    }
+    ASSERT_NE(offer, nullptr);
+    const Holdings expected = Plus(Wallet(), offer->Loot);
+    ASSERT_TRUE(Game().Meta.Purchases.Buy(offer->Loot, offer->PriceGroup, 1));
+    Game().Meta.AdService.Reward();
+    Game().Meta.AdService.Close();
+    Frame();
+    EXPECT_EQ(Wallet(), expected);
+    Restart();
+    EXPECT_EQ(Wallet(), expected);
+  }
+
+  // Bought by money: an offer paid from the wallet.
+  {
+    const ShopItemModel* offer = FindOffer(PriceType::InGameItems);
+    ASSERT_NE(offer, nullptr);
+    Holdings expected = Plus(Wallet(), offer->Loot);
+    for (const Price& price : offer->PriceGroup.Prices.Value())
+      expected[price.ItemId] -= price.Amount;
+    const std::string offerId = offer->Id;
+    Game().Meta.MenuAnalytics.LogShopItemClick(offerId);
+    EXPECT_TRUE(Game().Meta.Purchases.Buy(offer->Loot, offer->PriceGroup, 1)) << offerId;
+    EXPECT_EQ(Wallet(), expected);
+    Restart();
+  }
+  // A card levelled up: its copies and its price are spent once.
+  {
+    const TowerSettingsEntity& settings = GameData.Settings.TowerSettings;
+    PrivateOnlineContext& account = Game().Data.Account;
+    const TowerModel* card = nullptr;
+    for (const TowerModel& owned : account.Towers) {
+      if (!card && CanLevelUp(settings, Game().Data.Wallets, player, &owned)) card = &owned;
+    }
+    ASSERT_NE(card, nullptr) << "no card can be levelled; soft " << Amount("item.soft");
+    const std::string towerId = card->Entity->Id;
+    const int level = card->Level;
+    Holdings expected = Wallet();
+    for (const Price& price : GetLevelUpPrice(settings, *card)->Prices.Value())
+      expected[price.ItemId] -= price.Amount;
+    Game().Meta.CardUpgrades.Upgrade(towerId);
+    EXPECT_EQ(account.FindCard(towerId)->Level, level + 1);
+    EXPECT_EQ(Wallet(), expected);
+    Restart();
+    EXPECT_EQ(Game().Data.Account.FindCard(towerId)->Level, level + 1);
+  }
+
+  // The deck edited: a card of the collection that is not in the deck takes slot 2.
+  {
+    PrivateOnlineContext& account = Game().Data.Account;
+    const std::vector<std::string> deck = account.SelectedTowerSet().TowerIds();
+    const TowerEntity* outside = nullptr;
+    for (const TowerModel& owned : account.Towers) {
+      if (!outside && std::ranges::count(deck, owned.Entity->Id) == 0) outside = owned.Entity;
+    }
+    ASSERT_NE(outside, nullptr) << "the collection holds no card outside the deck";
+    Game().Meta.DeckTowers.SelectToCache(*outside);
+    Game().Meta.DeckTowers.SetToCurrentTowerSet(2);
+    std::vector<std::string> edited = deck;
+    edited[2] = outside->Id;
+    EXPECT_EQ(account.SelectedTowerSet().TowerIds(), edited);
+    Restart();
+    EXPECT_EQ(Game().Data.Account.SelectedTowerSet().TowerIds(), edited);
+  }
+
+  // A co-op battle against the bot spends a ticket; its quests and the pass move on.
+  const int tickets = Amount("item.ticket");
+  PlayBattle(BattleType::ClassicCoop, /*isWon=*/true);
+  EXPECT_EQ(Amount("item.ticket"), tickets - 1);
+  Restart();
+  EXPECT_EQ(Amount("item.ticket"), tickets - 1);
+  TakeRewards();
+  Restart();
+
+  // Quests: the completed ones are taken once, then one is rerolled, once a day.
+  {
+    PrivateOnlineContext& account = Game().Data.Account;
+    int taken = 0;
+    for (const QuestModel& quest : std::vector<QuestModel>(account.Quests)) {
+      if (TryGet(account.CompletedQuests, quest.Entity->Id) == 0) continue;
+      const Holdings before = Wallet();
+      TakeQuestRewardCommandData take;
+      take.QuestId = quest.Entity->Id;
+      Game().Net.Invoker.Invoke(take);
+      ++taken;
+      Restart();
+      EXPECT_NE(Wallet(), before) << quest.Entity->Id << " paid nothing";
+      const Holdings paid = Wallet();
+      LogCapture refused;
+      Game().Net.Invoker.Invoke(take);
+      EXPECT_EQ(Wallet(), paid) << quest.Entity->Id << " paid twice";
+    }
+    EXPECT_GT(taken, 0) << "two won battles completed no quest";
+    const std::vector<std::string> before = QuestIds();
+    RerollQuestCommandData reroll;
+    reroll.QuestId = before.back();
+    Game().Net.Invoker.Invoke(reroll);
+    const std::vector<std::string> after = QuestIds();
+    EXPECT_NE(after, before);
+    Restart();
+    EXPECT_EQ(QuestIds(), after);
+    reroll.QuestId = after.front();
+    LogCapture refused;
+    Game().Net.Invoker.Invoke(reroll);  // one a day
+    EXPECT_EQ(QuestIds(), after);
+  }
+
+  // The battle pass: each reached step's tracks claimed once, across a restart.
+  {
+    const auto& steps = GameData.Settings.BattlePassSettings.BattlePassRewards;
+    ASSERT_FALSE(steps.empty());
+    ASSERT_TRUE(Game().Meta.BattlePass.CheckAchieved(steps[0]))
+        << "exp " << Game().Data.Profile.MaxReachedExp;
+    const int queued = Count(Game().Data.Account.CallbackContext.ReceivedLoots);
+    Game().Meta.BattlePassClicks.OnClickBattlePass(steps[0], false);
+    EXPECT_EQ(Count(Game().Data.Account.CallbackContext.ReceivedLoots), queued + 1);
+    Restart();
+    const Holdings held = Wallet();
+    Game().Meta.BattlePassClicks.OnClickBattlePass(steps[0], false);
+    EXPECT_EQ(Wallet(), held);
+  }
+
+  // The next day: the tickets are back, and the shop and the quests have turned over.
+  {
+    const std::vector<std::int64_t> expiries = ShopExpiries();
+    const std::vector<std::string> quests = QuestIds();
+    Restart();
+    Skip(DayMs);
+    EXPECT_EQ(Amount("item.ticket"), tickets);
+    const std::vector<std::int64_t> next = ShopExpiries();
+    ASSERT_EQ(next.size(), expiries.size());
+    for (std::size_t i = 0; i < next.size(); ++i)
+      EXPECT_GT(next[i], expiries[i]) << "section " << i;
+    EXPECT_NE(QuestIds(), quests);
+    EXPECT_FALSE(Game().Data.Account.Quests.back().Rerolled);
+    Restart();
+  }
+
+  // What the analytics back ends heard of it all.
+  EXPECT_THAT(Events(), IsSupersetOf({"Battle.Start", "Battle.Finish", "Shop.ShopItemClick",
+                                      "Shop.FirstShopItemClick", "Inapp.PurchaseStart",
+                                      "Inapp.PurchaseComplete", "Ad.Start", "Ad.Complete",
+                                      "Quest.Reward.Claim", "Quest.Reroll"}));
+  EXPECT_THAT(Events(/*appsFlyer=*/true), IsSupersetOf({"progress", "rv_finish", "timer"}));
+  EXPECT_EQ(std::ranges::count(Events(), "Shop.FirstShopItemClick"), 1);
+  EXPECT_EQ(std::ranges::count(Events(), "Battle.Start"), 2);
 }
 
 }  // namespace

@@ -96,10 +96,10 @@ struct MetaFloor {
   ResetShopItemLootSystem ResetShopLoot{Data.GameData.ShopSections, Data.Shop};
   UpdateShopSystem ShopUpdates{Data.Settings.ShopSettings, Data.Account.MainShopSections, Data.Time,
                                Net.Invoker, Commands.Sync.Stream()};
-  PurchaseInGameSystem Purchases{
-      {Data.GameData, Data.Wallets, Data.Profile.PlayerGuid, Net.Invoker, Store, Ads}};
+  PurchaseInGameSystem Purchases{{Data.GameData, Data.Wallets, Data.Profile.PlayerGuid, Net.Invoker,
+                                  Store, Ads, MenuAnalytics}};
   ApplyPurchaseSystem StorePurchases{
-      {Data.GameData, Net.Invoker, State.Saves, Core.MainThread, Store}, Core.Tasks};
+      {Data.GameData, Net.Invoker, State.Saves, Core.MainThread, Store, MenuAnalytics}, Core.Tasks};
 
   /// Fills the commands floor's provider with this floor's commands.
   void AddCommands();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "commands/economy/economy_commands.h"
 #include "commands/economy/wallet_records.h"
 #include "commands/road/checks.h"
@@ -119,8 +121,11 @@ bool PurchaseInGameSystem::Buy(const LootModel& loot, const PriceGroup& priceGro
 
   const PurchaseEntity* purchase = _ports.GameData.Purchases.Get(priceGroup.PurchaseId);
   if (!purchase) return false;
-  if (purchase->Type == PurchaseType::Consumable && _ports.Store.IsInitialized())
-    return _ports.Store.StartPurchase(purchase->StoreProductId);
+  if (purchase->Type == PurchaseType::Consumable && _ports.Store.IsInitialized()) {
+    if (!_ports.Store.StartPurchase(purchase->StoreProductId)) return false;
+    _ports.Analytics.LogInappPurchaseStart(purchase->StoreProductId);
+    return true;
+  }
   if (purchase->Type == PurchaseType::RewardedVideo && _ports.Ads.IsLoaded().Value()) {
     _ports.Ads.Show("Shop", [this, loot, priceGroup, onBought = std::move(onBought)] {
       _ports.Invoker.Invoke(MakePurchase(loot, priceGroup));
@@ -139,25 +144,34 @@ ApplyPurchaseSystem::ApplyPurchaseSystem(const Ports& ports, const TaskTrackerSy
       _ports.MainThread.RunOnMainThread([this, purchase] {
         if (Contains(_transactions, purchase.TransactionId)) return;
         _transactions.push_back(purchase.TransactionId);
-        ApplyPurchase(purchase.ProductId);
+        if (const std::string failure = ApplyPurchase(purchase.ProductId); !failure.empty()) {
+          _ports.Analytics.LogInappPurchaseFail(purchase.ProductId, failure);
+          return;
+        }
+        _ports.Analytics.LogInappPurchaseComplete({purchase.ProductId, purchase.IsoCurrencyCode,
+                                                   purchase.LocalizedPrice,
+                                                   purchase.TransactionId});
       });
     });
   });
 }
 
-void ApplyPurchaseSystem::ApplyPurchase(std::string_view productId) {
+std::string ApplyPurchaseSystem::ApplyPurchase(std::string_view productId) {
   const PurchaseEntity* purchase =
       productId.empty() ? nullptr : _ports.GameData.GetByStoreProductId(productId);
   if (!purchase) {
-    Log::Error("[Purchase] Unable to find purchase entity {}", productId);
-    return;
+    std::string failure = fmt::format("Unable to find purchase entity {}", productId);
+    Log::Error("[Purchase] {}", failure);
+    return failure;
   }
   if (!purchase->Reward) {
-    Log::Error("[Purchase] {} has no reward", purchase->Id);
-    return;
+    std::string failure = fmt::format("{} has no reward", purchase->Id);
+    Log::Error("[Purchase] {}", failure);
+    return failure;
   }
   _ports.Invoker.Invoke(GiveLootCommandData{.LootId = purchase->Reward->Id});
   _ports.Saves.Flush();
+  return {};
 }
 
 std::vector<LocalStore::Product> StoreProducts(const Repository<PurchaseEntity>& purchases) {

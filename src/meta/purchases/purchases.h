@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "battle/state/save_system.h"
@@ -28,6 +29,7 @@ class PurchaseInGameSystem {
     InvokeCommandSystem& Invoker;
     IStore& Store;
     AdSystem& Ads;
+    MainMenuAnalyticsSystem& Analytics;
   };
 
   explicit PurchaseInGameSystem(const Ports& ports) : _ports(ports) {}
@@ -64,13 +66,14 @@ class ApplyPurchaseSystem : Pinned {
     SaveSystem& Saves;
     ThreadSystem& MainThread;
     IStore& Store;
+    MainMenuAnalyticsSystem& Analytics;
   };
 
   /// Starts the store when the game has loaded.
   ApplyPurchaseSystem(const Ports& ports, const TaskTrackerSystem& tasks);
 
-  /// By the store's product id.
-  void ApplyPurchase(std::string_view productId);
+  /// By the store's product id. The failure's message, or empty when granted.
+  std::string ApplyPurchase(std::string_view productId);
 
  private:
   Ports _ports;
