@@ -288,10 +288,9 @@ TEST_F(Journey, ANewPlayersFirstDaysLoseNothingAndGrantNothingTwiceAcrossRestart
 
   // Quests: the completed ones are taken once, then one is rerolled, once a day.
   {
-    PrivateOnlineContext& account = Game().Data.Account;
-    int taken = 0;
-    for (const QuestModel& quest : std::vector<QuestModel>(account.Quests)) {
-      if (TryGet(account.CompletedQuests, quest.Entity->Id) == 0) continue;
+    int taken = 0;  // the client, and its account, is a new one after each restart
+    for (const QuestModel& quest : std::vector<QuestModel>(Game().Data.Account.Quests)) {
+      if (TryGet(Game().Data.Account.CompletedQuests, quest.Entity->Id) == 0) continue;
       const Holdings before = Wallet();
       TakeQuestRewardCommandData take;
       take.QuestId = quest.Entity->Id;
