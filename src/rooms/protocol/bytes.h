@@ -11,6 +11,9 @@ namespace quarn {
 /// Appends little-endian numbers, length-prefixed texts and byte blocks to a message.
 class RoomByteWriter {
  public:
+  /// Room for the whole message up front: growing byte by byte costs a relay dearly.
+  explicit RoomByteWriter(std::size_t capacity) { _bytes.reserve(capacity); }
+
   void U8(std::uint8_t value) { _bytes.push_back(value); }
   void U16(std::uint16_t value);
   void U32(std::uint32_t value);

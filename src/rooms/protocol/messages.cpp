@@ -82,9 +82,17 @@ void Write(RoomByteWriter& out, const EventRefusedMessage& m) {
   out.U16(static_cast<std::uint16_t>(m.Code));
 }
 
+/// Bytes beyond an event's payload that any message takes.
+constexpr std::size_t HeaderRoom = 128;
+
+std::size_t PayloadSize(const RaiseEventMessage& m) { return m.Payload.size(); }
+std::size_t PayloadSize(const EventMessage& m) { return m.Payload.size(); }
+std::size_t PayloadSize(const JoinedMessage& m) { return m.Players.size() * 72; }
+std::size_t PayloadSize(const auto&) { return 0; }
+
 template <class Variant>
 std::vector<std::uint8_t> EncodeVariant(const Variant& message, std::uint8_t base) {
-  RoomByteWriter out;
+  RoomByteWriter out(HeaderRoom + std::visit([](const auto& m) { return PayloadSize(m); }, message));
   out.U8(static_cast<std::uint8_t>(base + message.index()));
   std::visit([&](const auto& body) { Write(out, body); }, message);
   return out.Take();
