@@ -1,12 +1,13 @@
 #include <algorithm>
 #include <atomic>
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
-#include <enet/enet.h>
-#include <fmt/core.h>
 #include <thread>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <enet/enet.h>
+#include <fmt/core.h>
 
 #include "rooms/protocol/messages.h"
 #include "rooms/server/room_server_thread.h"
@@ -122,7 +123,8 @@ class PlayerLoad {
     std::memcpy(payload, &sent, sizeof sent);
     std::memcpy(payload + sizeof sent, &sender, sizeof sender);
     if (!_rooms) return Raw(index, {payload, PayloadBytes});
-    Raw(index, Encode(RoomClientMessage{RaiseEventMessage{1, cached, {payload, payload + PayloadBytes}}}));
+    Raw(index,
+        Encode(RoomClientMessage{RaiseEventMessage{1, cached, {payload, payload + PayloadBytes}}}));
   }
 
   std::size_t Players() const { return _players.size(); }
@@ -157,8 +159,8 @@ class PlayerLoad {
       _players[index].IsReady = true;
       return;
     }
-    Raw(index, Encode(RoomClientMessage{HelloMessage{RoomLimits::ProtocolVersion,
-                                                     fmt::format("player-{}", index)}}));
+    Raw(index, Encode(RoomClientMessage{
+                   HelloMessage{RoomLimits::ProtocolVersion, fmt::format("player-{}", index)}}));
   }
 
   template <class OnEcho>
@@ -248,7 +250,12 @@ void RoomsRelayAgainstBareEnet(benchmark::State& state) {
   state.counters["rooms_per_s"] = rooms / 3;
   state.counters["ratio"] = bare > 0 ? rooms / bare : 0;
 }
-BENCHMARK(RoomsRelayAgainstBareEnet)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RoomsRelayAgainstBareEnet)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /// 500 rooms of two, each room raising 30 events a second; the latency of every delivery.
 void RoomsHoldFiveHundredBusyRooms(benchmark::State& state) {
@@ -288,14 +295,18 @@ void RoomsHoldFiveHundredBusyRooms(benchmark::State& state) {
   }
   std::ranges::sort(latencies);
   const auto at = [&](double q) {
-    return latencies.empty() ? 0.0 : latencies[static_cast<std::size_t>(q * (latencies.size() - 1))];
+    return latencies.empty() ? 0.0
+                             : latencies[static_cast<std::size_t>(q * (latencies.size() - 1))];
   };
   state.counters["deliveries_per_s"] = static_cast<double>(deliveries) / 5;
   state.counters["p50_ms"] = at(0.50);
   state.counters["p99_ms"] = at(0.99);
   state.counters["max_ms"] = at(1.0);
 }
-BENCHMARK(RoomsHoldFiveHundredBusyRooms)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RoomsHoldFiveHundredBusyRooms)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace quarn

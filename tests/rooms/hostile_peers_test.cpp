@@ -19,7 +19,8 @@ class RawPeer {
     address.port = port;
     _peer = enet_host_connect(_host, &address, RoomLimits::Channels, 0);
     ENetEvent event;
-    _connected = enet_host_service(_host, &event, 5000) > 0 && event.type == ENET_EVENT_TYPE_CONNECT;
+    _connected =
+        enet_host_service(_host, &event, 5000) > 0 && event.type == ENET_EVENT_TYPE_CONNECT;
   }
   ~RawPeer() {
     if (_peer) enet_peer_reset(_peer);
@@ -29,7 +30,8 @@ class RawPeer {
   bool IsConnected() const { return _connected; }
 
   void Send(const Bytes& bytes) {
-    enet_peer_send(_peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_peer_send(_peer, 0,
+                   enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
   }
 
   /// The cause the server gave when it closed the connection; nothing if it did not.
@@ -57,7 +59,8 @@ Bytes Hello(std::string userId = "raw-user") {
   return Encode(RoomClientMessage{HelloMessage{RoomLimits::ProtocolVersion, std::move(userId)}});
 }
 
-constexpr auto ServerLogic = static_cast<std::uint32_t>(RoomDisconnectCause::DisconnectByServerLogic);
+constexpr auto ServerLogic =
+    static_cast<std::uint32_t>(RoomDisconnectCause::DisconnectByServerLogic);
 constexpr auto OutOfTurn =
     static_cast<std::uint32_t>(RoomDisconnectCause::OperationNotAllowedInCurrentState);
 
@@ -83,7 +86,8 @@ std::vector<HostileCase> HostileCases() {
   const Bytes oversized =
       Encode(RoomClientMessage{RaiseEventMessage{1, true, Bytes(RoomLimits::EventBytes + 1)}});
   std::vector<Bytes> flood{Hello()};
-  for (int i = 0; i < 1000; ++i) flood.push_back(Encode(RoomClientMessage{JoinRandomMessage{"flood", ""}}));
+  for (int i = 0; i < 1000; ++i)
+    flood.push_back(Encode(RoomClientMessage{JoinRandomMessage{"flood", ""}}));
   auto version = Encode(RoomClientMessage{HelloMessage{RoomLimits::ProtocolVersion + 1, "u"}});
 
   return {
@@ -102,7 +106,8 @@ std::vector<HostileCase> HostileCases() {
       {"a second hello", {Hello(), Hello()}, OutOfTurn},
       {"an event outside a room", {Hello(), event}, OutOfTurn},
       {"leaving outside a room", {Hello(), Encode(RoomClientMessage{LeaveMessage{}})}, OutOfTurn},
-      {"another protocol version", {version},
+      {"another protocol version",
+       {version},
        static_cast<std::uint32_t>(RoomDisconnectCause::ProtocolVersionMismatch)},
   };
 }
@@ -116,7 +121,8 @@ void SendJunkDatagrams(std::uint16_t port) {
   std::uint32_t noise = 12345;
   for (std::size_t size : {1, 2, 4, 8, 12, 48, 400, 1400}) {
     Bytes junk(size);
-    for (std::uint8_t& byte : junk) byte = static_cast<std::uint8_t>((noise = noise * 1664525 + 1013904223) >> 24);
+    for (std::uint8_t& byte : junk)
+      byte = static_cast<std::uint8_t>((noise = noise * 1664525 + 1013904223) >> 24);
     if (size >= 4) junk[2] = 0x80;  // claims a sent time, so the header parses further
     ENetBuffer buffer;
     buffer.data = junk.data();

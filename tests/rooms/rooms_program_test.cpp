@@ -1,6 +1,7 @@
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
+
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>

@@ -133,8 +133,10 @@ TEST_F(Rooms, EchoEventsToEveryoneInOneOrderStampedWithTheirSender) {
   // Each sender's own events keep their order; the room interleaves the two.
   for (TestRoomClient* sender : {&host, &guest}) {
     std::vector<SeenEvent> own, relayed;
-    for (const SeenEvent& e : sent) if (e.SenderUserId == sender->UserId) own.push_back(e);
-    for (const SeenEvent& e : host.Events) if (e.SenderUserId == sender->UserId) relayed.push_back(e);
+    for (const SeenEvent& e : sent)
+      if (e.SenderUserId == sender->UserId) own.push_back(e);
+    for (const SeenEvent& e : host.Events)
+      if (e.SenderUserId == sender->UserId) relayed.push_back(e);
     EXPECT_EQ(own, relayed);
   }
 }
@@ -152,9 +154,9 @@ TEST_F(Rooms, ReplayTheirCacheToWhoeverJoinsLater) {
   ASSERT_TRUE(Entered(guest));
   guest.Send("third");
   ASSERT_TRUE(Until([&] { return guest.Events.size() == 3 && host.Events.size() == 4; }));
-  EXPECT_THAT(guest.Events, ElementsAre(SeenEvent{1, "host-user", "first"},
-                                        SeenEvent{1, "host-user", "second"},
-                                        SeenEvent{2, "guest-user", "third"}));
+  EXPECT_THAT(guest.Events,
+              ElementsAre(SeenEvent{1, "host-user", "first"}, SeenEvent{1, "host-user", "second"},
+                          SeenEvent{2, "guest-user", "third"}));
 }
 
 TEST_F(Rooms, KeepADroppedSeatForItsHolderWithTheSecretOnly) {
@@ -292,8 +294,8 @@ TEST(RoomClients, ReportAServerThatNeverAnswersAsAFailedConnection) {
     client.Client.Service();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  EXPECT_THAT(client.Disconnects, ElementsAre(Pair(RoomDisconnectCause::ExceptionOnConnect,
-                                                   RoomServerRole::Name)));
+  EXPECT_THAT(client.Disconnects,
+              ElementsAre(Pair(RoomDisconnectCause::ExceptionOnConnect, RoomServerRole::Name)));
   EXPECT_EQ(client.Client.State(), RoomClientState::Disconnected);
 }
 

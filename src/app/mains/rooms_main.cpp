@@ -1,7 +1,8 @@
-#include <CLI/CLI.hpp>
 #include <csignal>
-#include <fmt/core.h>
 #include <stdexcept>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include "core/log/log_system.h"
 #include "core/util/version.h"

@@ -18,7 +18,9 @@ bool IsText(std::string_view text, std::size_t minBytes, std::size_t maxBytes) {
          std::ranges::all_of(text, [](char c) { return c >= 0x20 && c <= 0x7E; });
 }
 
-bool IsRoomName(std::string_view name) { return IsText(name, 1, RoomLimits::RoomNameBytes); }
+bool IsRoomName(std::string_view name) {
+  return IsText(name, 1, RoomLimits::RoomNameBytes);
+}
 
 bool AreUsable(const RoomOptions& options) {
   return options.MaxPlayers >= 1 && options.MaxPlayers <= RoomLimits::PlayersPerRoom &&
@@ -35,7 +37,9 @@ bool AreUsable(const RoomOptions& options) {
 RoomClient::RoomClient(IRoomClientListener& listener) : _listener(listener) {}
 
 RoomClient::~RoomClient() {
-  if (_peer) enet_peer_disconnect_now(_peer, static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByClientLogic));
+  if (_peer)
+    enet_peer_disconnect_now(
+        _peer, static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByClientLogic));
   if (_host) enet_host_destroy(_host);
 }
 
@@ -98,7 +102,8 @@ void RoomClient::Service() {
         OnLost(cause);
         break;
       }
-      case ENET_EVENT_TYPE_NONE: break;
+      case ENET_EVENT_TYPE_NONE:
+        break;
     }
   }
   if (_host) enet_host_flush(_host);
@@ -107,7 +112,8 @@ void RoomClient::Service() {
 void RoomClient::Disconnect() {
   if (!_peer || _state == RoomClientState::Disconnecting) return;
   if (_peer->state == ENET_PEER_STATE_CONNECTED) {
-    enet_peer_disconnect(_peer, static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByClientLogic));
+    enet_peer_disconnect(_peer,
+                         static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByClientLogic));
     SetState(RoomClientState::Disconnecting);
     return;
   }
@@ -202,7 +208,8 @@ void RoomClient::OnReceive(std::span<const std::uint8_t> bytes) {
   RoomDecoded decoded = DecodeServerMessage(bytes);
   if (!decoded.Value) {
     Log::Error("[Rooms] The server at {} sent a malformed message: {}", _address, decoded.Fault);
-    enet_peer_disconnect_now(_peer, static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByClientLogic));
+    enet_peer_disconnect_now(
+        _peer, static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByClientLogic));
     _peer = nullptr;
     return OnLost(RoomDisconnectCause::DisconnectByServerReasonUnknown);
   }
@@ -210,63 +217,66 @@ void RoomClient::OnReceive(std::span<const std::uint8_t> bytes) {
 }
 
 void RoomClient::OnServerMessage(RoomServerMessage& message) {
-  std::visit(
-      Overloaded{
-          [&](WelcomeMessage&) {
-            if (_welcomed) return;
-            _welcomed = true;
-            if (_rejoinOnWelcome && _ticket) {
-              Send(RejoinMessage{_ticket->Name, _ticket->Secret});
-              SetState(RoomClientState::Joining);
-              return;
-            }
-            _role = RoomServerRole::Master;
-            SetState(RoomClientState::ConnectedToMasterServer);
-            _listener.OnConnectedToMaster();
-          },
-          [&](RoomCreatedMessage& m) { _listener.OnRoomCreated(m.Name); },
-          [&](JoinedMessage& m) {
-            _room = CurrentRoom{m.Name, m.ActorNumber, m.IsOpen, m.MaxPlayers, std::move(m.Players)};
-            _ticket = RoomTicket{m.Name, m.Secret};
-            _role = RoomServerRole::Game;
-            SetState(RoomClientState::Joined);
-            _listener.OnJoinedRoom(m.Name);
-          },
-          [&](JoinFailedMessage& m) {
-            _role = RoomServerRole::Master;
-            SetState(RoomClientState::ConnectedToMasterServer);
-            _listener.OnJoinFailed(m.Operation, m.Code, m.Text);
-          },
-          [&](PlayerEnteredMessage& m) {
-            if (!_room) return;
-            std::vector<RoomPlayer>& players = _room->Players;
-            std::erase_if(players, [&](const RoomPlayer& p) { return p.ActorNumber == m.Player.ActorNumber; });
-            players.push_back(m.Player);
-            _listener.OnPlayerEntered(m.Player);
-          },
-          [&](PlayerLeftMessage& m) {
-            if (!_room) return;
-            std::vector<RoomPlayer>& players = _room->Players;
-            const auto seat = std::ranges::find(players, m.Player.ActorNumber, &RoomPlayer::ActorNumber);
-            if (seat != players.end() && m.IsInactive) seat->IsActive = false;
-            if (seat != players.end() && !m.IsInactive) players.erase(seat);
-            _listener.OnPlayerLeft(m.Player, m.IsInactive);
-          },
-          [&](EventMessage& m) {
-            // Events relayed before the server took a leave are no longer this client's.
-            if (_state != RoomClientState::Joined) return;
-            _listener.OnEvent({m.Code, m.SenderActor, m.SenderUserId, m.Payload});
-          },
-          [&](LeftMessage&) {
-            _room.reset();
-            _ticket.reset();
-            _role = RoomServerRole::Master;
-            SetState(RoomClientState::ConnectedToMasterServer);
-            _listener.OnLeftRoom();
-          },
-          [&](EventRefusedMessage& m) { _listener.OnEventRefused(m.Code); },
-      },
-      message);
+  std::visit(Overloaded{
+                 [&](WelcomeMessage&) {
+                   if (_welcomed) return;
+                   _welcomed = true;
+                   if (_rejoinOnWelcome && _ticket) {
+                     Send(RejoinMessage{_ticket->Name, _ticket->Secret});
+                     SetState(RoomClientState::Joining);
+                     return;
+                   }
+                   _role = RoomServerRole::Master;
+                   SetState(RoomClientState::ConnectedToMasterServer);
+                   _listener.OnConnectedToMaster();
+                 },
+                 [&](RoomCreatedMessage& m) { _listener.OnRoomCreated(m.Name); },
+                 [&](JoinedMessage& m) {
+                   _room = CurrentRoom{m.Name, m.ActorNumber, m.IsOpen, m.MaxPlayers,
+                                       std::move(m.Players)};
+                   _ticket = RoomTicket{m.Name, m.Secret};
+                   _role = RoomServerRole::Game;
+                   SetState(RoomClientState::Joined);
+                   _listener.OnJoinedRoom(m.Name);
+                 },
+                 [&](JoinFailedMessage& m) {
+                   _role = RoomServerRole::Master;
+                   SetState(RoomClientState::ConnectedToMasterServer);
+                   _listener.OnJoinFailed(m.Operation, m.Code, m.Text);
+                 },
+                 [&](PlayerEnteredMessage& m) {
+                   if (!_room) return;
+                   std::vector<RoomPlayer>& players = _room->Players;
+                   std::erase_if(players, [&](const RoomPlayer& p) {
+                     return p.ActorNumber == m.Player.ActorNumber;
+                   });
+                   players.push_back(m.Player);
+                   _listener.OnPlayerEntered(m.Player);
+                 },
+                 [&](PlayerLeftMessage& m) {
+                   if (!_room) return;
+                   std::vector<RoomPlayer>& players = _room->Players;
+                   const auto seat =
+                       std::ranges::find(players, m.Player.ActorNumber, &RoomPlayer::ActorNumber);
+                   if (seat != players.end() && m.IsInactive) seat->IsActive = false;
+                   if (seat != players.end() && !m.IsInactive) players.erase(seat);
+                   _listener.OnPlayerLeft(m.Player, m.IsInactive);
+                 },
+                 [&](EventMessage& m) {
+                   // Events relayed before the server took a leave are no longer this client's.
+                   if (_state != RoomClientState::Joined) return;
+                   _listener.OnEvent({m.Code, m.SenderActor, m.SenderUserId, m.Payload});
+                 },
+                 [&](LeftMessage&) {
+                   _room.reset();
+                   _ticket.reset();
+                   _role = RoomServerRole::Master;
+                   SetState(RoomClientState::ConnectedToMasterServer);
+                   _listener.OnLeftRoom();
+                 },
+                 [&](EventRefusedMessage& m) { _listener.OnEventRefused(m.Code); },
+             },
+             message);
 }
 
 void RoomClient::OnLost(RoomDisconnectCause cause) {

@@ -37,8 +37,8 @@ enum class RoomClientState {
 /// One event as the room relayed it.
 struct RoomEvent {
   std::uint8_t Code = 0;
-  int SenderActor = 0;            // stamped by the server
-  std::string_view SenderUserId;  // stamped by the server; valid during the delivery
+  int SenderActor = 0;                    // stamped by the server
+  std::string_view SenderUserId;          // stamped by the server; valid during the delivery
   std::span<const std::uint8_t> Payload;  // valid during the delivery
 };
 

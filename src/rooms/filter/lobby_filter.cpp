@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+
 #include <fmt/core.h>
 
 namespace quarn {
@@ -115,9 +116,12 @@ bool LobbyFilter::Matches(const std::vector<FilterComparison>& chain,
     const auto found = std::ranges::find(properties, test.Key, &RoomProperty::Key);
     if (found == properties.end()) return false;
     switch (test.Op) {
-      case FilterOp::Equal: return found->Value == test.Value;
-      case FilterOp::AtLeast: return found->Value >= test.Value;
-      case FilterOp::AtMost: return found->Value <= test.Value;
+      case FilterOp::Equal:
+        return found->Value == test.Value;
+      case FilterOp::AtLeast:
+        return found->Value >= test.Value;
+      case FilterOp::AtMost:
+        return found->Value <= test.Value;
     }
     return false;
   });

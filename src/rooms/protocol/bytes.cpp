@@ -1,6 +1,7 @@
 #include "rooms/protocol/bytes.h"
 
 #include <algorithm>
+
 #include <fmt/core.h>
 
 namespace quarn {
@@ -23,7 +24,8 @@ void RoomByteWriter::I64(std::int64_t value) {
 
 void RoomByteWriter::Text(std::string_view text) {
   U16(static_cast<std::uint16_t>(std::min<std::size_t>(text.size(), 0xFFFF)));
-  _bytes.insert(_bytes.end(), text.begin(), text.begin() + std::min<std::size_t>(text.size(), 0xFFFF));
+  _bytes.insert(_bytes.end(), text.begin(),
+                text.begin() + std::min<std::size_t>(text.size(), 0xFFFF));
 }
 
 void RoomByteWriter::Block(std::span<const std::uint8_t> bytes) {
@@ -108,7 +110,8 @@ bool RoomByteReader::Flag(std::string_view what) {
 }
 
 void RoomByteReader::End() {
-  if (Ok() && _at != _bytes.size()) Fail(fmt::format("{} bytes trail the message", _bytes.size() - _at));
+  if (Ok() && _at != _bytes.size())
+    Fail(fmt::format("{} bytes trail the message", _bytes.size() - _at));
 }
 
 void RoomByteReader::Fail(std::string fault) {

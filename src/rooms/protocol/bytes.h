@@ -18,7 +18,7 @@ class RoomByteWriter {
   void U16(std::uint16_t value);
   void U32(std::uint32_t value);
   void I64(std::int64_t value);
-  void Text(std::string_view text);               // u16 length, then the bytes
+  void Text(std::string_view text);                 // u16 length, then the bytes
   void Block(std::span<const std::uint8_t> bytes);  // u32 length, then the bytes
   void Raw(std::span<const std::uint8_t> bytes);
 

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <charconv>
-#include <fmt/core.h>
 #include <stdexcept>
+
+#include <fmt/core.h>
 
 namespace quarn {
 

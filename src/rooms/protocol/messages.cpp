@@ -28,7 +28,9 @@ void Write(RoomByteWriter& out, const CreateRoomMessage& m) {
     out.I64(property.Value);
   }
 }
-void Write(RoomByteWriter& out, const JoinRoomMessage& m) { out.Text(m.Name); }
+void Write(RoomByteWriter& out, const JoinRoomMessage& m) {
+  out.Text(m.Name);
+}
 void Write(RoomByteWriter& out, const JoinRandomMessage& m) {
   out.Text(m.Lobby);
   out.Text(m.Filter);
@@ -50,8 +52,12 @@ void Write(RoomByteWriter& out, const RoomPlayer& player) {
   out.Text(player.UserId);
   out.U8(player.IsActive ? 1 : 0);
 }
-void Write(RoomByteWriter& out, const WelcomeMessage& m) { out.U16(m.Version); }
-void Write(RoomByteWriter& out, const RoomCreatedMessage& m) { out.Text(m.Name); }
+void Write(RoomByteWriter& out, const WelcomeMessage& m) {
+  out.U16(m.Version);
+}
+void Write(RoomByteWriter& out, const RoomCreatedMessage& m) {
+  out.Text(m.Name);
+}
 void Write(RoomByteWriter& out, const JoinedMessage& m) {
   out.Text(m.Name);
   out.U8(static_cast<std::uint8_t>(m.ActorNumber));
@@ -66,7 +72,9 @@ void Write(RoomByteWriter& out, const JoinFailedMessage& m) {
   out.U16(static_cast<std::uint16_t>(m.Code));
   out.Text(m.Text);
 }
-void Write(RoomByteWriter& out, const PlayerEnteredMessage& m) { Write(out, m.Player); }
+void Write(RoomByteWriter& out, const PlayerEnteredMessage& m) {
+  Write(out, m.Player);
+}
 void Write(RoomByteWriter& out, const PlayerLeftMessage& m) {
   Write(out, m.Player);
   out.U8(m.IsInactive ? 1 : 0);
@@ -85,20 +93,31 @@ void Write(RoomByteWriter& out, const EventRefusedMessage& m) {
 /// Bytes beyond an event's payload that any message takes.
 constexpr std::size_t HeaderRoom = 128;
 
-std::size_t PayloadSize(const RaiseEventMessage& m) { return m.Payload.size(); }
-std::size_t PayloadSize(const EventMessage& m) { return m.Payload.size(); }
-std::size_t PayloadSize(const JoinedMessage& m) { return m.Players.size() * 72; }
-std::size_t PayloadSize(const auto&) { return 0; }
+std::size_t PayloadSize(const RaiseEventMessage& m) {
+  return m.Payload.size();
+}
+std::size_t PayloadSize(const EventMessage& m) {
+  return m.Payload.size();
+}
+std::size_t PayloadSize(const JoinedMessage& m) {
+  return m.Players.size() * 72;
+}
+std::size_t PayloadSize(const auto&) {
+  return 0;
+}
 
 template <class Variant>
 std::vector<std::uint8_t> EncodeVariant(const Variant& message, std::uint8_t base) {
-  RoomByteWriter out(HeaderRoom + std::visit([](const auto& m) { return PayloadSize(m); }, message));
+  RoomByteWriter out(HeaderRoom +
+                     std::visit([](const auto& m) { return PayloadSize(m); }, message));
   out.U8(static_cast<std::uint8_t>(base + message.index()));
   std::visit([&](const auto& body) { Write(out, body); }, message);
   return out.Take();
 }
 
-std::string UserId(RoomByteReader& in) { return in.Text("user id", 1, RoomLimits::UserIdBytes); }
+std::string UserId(RoomByteReader& in) {
+  return in.Text("user id", 1, RoomLimits::UserIdBytes);
+}
 std::string RoomName(RoomByteReader& in) {
   return in.Text("room name", 1, RoomLimits::RoomNameBytes);
 }
@@ -125,7 +144,9 @@ RoomPlayer Player(RoomByteReader& in) {
   return player;
 }
 
-RoomReturnCode Code(RoomByteReader& in) { return static_cast<RoomReturnCode>(in.U16()); }
+RoomReturnCode Code(RoomByteReader& in) {
+  return static_cast<RoomReturnCode>(in.U16());
+}
 
 std::optional<RoomClientMessage> ReadClient(RoomByteReader& in, std::uint8_t kind) {
   switch (kind - ClientKindBase) {
@@ -153,7 +174,8 @@ std::optional<RoomClientMessage> ReadClient(RoomByteReader& in, std::uint8_t kin
       }
       return m;
     }
-    case 2: return JoinRoomMessage{RoomName(in)};
+    case 2:
+      return JoinRoomMessage{RoomName(in)};
     case 3: {
       JoinRandomMessage m;
       m.Lobby = in.Text("lobby", 0, RoomLimits::LobbyBytes);
@@ -166,8 +188,10 @@ std::optional<RoomClientMessage> ReadClient(RoomByteReader& in, std::uint8_t kin
       in.Raw(m.Secret);
       return m;
     }
-    case 5: return LeaveMessage{};
-    case 6: return CloseRoomMessage{};
+    case 5:
+      return LeaveMessage{};
+    case 6:
+      return CloseRoomMessage{};
     case 7: {
       RaiseEventMessage m;
       m.Code = in.U8();
@@ -175,14 +199,17 @@ std::optional<RoomClientMessage> ReadClient(RoomByteReader& in, std::uint8_t kin
       m.Payload = in.Block("event", RoomLimits::EventBytes);
       return m;
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<RoomServerMessage> ReadServer(RoomByteReader& in, std::uint8_t kind) {
   switch (kind - ServerKindBase) {
-    case 0: return WelcomeMessage{in.U16()};
-    case 1: return RoomCreatedMessage{RoomName(in)};
+    case 0:
+      return WelcomeMessage{in.U16()};
+    case 1:
+      return RoomCreatedMessage{RoomName(in)};
     case 2: {
       JoinedMessage m;
       m.Name = RoomName(in);
@@ -204,7 +231,8 @@ std::optional<RoomServerMessage> ReadServer(RoomByteReader& in, std::uint8_t kin
       m.Text = in.Text("failure text", 0, FailureTextBytes);
       return m;
     }
-    case 4: return PlayerEnteredMessage{Player(in)};
+    case 4:
+      return PlayerEnteredMessage{Player(in)};
     case 5: {
       PlayerLeftMessage m;
       m.Player = Player(in);
@@ -219,9 +247,12 @@ std::optional<RoomServerMessage> ReadServer(RoomByteReader& in, std::uint8_t kin
       m.Payload = in.Block("event", RoomLimits::EventBytes);
       return m;
     }
-    case 7: return LeftMessage{};
-    case 8: return EventRefusedMessage{Code(in)};
-    default: return std::nullopt;
+    case 7:
+      return LeftMessage{};
+    case 8:
+      return EventRefusedMessage{Code(in)};
+    default:
+      return std::nullopt;
   }
 }
 

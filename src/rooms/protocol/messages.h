@@ -74,9 +74,9 @@ struct RaiseEventMessage {
   std::vector<std::uint8_t> Payload;
 };
 
-using RoomClientMessage = std::variant<HelloMessage, CreateRoomMessage, JoinRoomMessage,
-                                       JoinRandomMessage, RejoinMessage, LeaveMessage,
-                                       CloseRoomMessage, RaiseEventMessage>;
+using RoomClientMessage =
+    std::variant<HelloMessage, CreateRoomMessage, JoinRoomMessage, JoinRandomMessage, RejoinMessage,
+                 LeaveMessage, CloseRoomMessage, RaiseEventMessage>;
 
 // Server to client.
 
@@ -120,10 +120,9 @@ struct EventRefusedMessage {
   RoomReturnCode Code = RoomReturnCode::Ok;
 };
 
-using RoomServerMessage =
-    std::variant<WelcomeMessage, RoomCreatedMessage, JoinedMessage, JoinFailedMessage,
-                 PlayerEnteredMessage, PlayerLeftMessage, EventMessage, LeftMessage,
-                 EventRefusedMessage>;
+using RoomServerMessage = std::variant<WelcomeMessage, RoomCreatedMessage, JoinedMessage,
+                                       JoinFailedMessage, PlayerEnteredMessage, PlayerLeftMessage,
+                                       EventMessage, LeftMessage, EventRefusedMessage>;
 
 std::vector<std::uint8_t> Encode(const RoomClientMessage& message);
 std::vector<std::uint8_t> Encode(const RoomServerMessage& message);

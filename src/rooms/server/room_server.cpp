@@ -1,8 +1,9 @@
 #include "rooms/server/room_server.h"
 
 #include <algorithm>
-#include <fmt/core.h>
 #include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "core/log/log.h"
 
@@ -19,7 +20,8 @@ std::uint32_t SessionOf(const ENetPeer& peer) {
 
 RoomServer::RoomServer(RoomServerOptions options) : _options(std::move(options)) {
   const std::optional address = ParseEndpoint(_options.Listen);
-  if (!address) throw std::runtime_error(fmt::format("can't read '{}' as ADDRESS:PORT", _options.Listen));
+  if (!address)
+    throw std::runtime_error(fmt::format("can't read '{}' as ADDRESS:PORT", _options.Listen));
   _host = enet_host_create(&*address, std::clamp<std::size_t>(_options.MaxPeers, 1, 4095),
                            RoomLimits::Channels, 0, 0);
   if (!_host) throw std::runtime_error(fmt::format("can't listen on {}", _options.Listen));
@@ -39,7 +41,8 @@ RoomServer::~RoomServer() {
   for (std::size_t i = 0; i < _host->peerCount; ++i) {
     ENetPeer& peer = _host->peers[i];
     if (peer.state == ENET_PEER_STATE_CONNECTED) {
-      enet_peer_disconnect_now(&peer, static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByServerReasonUnknown));
+      enet_peer_disconnect_now(
+          &peer, static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByServerReasonUnknown));
     }
   }
   enet_host_destroy(_host);
@@ -47,16 +50,22 @@ RoomServer::~RoomServer() {
 
 void RoomServer::Service(std::chrono::milliseconds wait) {
   ENetEvent event;
-  int got = enet_host_service(_host, &event, static_cast<enet_uint32>(std::max<std::int64_t>(wait.count(), 0)));
+  int got = enet_host_service(_host, &event,
+                              static_cast<enet_uint32>(std::max<std::int64_t>(wait.count(), 0)));
   while (got > 0) {
     switch (event.type) {
-      case ENET_EVENT_TYPE_CONNECT: OnConnect(*event.peer); break;
+      case ENET_EVENT_TYPE_CONNECT:
+        OnConnect(*event.peer);
+        break;
       case ENET_EVENT_TYPE_RECEIVE:
         OnReceive(*event.peer, {event.packet->data, event.packet->dataLength});
         enet_packet_destroy(event.packet);
         break;
-      case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(*event.peer); break;
-      case ENET_EVENT_TYPE_NONE: break;
+      case ENET_EVENT_TYPE_DISCONNECT:
+        OnDisconnect(*event.peer);
+        break;
+      case ENET_EVENT_TYPE_NONE:
+        break;
     }
     got = enet_host_check_events(_host, &event);
   }
@@ -133,8 +142,9 @@ void RoomServer::Sweep(Clock::time_point now) {
     }
   }
   for (const auto& [id, cause] : doomed) {
-    Drop(id, cause, cause == RoomDisconnectCause::SendQueueFull ? "takes messages too slowly"
-                                                                 : "never said hello");
+    Drop(id, cause,
+         cause == RoomDisconnectCause::SendQueueFull ? "takes messages too slowly"
+                                                     : "never said hello");
   }
   ExpireSeats(now);
 }

@@ -59,7 +59,7 @@ class RoomServer : Pinned {
   struct Session {
     std::uint32_t Id = 0;
     ENetPeer* Peer = nullptr;
-    std::string UserId;  // empty until the hello
+    std::string UserId;    // empty until the hello
     std::string RoomName;  // empty outside a room
     int Actor = 0;
     Clock::time_point ConnectedAt;

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/log/log.h"
@@ -23,47 +24,46 @@ void RoomServer::Handle(std::uint32_t sessionId, RoomClientMessage& message) {
     Drop(sessionId, RoomDisconnectCause::OperationNotAllowedInCurrentState,
          fmt::format("{} out of turn", what));
   };
-  std::visit(
-      Overloaded{
-          [&](HelloMessage& m) {
-            if (greeted) return outOfTurn("hello");
-            if (m.Version != RoomLimits::ProtocolVersion) {
-              return Drop(sessionId, RoomDisconnectCause::ProtocolVersionMismatch,
-                          fmt::format("speaks version {}", m.Version));
-            }
-            session.UserId = std::move(m.UserId);
-            Send(session, WelcomeMessage{});
-          },
-          [&](CreateRoomMessage& m) {
-            if (!greeted || seated) return outOfTurn("create");
-            Create(session, m);
-          },
-          [&](JoinRoomMessage& m) {
-            if (!greeted || seated) return outOfTurn("join");
-            Join(session, m.Name);
-          },
-          [&](JoinRandomMessage& m) {
-            if (!greeted || seated) return outOfTurn("random join");
-            JoinRandom(session, m);
-          },
-          [&](RejoinMessage& m) {
-            if (!greeted || seated) return outOfTurn("rejoin");
-            Rejoin(session, m);
-          },
-          [&](LeaveMessage&) {
-            if (!seated) return outOfTurn("leave");
-            Leave(session);
-          },
-          [&](CloseRoomMessage&) {
-            if (!seated) return outOfTurn("close");
-            _rooms.at(session.RoomName).IsOpen = false;
-          },
-          [&](RaiseEventMessage& m) {
-            if (!seated) return outOfTurn("event");
-            Raise(session, m);
-          },
-      },
-      message);
+  std::visit(Overloaded{
+                 [&](HelloMessage& m) {
+                   if (greeted) return outOfTurn("hello");
+                   if (m.Version != RoomLimits::ProtocolVersion) {
+                     return Drop(sessionId, RoomDisconnectCause::ProtocolVersionMismatch,
+                                 fmt::format("speaks version {}", m.Version));
+                   }
+                   session.UserId = std::move(m.UserId);
+                   Send(session, WelcomeMessage{});
+                 },
+                 [&](CreateRoomMessage& m) {
+                   if (!greeted || seated) return outOfTurn("create");
+                   Create(session, m);
+                 },
+                 [&](JoinRoomMessage& m) {
+                   if (!greeted || seated) return outOfTurn("join");
+                   Join(session, m.Name);
+                 },
+                 [&](JoinRandomMessage& m) {
+                   if (!greeted || seated) return outOfTurn("random join");
+                   JoinRandom(session, m);
+                 },
+                 [&](RejoinMessage& m) {
+                   if (!greeted || seated) return outOfTurn("rejoin");
+                   Rejoin(session, m);
+                 },
+                 [&](LeaveMessage&) {
+                   if (!seated) return outOfTurn("leave");
+                   Leave(session);
+                 },
+                 [&](CloseRoomMessage&) {
+                   if (!seated) return outOfTurn("close");
+                   _rooms.at(session.RoomName).IsOpen = false;
+                 },
+                 [&](RaiseEventMessage& m) {
+                   if (!seated) return outOfTurn("event");
+                   Raise(session, m);
+                 },
+             },
+             message);
 }
 
 void RoomServer::Create(Session& session, CreateRoomMessage& message) {
@@ -119,12 +119,11 @@ void RoomServer::JoinRandom(Session& session, const JoinRandomMessage& message) 
   for (const std::vector<FilterComparison>& chain : filter->Chains) {
     Room* best = nullptr;
     for (auto& [name, room] : _rooms) {
-      const bool fits = room.IsOpen && room.Options.IsVisible &&
-                        room.Options.Lobby == message.Lobby &&
-                        std::ssize(room.Seats) < room.Options.MaxPlayers &&
-                        std::ranges::find(room.Seats, session.UserId, &Seat::UserId) ==
-                            room.Seats.end() &&
-                        LobbyFilter::Matches(chain, room.Options.Properties);
+      const bool fits =
+          room.IsOpen && room.Options.IsVisible && room.Options.Lobby == message.Lobby &&
+          std::ssize(room.Seats) < room.Options.MaxPlayers &&
+          std::ranges::find(room.Seats, session.UserId, &Seat::UserId) == room.Seats.end() &&
+          LobbyFilter::Matches(chain, room.Options.Properties);
       if (fits && (!best || room.Sequence < best->Sequence)) best = &room;
     }
     if (best) {
@@ -146,8 +145,7 @@ void RoomServer::Rejoin(Session& session, const RejoinMessage& message) {
     return s.Secret == message.Secret && s.UserId == session.UserId;
   });
   if (seat == room.Seats.end()) {
-    Log::Info("[Rooms] {} tried to rejoin {} without its seat's secret", session.UserId,
-              room.Name);
+    Log::Info("[Rooms] {} tried to rejoin {} without its seat's secret", session.UserId, room.Name);
     return Refuse(session, RoomOperation::Rejoin, RoomReturnCode::JoinFailedWithRejoinerNotFound,
                   "No seat of this user with that secret");
   }
@@ -181,8 +179,8 @@ void RoomServer::Leave(Session& session) {
 void RoomServer::Raise(Session& session, RaiseEventMessage& message) {
   Room& room = _rooms.at(session.RoomName);
   // The sender is stamped here: a client can't speak for another seat.
-  std::vector<std::uint8_t> bytes = Encode(
-      EventMessage{message.Code, session.Actor, session.UserId, std::move(message.Payload)});
+  std::vector<std::uint8_t> bytes =
+      Encode(EventMessage{message.Code, session.Actor, session.UserId, std::move(message.Payload)});
   if (message.IsCached) {
     if (room.Cache.size() >= _options.CacheEventsPerRoom ||
         room.CacheBytes + bytes.size() > _options.CacheBytesPerRoom) {

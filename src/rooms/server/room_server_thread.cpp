@@ -8,7 +8,8 @@ void RoomServerThread::Start(RoomServerOptions options) {
   _stopping = false;
   // The wait bounds how long Stop takes; traffic wakes the thread at once.
   _thread = std::thread([this] {
-    while (!_stopping.load(std::memory_order_relaxed)) _server->Service(std::chrono::milliseconds(10));
+    while (!_stopping.load(std::memory_order_relaxed))
+      _server->Service(std::chrono::milliseconds(10));
   });
 }
 
