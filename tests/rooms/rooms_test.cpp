@@ -246,6 +246,23 @@ TEST_F(Rooms, ForgetASeatThatIsLeftForGood) {
   EXPECT_TRUE(Failed(guest, RoomReturnCode::GameDoesNotExist));
 }
 
+TEST_F(Rooms, StopSeatingNewPlayersBeforeTheirActorNumbersWouldWrap) {
+  TestRoomClient& host = Connected("host-user");
+  TestRoomClient& guest = Connected("guest-user");
+  Host(host, "revolving door");
+  for (int actor = 2; actor <= 255; ++actor) {
+    ASSERT_TRUE(guest.Client.JoinRoom("revolving door"));
+    ASSERT_TRUE(Entered(guest));
+    ASSERT_EQ(guest.Client.Room()->LocalActor, actor);
+    ASSERT_TRUE(guest.Client.LeaveRoom());
+    ASSERT_TRUE(Until([&] { return guest.Client.State() == RoomClientState::ConnectedToMasterServer; }));
+  }
+  ASSERT_TRUE(guest.Client.JoinRoom("revolving door"));
+  EXPECT_TRUE(Failed(guest, RoomReturnCode::GameClosed));
+  EXPECT_TRUE(host.Disconnects.empty());
+  EXPECT_TRUE(guest.Disconnects.empty());
+}
+
 class SmallRooms : public RoomFixture {
  protected:
   static RoomServerOptions Small() {

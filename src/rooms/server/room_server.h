@@ -107,6 +107,7 @@ class RoomServer : Pinned {
   void Rejoin(Session& session, const RejoinMessage& message);
   void Leave(Session& session);
   void Raise(Session& session, RaiseEventMessage& message);
+  void AddSeat(Session& session, Room& room);
   void TakeSeat(std::uint32_t sessionId, Session& session, Room& room, Seat& seat);
   void Unseat(Session& session, bool keepSeat);
   void ExpireSeats(Clock::time_point now);

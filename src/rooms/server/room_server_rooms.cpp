@@ -9,6 +9,9 @@
 namespace quarn {
 namespace {
 
+// Actor numbers go out as one byte and are never reused: joins and leaves can't wrap them.
+constexpr int MaxActor = 255;
+
 template <class... Handlers>
 struct Overloaded : Handlers... {
   using Handlers::operator()...;
@@ -80,8 +83,7 @@ void RoomServer::Create(Session& session, CreateRoomMessage& message) {
   room.Options = std::move(message.Options);
   room.Sequence = _nextRoomSequence++;
   Send(session, RoomCreatedMessage{room.Name});
-  room.Seats.push_back({room.NextActor++, session.UserId, NewSecret()});
-  TakeSeat(session.Id, session, room, room.Seats.back());
+  AddSeat(session, room);
 }
 
 void RoomServer::Join(Session& session, const std::string& name) {
@@ -105,8 +107,11 @@ void RoomServer::Join(Session& session, const std::string& name) {
   if (std::ssize(room.Seats) >= room.Options.MaxPlayers) {
     return Refuse(session, RoomOperation::Join, RoomReturnCode::GameFull, "The room is full");
   }
-  room.Seats.push_back({room.NextActor++, session.UserId, NewSecret()});
-  TakeSeat(session.Id, session, room, room.Seats.back());
+  if (room.NextActor > MaxActor) {
+    return Refuse(session, RoomOperation::Join, RoomReturnCode::GameClosed,
+                  "The room has seated all the players it can");
+  }
+  AddSeat(session, room);
 }
 
 void RoomServer::JoinRandom(Session& session, const JoinRandomMessage& message) {
@@ -126,10 +131,7 @@ void RoomServer::JoinRandom(Session& session, const JoinRandomMessage& message) 
           LobbyFilter::Matches(chain, room.Options.Properties);
       if (fits && (!best || room.Sequence < best->Sequence)) best = &room;
     }
-    if (best) {
-      best->Seats.push_back({best->NextActor++, session.UserId, NewSecret()});
-      return TakeSeat(session.Id, session, *best, best->Seats.back());
-    }
+    if (best) return AddSeat(session, *best);
   }
   Refuse(session, RoomOperation::JoinRandom, RoomReturnCode::NoMatchFound, "No match found");
 }
@@ -157,6 +159,11 @@ void RoomServer::Rejoin(Session& session, const RejoinMessage& message) {
     Drop(old, RoomDisconnectCause::SeatTakenOver, "its seat was rejoined from elsewhere");
   }
   TakeSeat(session.Id, session, room, *seat);
+}
+
+void RoomServer::AddSeat(Session& session, Room& room) {
+  room.Seats.push_back({room.NextActor++, session.UserId, NewSecret()});
+  TakeSeat(session.Id, session, room, room.Seats.back());
 }
 
 void RoomServer::TakeSeat(std::uint32_t sessionId, Session& session, Room& room, Seat& seat) {
