@@ -135,11 +135,7 @@ void SendJunkDatagrams(std::uint16_t port) {
 using HostilePeers = RoomFixture;
 
 TEST_F(HostilePeers, AreDroppedAloneWhileAnotherRoomPlaysOn) {
-  TestRoomClient& host = Connected("host-user");
-  TestRoomClient& guest = Connected("guest-user");
-  Host(host, "innocent");
-  ASSERT_TRUE(guest.Client.JoinRoom("innocent"));
-  ASSERT_TRUE(Entered(guest));
+  auto [host, guest] = TwoInRoom("innocent");
 
   SendJunkDatagrams(Server.Port());
   const std::vector cases = HostileCases();

@@ -124,6 +124,19 @@ class RoomFixture : public testing::Test {
     ASSERT_TRUE(Entered(host));
   }
 
+  /// A host and a guest, seated in the private room `name`.
+  std::pair<TestRoomClient&, TestRoomClient&> TwoInRoom(const std::string& name,
+                                                        RoomOptions options = {}) {
+    TestRoomClient& host = Connected("host-user");
+    TestRoomClient& guest = Connected("guest-user");
+    options.IsVisible = false;
+    EXPECT_TRUE(host.Client.CreateRoom(name, options));
+    EXPECT_TRUE(Entered(host));
+    EXPECT_TRUE(guest.Client.JoinRoom(name));
+    EXPECT_TRUE(Entered(guest));
+    return {host, guest};
+  }
+
   RoomServerThread Server;
 
  private:

@@ -115,11 +115,7 @@ TEST_F(Rooms, RandomSearchesTryTheChainsInOrderAndNeverCrossBattleTypesOrVersion
 }
 
 TEST_F(Rooms, EchoEventsToEveryoneInOneOrderStampedWithTheirSender) {
-  TestRoomClient& host = Connected("host-user");
-  TestRoomClient& guest = Connected("guest-user");
-  Host(host, "room");
-  ASSERT_TRUE(guest.Client.JoinRoom("room"));
-  ASSERT_TRUE(Entered(guest));
+  auto [host, guest] = TwoInRoom("room");
 
   std::vector<SeenEvent> sent;
   for (int i = 0; i < 40; ++i) {
@@ -160,13 +156,9 @@ TEST_F(Rooms, ReplayTheirCacheToWhoeverJoinsLater) {
 }
 
 TEST_F(Rooms, KeepADroppedSeatForItsHolderWithTheSecretOnly) {
-  TestRoomClient& host = Connected("host-user");
-  TestRoomClient& guest = Connected("guest-user");
   RoomOptions options;
   options.PlayerTtlMs = 5'000;
-  Host(host, "room", options);
-  ASSERT_TRUE(guest.Client.JoinRoom("room"));
-  ASSERT_TRUE(Entered(guest));
+  auto [host, guest] = TwoInRoom("room", options);
   host.Send("before the drop");
   ASSERT_TRUE(Until([&] { return guest.Events.size() == 1; }));
 
@@ -206,13 +198,9 @@ TEST_F(Rooms, KeepADroppedSeatForItsHolderWithTheSecretOnly) {
 }
 
 TEST_F(Rooms, GiveADroppedSeatUpOnceItsTimeToLiveRunsOut) {
-  TestRoomClient& host = Connected("host-user");
-  TestRoomClient& guest = Connected("guest-user");
   RoomOptions options;
   options.PlayerTtlMs = 150;
-  Host(host, "room", options);
-  ASSERT_TRUE(guest.Client.JoinRoom("room"));
-  ASSERT_TRUE(Entered(guest));
+  auto [host, guest] = TwoInRoom("room", options);
   const RoomTicket ticket = *guest.Client.Ticket();
 
   guest.Client.Disconnect();
@@ -229,11 +217,7 @@ TEST_F(Rooms, GiveADroppedSeatUpOnceItsTimeToLiveRunsOut) {
 }
 
 TEST_F(Rooms, ForgetASeatThatIsLeftForGood) {
-  TestRoomClient& host = Connected("host-user");
-  TestRoomClient& guest = Connected("guest-user");
-  Host(host, "room");
-  ASSERT_TRUE(guest.Client.JoinRoom("room"));
-  ASSERT_TRUE(Entered(guest));
+  auto [host, guest] = TwoInRoom("room");
   ASSERT_TRUE(guest.Client.LeaveRoom());
   ASSERT_TRUE(Until([&] { return guest.Lefts == 1 && !host.PlayersLeft.empty(); }));
   EXPECT_THAT(host.PlayersLeft, ElementsAre(Pair("guest-user", false)));
@@ -255,7 +239,8 @@ TEST_F(Rooms, StopSeatingNewPlayersBeforeTheirActorNumbersWouldWrap) {
     ASSERT_TRUE(Entered(guest));
     ASSERT_EQ(guest.Client.Room()->LocalActor, actor);
     ASSERT_TRUE(guest.Client.LeaveRoom());
-    ASSERT_TRUE(Until([&] { return guest.Client.State() == RoomClientState::ConnectedToMasterServer; }));
+    ASSERT_TRUE(
+        Until([&] { return guest.Client.State() == RoomClientState::ConnectedToMasterServer; }));
   }
   ASSERT_TRUE(guest.Client.JoinRoom("revolving door"));
   EXPECT_TRUE(Failed(guest, RoomReturnCode::GameClosed));
