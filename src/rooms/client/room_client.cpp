@@ -3,14 +3,10 @@
 #include <algorithm>
 
 #include "core/log/log.h"
+#include "rooms/protocol/overloaded.h"
 
 namespace quarn {
 namespace {
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-  using Handlers::operator()...;
-};
 
 /// What the server's decoder takes as a text, so that a bad request is refused here instead.
 bool IsText(std::string_view text, std::size_t minBytes, std::size_t maxBytes) {

@@ -4,6 +4,7 @@
 
 #include "core/log/log.h"
 #include "rooms/filter/lobby_filter.h"
+#include "rooms/protocol/overloaded.h"
 #include "rooms/server/room_server.h"
 
 namespace quarn {
@@ -11,11 +12,6 @@ namespace {
 
 // Actor numbers go out as one byte and are never reused: joins and leaves can't wrap them.
 constexpr int MaxActor = 255;
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-  using Handlers::operator()...;
-};
 
 }  // namespace
 
