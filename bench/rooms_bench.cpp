@@ -71,7 +71,9 @@ class BareEchoRelay {
 /// relay, just connected), sending stamped payloads and timing each delivery.
 class PlayerLoad {
  public:
-  PlayerLoad(std::uint16_t port, int players, bool speaksRooms) : _rooms(speaksRooms) {
+  /// Rooms are named from `firstRoom` on, so that several loads may share a server.
+  PlayerLoad(std::uint16_t port, int players, bool speaksRooms, int firstRoom = 0)
+      : _rooms(speaksRooms), _firstRoom(firstRoom) {
     _host = enet_host_create(nullptr, static_cast<std::size_t>(players), 1, 0, 0);
     ENetAddress address{};
     enet_address_set_host(&address, "127.0.0.1");
@@ -116,15 +118,17 @@ class PlayerLoad {
   }
 
   /// Uncached events keep a long run from filling the room's cache, which then refuses them.
+  /// Both relays get the same work from the players: one packet, filled in place.
   void Send(std::size_t index, bool cached = true) {
-    std::uint8_t payload[PayloadBytes] = {};
+    const Bytes& message = !_rooms ? _bare : cached ? _cached : _uncached;
+    ENetPacket* packet =
+        enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
+    std::uint8_t* payload = packet->data + packet->dataLength - PayloadBytes;
     const std::int64_t sent = Clock::now().time_since_epoch().count();
     const auto sender = static_cast<std::uint32_t>(index);
     std::memcpy(payload, &sent, sizeof sent);
     std::memcpy(payload + sizeof sent, &sender, sizeof sender);
-    if (!_rooms) return Raw(index, {payload, PayloadBytes});
-    Raw(index,
-        Encode(RoomClientMessage{RaiseEventMessage{1, cached, {payload, payload + PayloadBytes}}}));
+    enet_peer_send(_players[index].Peer, 0, packet);
   }
 
   std::size_t Players() const { return _players.size(); }
@@ -145,7 +149,7 @@ class PlayerLoad {
     Player& player = _players[guest];
     if (!player.IsWelcomed || player.HasAsked || !_players[guest - 1].IsReady) return;
     player.HasAsked = true;
-    Raw(guest, Encode(RoomClientMessage{JoinRoomMessage{fmt::format("room-{}", guest / 2)}}));
+    Raw(guest, Encode(RoomClientMessage{JoinRoomMessage{RoomName(guest)}}));
   }
 
   void Raw(std::size_t index, std::span<const std::uint8_t> bytes) {
@@ -166,7 +170,7 @@ class PlayerLoad {
   template <class OnEcho>
   void OnReceive(std::size_t index, std::span<const std::uint8_t> bytes, OnEcho& onEcho) {
     if (_rooms && !bytes.empty() && bytes[0] != 70) {  // 70: a relayed event
-      const std::string room = fmt::format("room-{}", index / 2);
+      const std::string room = RoomName(index);
       Player& player = _players[index];
       if (bytes[0] == 64 && index % 2 == 0) {
         RoomOptions options;
@@ -195,28 +199,44 @@ class PlayerLoad {
     if (sender == index) onEcho(index);
   }
 
+  std::string RoomName(std::size_t index) const {
+    return fmt::format("room-{}", _firstRoom + static_cast<int>(index / 2));
+  }
+
   ENetHost* _host = nullptr;
   bool _rooms = false;
+  int _firstRoom = 0;
   std::vector<Player> _players;
+  const Bytes _bare = Bytes(PayloadBytes);
+  const Bytes _cached = Encode(RoomClientMessage{RaiseEventMessage{1, true, _bare}});
+  const Bytes _uncached = Encode(RoomClientMessage{RaiseEventMessage{1, false, _bare}});
 };
 
-/// Deliveries a second through a relay, with each player keeping `window` events in flight.
+/// Deliveries a second through a relay, with each player keeping `window` events in flight. The
+/// players are spread over several threads, so that the relay, not its load, is what saturates.
 double RelayRate(std::uint16_t port, bool speaksRooms, bool cached,
                  std::chrono::milliseconds span) {
-  constexpr int Players = 16, Window = 32;
-  PlayerLoad load(port, Players, speaksRooms);
-  if (!load.Seat()) return 0;
-  for (std::size_t i = 0; i < load.Players(); ++i) {
-    for (int w = 0; w < Window; ++w) load.Send(i, cached);
+  constexpr int Threads = 4, PlayersPerThread = 8, Window = 32;
+  const auto warm = Clock::now() + std::chrono::milliseconds(500);  // seating, then a warm-up
+  const auto end = warm + span;
+  std::atomic<std::uint64_t> deliveries{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < Threads; ++t) {
+    threads.emplace_back([&, t] {
+      PlayerLoad load(port, PlayersPerThread, speaksRooms, t * PlayersPerThread);
+      if (!load.Seat()) return;
+      for (std::size_t i = 0; i < load.Players(); ++i) {
+        for (int w = 0; w < Window; ++w) load.Send(i, cached);
+      }
+      const auto send = [&](std::size_t index) { load.Send(index, cached); };
+      while (Clock::now() < warm) load.Pump(send);
+      load.Deliveries = 0;
+      while (Clock::now() < end) load.Pump(send);
+      deliveries += load.Deliveries;
+    });
   }
-  const auto send = [&](std::size_t index) { load.Send(index, cached); };
-  const auto warm = Clock::now() + std::chrono::milliseconds(200);
-  while (Clock::now() < warm) load.Pump(send);
-  load.Deliveries = 0;
-  const auto start = Clock::now();
-  while (Clock::now() - start < span) load.Pump(send);
-  return static_cast<double>(load.Deliveries) /
-         std::chrono::duration<double>(Clock::now() - start).count();
+  for (std::thread& thread : threads) thread.join();
+  return static_cast<double>(deliveries.load()) / std::chrono::duration<double>(span).count();
 }
 
 RoomServerOptions Unthrottled() {
@@ -231,24 +251,33 @@ RoomServerOptions Unthrottled() {
 }
 
 /// Rooms against the bare relay, alternately, in one run; the ratio is what counts (at least 0.8).
-/// The argument is 1 when the events are cached, as a battle's are.
+/// The argument is 1 when the events are cached, as a battle's are. Medians of short alternating
+/// rounds, since other work on the machine comes and goes.
 void RoomsRelayAgainstBareEnet(benchmark::State& state) {
   const bool cached = state.range(0) == 1;
-  double bare = 0, rooms = 0;
+  constexpr int Rounds = 9;
+  constexpr auto Span = std::chrono::milliseconds(400);
+  std::vector<double> bare, rooms, ratios;
   for (auto _ : state) {
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < Rounds; ++round) {
       {
         BareEchoRelay relay;
-        bare += RelayRate(relay.Port, false, false, std::chrono::milliseconds(1000));
+        bare.push_back(RelayRate(relay.Port, false, false, Span));
       }
       RoomServerThread server;
       server.Start(Unthrottled());
-      rooms += RelayRate(server.Port(), true, cached, std::chrono::milliseconds(1000));
+      rooms.push_back(RelayRate(server.Port(), true, cached, Span));
+      ratios.push_back(bare.back() > 0 ? rooms.back() / bare.back() : 0);
     }
   }
-  state.counters["bare_per_s"] = bare / 3;
-  state.counters["rooms_per_s"] = rooms / 3;
-  state.counters["ratio"] = bare > 0 ? rooms / bare : 0;
+  const auto median = [](std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+  };
+  state.counters["bare_per_s"] = median(bare);
+  state.counters["rooms_per_s"] = median(rooms);
+  state.counters["ratio"] = median(ratios);
+  state.counters["worst_ratio"] = std::ranges::min(ratios);
 }
 BENCHMARK(RoomsRelayAgainstBareEnet)
     ->Arg(0)

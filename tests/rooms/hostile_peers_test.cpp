@@ -71,7 +71,8 @@ struct HostileCase {
 };
 
 std::vector<HostileCase> HostileCases() {
-  const Bytes event = Encode(RoomClientMessage{RaiseEventMessage{1, true, {1, 2, 3}}});
+  const Bytes payload{1, 2, 3};
+  const Bytes event = Encode(RoomClientMessage{RaiseEventMessage{1, true, payload}});
   Bytes truncated = Hello();
   truncated.pop_back();
   Bytes trailing = Hello();

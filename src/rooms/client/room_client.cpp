@@ -175,7 +175,7 @@ bool RoomClient::CloseRoom() {
 bool RoomClient::RaiseEvent(std::span<const std::uint8_t> payload,
                             const RoomEventOptions& options) {
   if (_state != RoomClientState::Joined || payload.size() > RoomLimits::EventBytes) return false;
-  Send(RaiseEventMessage{options.Code, options.IsCached, {payload.begin(), payload.end()}});
+  Send(RaiseEventMessage{options.Code, options.IsCached, payload});
   return true;
 }
 

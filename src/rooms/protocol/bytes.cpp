@@ -84,7 +84,7 @@ std::string RoomByteReader::Text(std::string_view what, std::size_t minBytes,
   return {bytes.begin(), bytes.end()};
 }
 
-std::vector<std::uint8_t> RoomByteReader::Block(std::string_view what, std::size_t maxBytes) {
+std::span<const std::uint8_t> RoomByteReader::Block(std::string_view what, std::size_t maxBytes) {
   const std::size_t length = U32();
   if (!Ok()) return {};
   if (length > maxBytes) {
@@ -94,7 +94,7 @@ std::vector<std::uint8_t> RoomByteReader::Block(std::string_view what, std::size
   if (!Take(length, what)) return {};
   const auto bytes = _bytes.subspan(_at, length);
   _at += length;
-  return {bytes.begin(), bytes.end()};
+  return bytes;
 }
 
 void RoomByteReader::Raw(std::span<std::uint8_t> into) {

@@ -14,6 +14,13 @@ class RoomByteWriter {
   /// Room for the whole message up front: growing byte by byte costs a relay dearly.
   explicit RoomByteWriter(std::size_t capacity) { _bytes.reserve(capacity); }
 
+  /// Writes over `storage`, keeping what it has allocated.
+  RoomByteWriter(std::vector<std::uint8_t>&& storage, std::size_t capacity)
+      : _bytes(std::move(storage)) {
+    _bytes.clear();
+    _bytes.reserve(capacity);
+  }
+
   void U8(std::uint8_t value) { _bytes.push_back(value); }
   void U16(std::uint16_t value);
   void U32(std::uint32_t value);
@@ -41,7 +48,8 @@ class RoomByteReader {
 
   /// Printable ASCII of `minBytes` to `maxBytes` bytes; anything else is a fault.
   std::string Text(std::string_view what, std::size_t minBytes, std::size_t maxBytes);
-  std::vector<std::uint8_t> Block(std::string_view what, std::size_t maxBytes);
+  /// A view of the bytes read, valid as long as they are.
+  std::span<const std::uint8_t> Block(std::string_view what, std::size_t maxBytes);
   void Raw(std::span<std::uint8_t> into);
 
   /// A bool is 0 or 1.

@@ -107,9 +107,11 @@ std::size_t PayloadSize(const auto&) {
 }
 
 template <class Variant>
-std::vector<std::uint8_t> EncodeVariant(const Variant& message, std::uint8_t base) {
-  RoomByteWriter out(HeaderRoom +
-                     std::visit([](const auto& m) { return PayloadSize(m); }, message));
+std::vector<std::uint8_t> EncodeVariant(const Variant& message, std::uint8_t base,
+                                        std::vector<std::uint8_t> storage = {}) {
+  RoomByteWriter out(
+      std::move(storage),
+      HeaderRoom + std::visit([](const auto& m) { return PayloadSize(m); }, message));
   out.U8(static_cast<std::uint8_t>(base + message.index()));
   std::visit([&](const auto& body) { Write(out, body); }, message);
   return out.Take();
@@ -279,6 +281,10 @@ std::vector<std::uint8_t> Encode(const RoomClientMessage& message) {
 
 std::vector<std::uint8_t> Encode(const RoomServerMessage& message) {
   return EncodeVariant(message, ServerKindBase);
+}
+
+void EncodeInto(const RoomServerMessage& message, std::vector<std::uint8_t>& out) {
+  out = EncodeVariant(message, ServerKindBase, std::move(out));
 }
 
 RoomDecoded<RoomClientMessage> DecodeClientMessage(std::span<const std::uint8_t> bytes) {

@@ -71,7 +71,7 @@ struct CloseRoomMessage {};
 struct RaiseEventMessage {
   std::uint8_t Code = 0;
   bool IsCached = true;  // kept in the room and replayed to whoever joins or rejoins later
-  std::vector<std::uint8_t> Payload;
+  std::span<const std::uint8_t> Payload;  // decoded: a view of the received bytes
 };
 
 using RoomClientMessage =
@@ -112,7 +112,7 @@ struct EventMessage {
   std::uint8_t Code = 0;
   int SenderActor = 0;
   std::string SenderUserId;
-  std::vector<std::uint8_t> Payload;
+  std::span<const std::uint8_t> Payload;  // decoded: a view of the received bytes
 };
 struct LeftMessage {};
 /// An event the room would not take (its cache is full); nobody received it.
@@ -126,6 +126,9 @@ using RoomServerMessage = std::variant<WelcomeMessage, RoomCreatedMessage, Joine
 
 std::vector<std::uint8_t> Encode(const RoomClientMessage& message);
 std::vector<std::uint8_t> Encode(const RoomServerMessage& message);
+
+/// Encodes into `out`, reusing its storage: a relay then allocates nothing for its own buffer.
+void EncodeInto(const RoomServerMessage& message, std::vector<std::uint8_t>& out);
 
 /// A decoded message, or what was wrong with the bytes.
 template <class Message>

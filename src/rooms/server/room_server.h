@@ -12,6 +12,7 @@
 #include "core/util/pinned.h"
 #include "rooms/protocol/endpoint.h"
 #include "rooms/protocol/messages.h"
+#include "rooms/server/event_cache.h"
 
 namespace quarn {
 
@@ -83,8 +84,7 @@ class RoomServer : Pinned {
     std::uint64_t Sequence = 0;  // creation order: random searches fill older rooms first
     int NextActor = 1;
     std::vector<Seat> Seats;
-    std::vector<std::vector<std::uint8_t>> Cache;  // encoded, stamped event messages
-    std::size_t CacheBytes = 0;
+    EventCache Cache;
   };
 
   // Transport (room_server.cpp).
@@ -127,6 +127,7 @@ class RoomServer : Pinned {
   std::unordered_map<std::uint32_t, Session> _sessions;
   std::map<std::string, Room> _rooms;
   Clock::time_point _nextSweep;
+  std::vector<std::uint8_t> _eventBytes;  // reused for every relayed event
   std::random_device _entropy;
   RoomServerCounts _counts;
 };

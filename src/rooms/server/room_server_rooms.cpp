@@ -170,7 +170,7 @@ void RoomServer::TakeSeat(std::uint32_t sessionId, Session& session, Room& room,
   JoinedMessage joined{room.Name, seat.Actor, seat.Secret, room.IsOpen, room.Options.MaxPlayers};
   for (const Seat& each : room.Seats) joined.Players.push_back(Player(each));
   Send(session, joined);
-  for (const std::vector<std::uint8_t>& event : room.Cache) SendBytes(*session.Peer, event);
+  for (std::size_t i = 0; i < room.Cache.Count(); ++i) SendBytes(*session.Peer, room.Cache[i]);
   SendToRoom(room, Encode(PlayerEnteredMessage{Player(seat)}), seat.Actor);
 }
 
@@ -182,11 +182,11 @@ void RoomServer::Leave(Session& session) {
 void RoomServer::Raise(Session& session, RaiseEventMessage& message) {
   Room& room = _rooms.at(session.RoomName);
   // The sender is stamped here: a client can't speak for another seat.
-  std::vector<std::uint8_t> bytes =
-      Encode(EventMessage{message.Code, session.Actor, session.UserId, std::move(message.Payload)});
+  std::vector<std::uint8_t>& bytes = _eventBytes;
+  EncodeInto(EventMessage{message.Code, session.Actor, session.UserId, message.Payload}, bytes);
   if (message.IsCached) {
-    if (room.Cache.size() >= _options.CacheEventsPerRoom ||
-        room.CacheBytes + bytes.size() > _options.CacheBytesPerRoom) {
+    if (room.Cache.Count() >= _options.CacheEventsPerRoom ||
+        room.Cache.Bytes() + bytes.size() > _options.CacheBytesPerRoom) {
       Log::Info("[Rooms] The cache of room {} is full; an event of {} is refused", room.Name,
                 session.UserId);
       return Send(session, EventRefusedMessage{RoomReturnCode::CacheFull});
@@ -194,10 +194,7 @@ void RoomServer::Raise(Session& session, RaiseEventMessage& message) {
   }
   _counts.Relayed.fetch_add(1, std::memory_order_relaxed);
   SendToRoom(room, bytes, 0);
-  if (message.IsCached) {
-    room.CacheBytes += bytes.size();
-    room.Cache.push_back(std::move(bytes));
-  }
+  if (message.IsCached) room.Cache.Add(bytes);
 }
 
 void RoomServer::Unseat(Session& session, bool keepSeat) {

@@ -1,5 +1,7 @@
 #include "rooms/server/room_server_thread.h"
 
+#include <pthread.h>
+
 namespace quarn {
 
 void RoomServerThread::Start(RoomServerOptions options) {
@@ -8,6 +10,7 @@ void RoomServerThread::Start(RoomServerOptions options) {
   _stopping = false;
   // The wait bounds how long Stop takes; traffic wakes the thread at once.
   _thread = std::thread([this] {
+    pthread_setname_np(pthread_self(), "room-server");
     while (!_stopping.load(std::memory_order_relaxed))
       _server->Service(std::chrono::milliseconds(10));
   });
