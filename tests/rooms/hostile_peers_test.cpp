@@ -166,5 +166,26 @@ TEST_F(HostilePeers, WhoNeverSayHelloAreDroppedAfterAWhile) {
   EXPECT_EQ(silent.DropCause(), ServerLogic);
 }
 
+class SlowPeers : public RoomFixture {
+ protected:
+  static RoomServerOptions Impatient() {
+    RoomServerOptions options;
+    options.QueuedBytesPerPeer = 64 << 10;
+    return options;
+  }
+  SlowPeers() : RoomFixture(Impatient()) {}
+};
+
+TEST_F(SlowPeers, AreDroppedOnceTooMuchWaitsForThemAndTheirSeatIsKept) {
+  auto [host, guest] = TwoInRoom("room");
+  // The guest stops servicing its client: it acknowledges nothing from here on.
+  const std::string event(1024, 'e');
+  for (int i = 0; i < 300; ++i) host.Send(event);
+  ASSERT_TRUE(Until([&] { return !host.PlayersLeft.empty(); }, {&host}));
+  EXPECT_THAT(host.PlayersLeft, testing::ElementsAre(testing::Pair("guest-user", true)));
+  EXPECT_EQ(Server.Counts()->Dropped.load(), 1);
+  EXPECT_TRUE(host.Disconnects.empty());
+}
+
 }  // namespace
 }  // namespace quarn
