@@ -87,7 +87,7 @@ std::vector<HostileCase> HostileCases() {
   const Bytes oversized =
       Encode(RoomClientMessage{RaiseEventMessage{1, true, Bytes(RoomLimits::EventBytes + 1)}});
   std::vector<Bytes> flood{Hello()};
-  for (int i = 0; i < 1000; ++i)
+  for (int i = 0; i < 3000; ++i)
     flood.push_back(Encode(RoomClientMessage{JoinRandomMessage{"flood", ""}}));
   auto version = Encode(RoomClientMessage{HelloMessage{RoomLimits::ProtocolVersion + 1, "u"}});
 
@@ -178,9 +178,14 @@ class SlowPeers : public RoomFixture {
 
 TEST_F(SlowPeers, AreDroppedOnceTooMuchWaitsForThemAndTheirSeatIsKept) {
   auto [host, guest] = TwoInRoom("room");
-  // The guest stops servicing its client: it acknowledges nothing from here on.
+  // The guest stops servicing its client: it acknowledges nothing from here on. The host takes
+  // each batch before the next, so that only the guest's queue grows past the bound.
   const std::string event(1024, 'e');
-  for (int i = 0; i < 300; ++i) host.Send(event);
+  for (int batch = 0; batch < 20 && host.PlayersLeft.empty(); ++batch) {
+    for (int i = 0; i < 16; ++i) host.Send(event);
+    const std::size_t expected = 16 * (batch + 1);
+    ASSERT_TRUE(Until([&] { return host.Events.size() == expected; }, {&host}));
+  }
   ASSERT_TRUE(Until([&] { return !host.PlayersLeft.empty(); }, {&host}));
   EXPECT_THAT(host.PlayersLeft, testing::ElementsAre(testing::Pair("guest-user", true)));
   EXPECT_EQ(Server.Counts()->Dropped.load(), 1);
