@@ -324,8 +324,9 @@ void RoomsHoldFiveHundredBusyRooms(benchmark::State& state) {
   }
   std::ranges::sort(latencies);
   const auto at = [&](double q) {
-    return latencies.empty() ? 0.0
-                             : latencies[static_cast<std::size_t>(q * (latencies.size() - 1))];
+    return latencies.empty()
+               ? 0.0
+               : latencies[static_cast<std::size_t>(q * static_cast<double>(latencies.size() - 1))];
   };
   state.counters["deliveries_per_s"] = static_cast<double>(deliveries) / 5;
   state.counters["p50_ms"] = at(0.50);
