@@ -12,7 +12,7 @@ namespace {
 
 constexpr auto SweepInterval = std::chrono::milliseconds(50);
 
-std::uint32_t SessionOf(const ENetPeer& peer) {
+std::uint32_t ConnectionOf(const ENetPeer& peer) {
   return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(peer.data));
 }
 
@@ -78,26 +78,26 @@ void RoomServer::Service(std::chrono::milliseconds wait) {
 }
 
 void RoomServer::OnConnect(ENetPeer& peer) {
-  const std::uint32_t id = _nextSessionId++;
-  if (_nextSessionId == 0) _nextSessionId = 1;  // 0 marks an empty seat
+  const std::uint32_t id = _nextConnectionId++;
+  if (_nextConnectionId == 0) _nextConnectionId = 1;  // 0 marks an empty seat
   peer.data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
   const auto timeout = static_cast<enet_uint32>(_options.PeerTimeout.count());
   enet_peer_timeout(&peer, 0, timeout, timeout);
   const Clock::time_point now = Clock::now();
-  Session& session = _sessions[id];
-  session.Id = id;
-  session.Peer = &peer;
-  session.ConnectedAt = now;
-  session.RefilledAt = now;
-  session.MessageTokens = 2 * _options.MessagesPerSecond;
-  session.ByteTokens = 2 * _options.BytesPerSecond;
+  Connection& connection = _connections[id];
+  connection.Id = id;
+  connection.Peer = &peer;
+  connection.ConnectedAt = now;
+  connection.RefilledAt = now;
+  connection.MessageTokens = 2 * _options.MessagesPerSecond;
+  connection.ByteTokens = 2 * _options.BytesPerSecond;
 }
 
 void RoomServer::OnReceive(ENetPeer& peer, std::span<const std::uint8_t> bytes) {
-  const std::uint32_t id = SessionOf(peer);
-  Session* session = Find(id);
-  if (!session) return;  // dropped earlier in this round
-  if (!TakeTokens(*session, bytes.size())) {
+  const std::uint32_t id = ConnectionOf(peer);
+  Connection* connection = Find(id);
+  if (!connection) return;  // dropped earlier in this round
+  if (!TakeTokens(*connection, bytes.size())) {
     Drop(id, RoomDisconnectCause::DisconnectByServerLogic, "sends faster than allowed");
     return;
   }
@@ -110,34 +110,35 @@ void RoomServer::OnReceive(ENetPeer& peer, std::span<const std::uint8_t> bytes) 
 }
 
 void RoomServer::OnDisconnect(ENetPeer& peer) {
-  const std::uint32_t id = SessionOf(peer);
+  const std::uint32_t id = ConnectionOf(peer);
   peer.data = nullptr;
-  Session* session = Find(id);
-  if (!session) return;
+  Connection* connection = Find(id);
+  if (!connection) return;
   // Gone without leaving: the seat waits for the player's time-to-live.
-  Unseat(*session, /*keepSeat=*/true);
-  _sessions.erase(id);
+  Unseat(*connection, /*keepSeat=*/true);
+  _connections.erase(id);
 }
 
-bool RoomServer::TakeTokens(Session& session, std::size_t bytes) {
+bool RoomServer::TakeTokens(Connection& connection, std::size_t bytes) {
   const Clock::time_point now = Clock::now();
-  const double seconds = std::chrono::duration<double>(now - session.RefilledAt).count();
-  session.RefilledAt = now;
-  session.MessageTokens = std::min(session.MessageTokens + seconds * _options.MessagesPerSecond,
-                                   2 * _options.MessagesPerSecond);
-  session.ByteTokens =
-      std::min(session.ByteTokens + seconds * _options.BytesPerSecond, 2 * _options.BytesPerSecond);
-  session.MessageTokens -= 1;
-  session.ByteTokens -= static_cast<double>(bytes);
-  return session.MessageTokens >= 0 && session.ByteTokens >= 0;
+  const double seconds = std::chrono::duration<double>(now - connection.RefilledAt).count();
+  connection.RefilledAt = now;
+  connection.MessageTokens =
+      std::min(connection.MessageTokens + seconds * _options.MessagesPerSecond,
+               2 * _options.MessagesPerSecond);
+  connection.ByteTokens = std::min(connection.ByteTokens + seconds * _options.BytesPerSecond,
+                                   2 * _options.BytesPerSecond);
+  connection.MessageTokens -= 1;
+  connection.ByteTokens -= static_cast<double>(bytes);
+  return connection.MessageTokens >= 0 && connection.ByteTokens >= 0;
 }
 
 void RoomServer::Sweep(Clock::time_point now) {
   std::vector<std::pair<std::uint32_t, RoomDisconnectCause>> doomed;
-  for (const auto& [id, session] : _sessions) {
-    if (session.UserId.empty() && now - session.ConnectedAt > _options.HelloTimeout) {
+  for (const auto& [id, connection] : _connections) {
+    if (connection.UserId.empty() && now - connection.ConnectedAt > _options.HelloTimeout) {
       doomed.emplace_back(id, RoomDisconnectCause::DisconnectByServerLogic);
-    } else if (QueuedBytes(*session.Peer) > _options.QueuedBytesPerPeer) {
+    } else if (QueuedBytes(*connection.Peer) > _options.QueuedBytesPerPeer) {
       doomed.emplace_back(id, RoomDisconnectCause::SendQueueFull);
     }
   }
@@ -160,21 +161,21 @@ std::size_t RoomServer::QueuedBytes(const ENetPeer& peer) const {
   return bytes;
 }
 
-void RoomServer::Drop(std::uint32_t sessionId, RoomDisconnectCause cause, std::string_view why) {
-  Session* session = Find(sessionId);
-  if (!session) return;
-  Log::Info("[Rooms] Dropped {} ({}): {}", FormatEndpoint(session->Peer->address),
-            session->UserId.empty() ? "no hello" : session->UserId, why);
+void RoomServer::Drop(std::uint32_t connectionId, RoomDisconnectCause cause, std::string_view why) {
+  Connection* connection = Find(connectionId);
+  if (!connection) return;
+  Log::Info("[Rooms] Dropped {} ({}): {}", FormatEndpoint(connection->Peer->address),
+            connection->UserId.empty() ? "no hello" : connection->UserId, why);
   _counts.Dropped.fetch_add(1, std::memory_order_relaxed);
-  ENetPeer* peer = session->Peer;
-  Unseat(*session, /*keepSeat=*/true);
-  _sessions.erase(sessionId);
+  ENetPeer* peer = connection->Peer;
+  Unseat(*connection, /*keepSeat=*/true);
+  _connections.erase(connectionId);
   peer->data = nullptr;
   enet_peer_disconnect_now(peer, static_cast<enet_uint32>(cause));
 }
 
-void RoomServer::Send(const Session& session, const RoomServerMessage& message) {
-  SendBytes(*session.Peer, Encode(message));
+void RoomServer::Send(const Connection& connection, const RoomServerMessage& message) {
+  SendBytes(*connection.Peer, Encode(message));
 }
 
 void RoomServer::SendBytes(ENetPeer& peer, std::span<const std::uint8_t> bytes) {
@@ -182,9 +183,9 @@ void RoomServer::SendBytes(ENetPeer& peer, std::span<const std::uint8_t> bytes) 
   if (enet_peer_send(&peer, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
-RoomServer::Session* RoomServer::Find(std::uint32_t sessionId) {
-  const auto found = _sessions.find(sessionId);
-  return found == _sessions.end() ? nullptr : &found->second;
+RoomServer::Connection* RoomServer::Find(std::uint32_t connectionId) {
+  const auto found = _connections.find(connectionId);
+  return found == _connections.end() ? nullptr : &found->second;
 }
 
 }  // namespace quarn

@@ -57,7 +57,7 @@ class RoomServer : Pinned {
  private:
   using Clock = std::chrono::steady_clock;
 
-  struct Session {
+  struct Connection {
     std::uint32_t Id = 0;
     ENetPeer* Peer = nullptr;
     std::string UserId;    // empty until the hello
@@ -73,8 +73,8 @@ class RoomServer : Pinned {
     int Actor = 0;
     std::string UserId;
     RoomSecret Secret{};
-    std::uint32_t SessionId = 0;  // 0 while the player is away
-    Clock::time_point ExpiresAt;  // when an away player's seat is given up
+    std::uint32_t ConnectionId = 0;  // 0 while the player is away
+    Clock::time_point ExpiresAt;     // when an away player's seat is given up
   };
 
   struct Room {
@@ -91,27 +91,27 @@ class RoomServer : Pinned {
   void OnConnect(ENetPeer& peer);
   void OnReceive(ENetPeer& peer, std::span<const std::uint8_t> bytes);
   void OnDisconnect(ENetPeer& peer);
-  bool TakeTokens(Session& session, std::size_t bytes);
+  bool TakeTokens(Connection& connection, std::size_t bytes);
   void Sweep(Clock::time_point now);
   std::size_t QueuedBytes(const ENetPeer& peer) const;
-  void Drop(std::uint32_t sessionId, RoomDisconnectCause cause, std::string_view why);
-  void Send(const Session& session, const RoomServerMessage& message);
+  void Drop(std::uint32_t connectionId, RoomDisconnectCause cause, std::string_view why);
+  void Send(const Connection& connection, const RoomServerMessage& message);
   void SendBytes(ENetPeer& peer, std::span<const std::uint8_t> bytes);
-  Session* Find(std::uint32_t sessionId);
+  Connection* Find(std::uint32_t connectionId);
 
   // Rooms (room_server_rooms.cpp).
-  void Handle(std::uint32_t sessionId, RoomClientMessage& message);
-  void Create(Session& session, CreateRoomMessage& message);
-  void Join(Session& session, const std::string& name);
-  void JoinRandom(Session& session, const JoinRandomMessage& message);
-  void Rejoin(Session& session, const RejoinMessage& message);
-  void Leave(Session& session);
-  void Raise(Session& session, RaiseEventMessage& message);
-  void AddSeat(Session& session, Room& room);
-  void TakeSeat(std::uint32_t sessionId, Session& session, Room& room, Seat& seat);
-  void Unseat(Session& session, bool keepSeat);
+  void Handle(std::uint32_t connectionId, RoomClientMessage& message);
+  void Create(Connection& connection, CreateRoomMessage& message);
+  void Join(Connection& connection, const std::string& name);
+  void JoinRandom(Connection& connection, const JoinRandomMessage& message);
+  void Rejoin(Connection& connection, const RejoinMessage& message);
+  void Leave(Connection& connection);
+  void Raise(Connection& connection, RaiseEventMessage& message);
+  void AddSeat(Connection& connection, Room& room);
+  void TakeSeat(std::uint32_t connectionId, Connection& connection, Room& room, Seat& seat);
+  void Unseat(Connection& connection, bool keepSeat);
   void ExpireSeats(Clock::time_point now);
-  void Refuse(Session& session, RoomOperation operation, RoomReturnCode code,
+  void Refuse(Connection& connection, RoomOperation operation, RoomReturnCode code,
               std::string_view text);
   void SendToRoom(const Room& room, std::span<const std::uint8_t> bytes, int exceptActor);
   static RoomPlayer Player(const Seat& seat);
@@ -122,9 +122,9 @@ class RoomServer : Pinned {
   ENetHost* _host = nullptr;
   std::string _listenAddress;
   std::uint16_t _port = 0;
-  std::uint32_t _nextSessionId = 1;
+  std::uint32_t _nextConnectionId = 1;
   std::uint64_t _nextRoomSequence = 1;
-  std::unordered_map<std::uint32_t, Session> _sessions;
+  std::unordered_map<std::uint32_t, Connection> _connections;
   std::map<std::string, Room> _rooms;
   Clock::time_point _nextSweep;
   std::vector<std::uint8_t> _eventBytes;  // reused for every relayed event

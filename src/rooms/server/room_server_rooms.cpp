@@ -15,107 +15,108 @@ constexpr int MaxActor = 255;
 
 }  // namespace
 
-void RoomServer::Handle(std::uint32_t sessionId, RoomClientMessage& message) {
-  Session& session = _sessions.at(sessionId);
-  const bool greeted = !session.UserId.empty();
-  const bool seated = !session.RoomName.empty();
+void RoomServer::Handle(std::uint32_t connectionId, RoomClientMessage& message) {
+  Connection& connection = _connections.at(connectionId);
+  const bool greeted = !connection.UserId.empty();
+  const bool seated = !connection.RoomName.empty();
   const auto outOfTurn = [&](std::string_view what) {
-    Drop(sessionId, RoomDisconnectCause::OperationNotAllowedInCurrentState,
+    Drop(connectionId, RoomDisconnectCause::OperationNotAllowedInCurrentState,
          fmt::format("{} out of turn", what));
   };
   std::visit(Overloaded{
                  [&](HelloMessage& m) {
                    if (greeted) return outOfTurn("hello");
                    if (m.Version != RoomLimits::ProtocolVersion) {
-                     return Drop(sessionId, RoomDisconnectCause::ProtocolVersionMismatch,
+                     return Drop(connectionId, RoomDisconnectCause::ProtocolVersionMismatch,
                                  fmt::format("speaks version {}", m.Version));
                    }
-                   session.UserId = std::move(m.UserId);
-                   Send(session, WelcomeMessage{});
+                   connection.UserId = std::move(m.UserId);
+                   Send(connection, WelcomeMessage{});
                  },
                  [&](CreateRoomMessage& m) {
                    if (!greeted || seated) return outOfTurn("create");
-                   Create(session, m);
+                   Create(connection, m);
                  },
                  [&](JoinRoomMessage& m) {
                    if (!greeted || seated) return outOfTurn("join");
-                   Join(session, m.Name);
+                   Join(connection, m.Name);
                  },
                  [&](JoinRandomMessage& m) {
                    if (!greeted || seated) return outOfTurn("random join");
-                   JoinRandom(session, m);
+                   JoinRandom(connection, m);
                  },
                  [&](RejoinMessage& m) {
                    if (!greeted || seated) return outOfTurn("rejoin");
-                   Rejoin(session, m);
+                   Rejoin(connection, m);
                  },
                  [&](LeaveMessage&) {
                    if (!seated) return outOfTurn("leave");
-                   Leave(session);
+                   Leave(connection);
                  },
                  [&](CloseRoomMessage&) {
                    if (!seated) return outOfTurn("close");
-                   _rooms.at(session.RoomName).IsOpen = false;
+                   _rooms.at(connection.RoomName).IsOpen = false;
                  },
                  [&](RaiseEventMessage& m) {
                    if (!seated) return outOfTurn("event");
-                   Raise(session, m);
+                   Raise(connection, m);
                  },
              },
              message);
 }
 
-void RoomServer::Create(Session& session, CreateRoomMessage& message) {
+void RoomServer::Create(Connection& connection, CreateRoomMessage& message) {
   if (_rooms.contains(message.Name)) {
-    return Refuse(session, RoomOperation::Create, RoomReturnCode::GameIdAlreadyExists,
+    return Refuse(connection, RoomOperation::Create, RoomReturnCode::GameIdAlreadyExists,
                   "A room of that name exists");
   }
   if (_rooms.size() >= _options.MaxRooms) {
-    return Refuse(session, RoomOperation::Create, RoomReturnCode::ServerFull,
+    return Refuse(connection, RoomOperation::Create, RoomReturnCode::ServerFull,
                   "The server holds as many rooms as it can");
   }
   Room& room = _rooms[message.Name];
   room.Name = message.Name;
   room.Options = std::move(message.Options);
   room.Sequence = _nextRoomSequence++;
-  Send(session, RoomCreatedMessage{room.Name});
-  AddSeat(session, room);
+  Send(connection, RoomCreatedMessage{room.Name});
+  AddSeat(connection, room);
 }
 
-void RoomServer::Join(Session& session, const std::string& name) {
+void RoomServer::Join(Connection& connection, const std::string& name) {
   const auto found = _rooms.find(name);
   if (found == _rooms.end()) {
-    return Refuse(session, RoomOperation::Join, RoomReturnCode::GameDoesNotExist,
+    return Refuse(connection, RoomOperation::Join, RoomReturnCode::GameDoesNotExist,
                   "No room of that name");
   }
   Room& room = found->second;
-  const auto mine = std::ranges::find(room.Seats, session.UserId, &Seat::UserId);
+  const auto mine = std::ranges::find(room.Seats, connection.UserId, &Seat::UserId);
   if (mine != room.Seats.end()) {
     // A seat is retaken with its secret only, never by a name that the opponent knows.
-    return Refuse(session, RoomOperation::Join,
-                  mine->SessionId ? RoomReturnCode::JoinFailedFoundActiveJoiner
-                                  : RoomReturnCode::JoinFailedFoundInactiveJoiner,
+    return Refuse(connection, RoomOperation::Join,
+                  mine->ConnectionId ? RoomReturnCode::JoinFailedFoundActiveJoiner
+                                     : RoomReturnCode::JoinFailedFoundInactiveJoiner,
                   "This user holds a seat in the room");
   }
   if (!room.IsOpen) {
-    return Refuse(session, RoomOperation::Join, RoomReturnCode::GameClosed, "The room is closed");
+    return Refuse(connection, RoomOperation::Join, RoomReturnCode::GameClosed,
+                  "The room is closed");
   }
   if (std::ssize(room.Seats) >= room.Options.MaxPlayers) {
-    return Refuse(session, RoomOperation::Join, RoomReturnCode::GameFull, "The room is full");
+    return Refuse(connection, RoomOperation::Join, RoomReturnCode::GameFull, "The room is full");
   }
   if (room.NextActor > MaxActor) {
-    return Refuse(session, RoomOperation::Join, RoomReturnCode::GameClosed,
+    return Refuse(connection, RoomOperation::Join, RoomReturnCode::GameClosed,
                   "The room has seated all the players it can");
   }
-  AddSeat(session, room);
+  AddSeat(connection, room);
 }
 
-void RoomServer::JoinRandom(Session& session, const JoinRandomMessage& message) {
+void RoomServer::JoinRandom(Connection& connection, const JoinRandomMessage& message) {
   std::string fault;
   const std::optional filter = LobbyFilter::Parse(message.Filter, fault);
   if (!filter) {
-    Log::Info("[Rooms] {} searched with a bad filter: {}", session.UserId, fault);
-    return Refuse(session, RoomOperation::JoinRandom, RoomReturnCode::InvalidOperation, fault);
+    Log::Info("[Rooms] {} searched with a bad filter: {}", connection.UserId, fault);
+    return Refuse(connection, RoomOperation::JoinRandom, RoomReturnCode::InvalidOperation, fault);
   }
   for (const std::vector<FilterComparison>& chain : filter->Chains) {
     Room* best = nullptr;
@@ -123,73 +124,76 @@ void RoomServer::JoinRandom(Session& session, const JoinRandomMessage& message) 
       const bool fits =
           room.IsOpen && room.Options.IsVisible && room.Options.Lobby == message.Lobby &&
           std::ssize(room.Seats) < room.Options.MaxPlayers &&
-          std::ranges::find(room.Seats, session.UserId, &Seat::UserId) == room.Seats.end() &&
+          std::ranges::find(room.Seats, connection.UserId, &Seat::UserId) == room.Seats.end() &&
           LobbyFilter::Matches(chain, room.Options.Properties);
       if (fits && (!best || room.Sequence < best->Sequence)) best = &room;
     }
-    if (best) return AddSeat(session, *best);
+    if (best) return AddSeat(connection, *best);
   }
-  Refuse(session, RoomOperation::JoinRandom, RoomReturnCode::NoMatchFound, "No match found");
+  Refuse(connection, RoomOperation::JoinRandom, RoomReturnCode::NoMatchFound, "No match found");
 }
 
-void RoomServer::Rejoin(Session& session, const RejoinMessage& message) {
+void RoomServer::Rejoin(Connection& connection, const RejoinMessage& message) {
   const auto found = _rooms.find(message.Name);
   if (found == _rooms.end()) {
-    return Refuse(session, RoomOperation::Rejoin, RoomReturnCode::GameDoesNotExist,
+    return Refuse(connection, RoomOperation::Rejoin, RoomReturnCode::GameDoesNotExist,
                   "No room of that name");
   }
   Room& room = found->second;
   const auto seat = std::ranges::find_if(room.Seats, [&](const Seat& s) {
-    return s.Secret == message.Secret && s.UserId == session.UserId;
+    return s.Secret == message.Secret && s.UserId == connection.UserId;
   });
   if (seat == room.Seats.end()) {
-    Log::Info("[Rooms] {} tried to rejoin {} without its seat's secret", session.UserId, room.Name);
-    return Refuse(session, RoomOperation::Rejoin, RoomReturnCode::JoinFailedWithRejoinerNotFound,
+    Log::Info("[Rooms] {} tried to rejoin {} without its seat's secret", connection.UserId,
+              room.Name);
+    return Refuse(connection, RoomOperation::Rejoin, RoomReturnCode::JoinFailedWithRejoinerNotFound,
                   "No seat of this user with that secret");
   }
-  if (seat->SessionId != 0) {
+  if (seat->ConnectionId != 0) {
     // The holder is back on a new connection before the server noticed the old one drop.
-    const std::uint32_t old = seat->SessionId;
-    seat->SessionId = 0;
-    if (Session* stale = Find(old)) stale->RoomName.clear();
+    const std::uint32_t old = seat->ConnectionId;
+    seat->ConnectionId = 0;
+    if (Connection* stale = Find(old)) stale->RoomName.clear();
     Drop(old, RoomDisconnectCause::SeatTakenOver, "its seat was rejoined from elsewhere");
   }
-  TakeSeat(session.Id, session, room, *seat);
+  TakeSeat(connection.Id, connection, room, *seat);
 }
 
-void RoomServer::AddSeat(Session& session, Room& room) {
-  room.Seats.push_back({room.NextActor++, session.UserId, NewSecret()});
-  TakeSeat(session.Id, session, room, room.Seats.back());
+void RoomServer::AddSeat(Connection& connection, Room& room) {
+  room.Seats.push_back({room.NextActor++, connection.UserId, NewSecret()});
+  TakeSeat(connection.Id, connection, room, room.Seats.back());
 }
 
-void RoomServer::TakeSeat(std::uint32_t sessionId, Session& session, Room& room, Seat& seat) {
-  seat.SessionId = sessionId;
-  session.RoomName = room.Name;
-  session.Actor = seat.Actor;
+void RoomServer::TakeSeat(std::uint32_t connectionId, Connection& connection, Room& room,
+                          Seat& seat) {
+  seat.ConnectionId = connectionId;
+  connection.RoomName = room.Name;
+  connection.Actor = seat.Actor;
 
   JoinedMessage joined{room.Name, seat.Actor, seat.Secret, room.IsOpen, room.Options.MaxPlayers};
   for (const Seat& each : room.Seats) joined.Players.push_back(Player(each));
-  Send(session, joined);
-  for (std::size_t i = 0; i < room.Cache.Count(); ++i) SendBytes(*session.Peer, room.Cache[i]);
+  Send(connection, joined);
+  for (std::size_t i = 0; i < room.Cache.Count(); ++i) SendBytes(*connection.Peer, room.Cache[i]);
   SendToRoom(room, Encode(PlayerEnteredMessage{Player(seat)}), seat.Actor);
 }
 
-void RoomServer::Leave(Session& session) {
-  Unseat(session, /*keepSeat=*/false);
-  Send(session, LeftMessage{});
+void RoomServer::Leave(Connection& connection) {
+  Unseat(connection, /*keepSeat=*/false);
+  Send(connection, LeftMessage{});
 }
 
-void RoomServer::Raise(Session& session, RaiseEventMessage& message) {
-  Room& room = _rooms.at(session.RoomName);
+void RoomServer::Raise(Connection& connection, RaiseEventMessage& message) {
+  Room& room = _rooms.at(connection.RoomName);
   // The sender is stamped here: a client can't speak for another seat.
   std::vector<std::uint8_t>& bytes = _eventBytes;
-  EncodeInto(EventMessage{message.Code, session.Actor, session.UserId, message.Payload}, bytes);
+  EncodeInto(EventMessage{message.Code, connection.Actor, connection.UserId, message.Payload},
+             bytes);
   if (message.IsCached) {
     if (room.Cache.Count() >= _options.CacheEventsPerRoom ||
         room.Cache.Bytes() + bytes.size() > _options.CacheBytesPerRoom) {
       Log::Info("[Rooms] The cache of room {} is full; an event of {} is refused", room.Name,
-                session.UserId);
-      return Send(session, EventRefusedMessage{RoomReturnCode::CacheFull});
+                connection.UserId);
+      return Send(connection, EventRefusedMessage{RoomReturnCode::CacheFull});
     }
   }
   _counts.Relayed.fetch_add(1, std::memory_order_relaxed);
@@ -197,19 +201,19 @@ void RoomServer::Raise(Session& session, RaiseEventMessage& message) {
   if (message.IsCached) room.Cache.Add(bytes);
 }
 
-void RoomServer::Unseat(Session& session, bool keepSeat) {
-  if (session.RoomName.empty()) return;
-  const auto found = _rooms.find(session.RoomName);
-  session.RoomName.clear();
+void RoomServer::Unseat(Connection& connection, bool keepSeat) {
+  if (connection.RoomName.empty()) return;
+  const auto found = _rooms.find(connection.RoomName);
+  connection.RoomName.clear();
   if (found == _rooms.end()) return;
   Room& room = found->second;
-  const auto seat = std::ranges::find(room.Seats, session.Actor, &Seat::Actor);
+  const auto seat = std::ranges::find(room.Seats, connection.Actor, &Seat::Actor);
   if (seat == room.Seats.end()) return;
   const bool staysInactive = keepSeat && room.Options.PlayerTtlMs > 0;
   RoomPlayer player = Player(*seat);
   player.IsActive = false;
   if (staysInactive) {
-    seat->SessionId = 0;
+    seat->ConnectionId = 0;
     seat->ExpiresAt = Clock::now() + std::chrono::milliseconds(room.Options.PlayerTtlMs);
   } else {
     room.Seats.erase(seat);
@@ -222,7 +226,7 @@ void RoomServer::ExpireSeats(Clock::time_point now) {
   for (auto room = _rooms.begin(); room != _rooms.end();) {
     std::vector<Seat>& seats = room->second.Seats;
     for (std::size_t i = 0; i < seats.size();) {
-      if (seats[i].SessionId == 0 && seats[i].ExpiresAt <= now) {
+      if (seats[i].ConnectionId == 0 && seats[i].ExpiresAt <= now) {
         RoomPlayer player = Player(seats[i]);
         seats.erase(seats.begin() + static_cast<std::ptrdiff_t>(i));
         SendToRoom(room->second, Encode(PlayerLeftMessage{player, false}), 0);
@@ -234,23 +238,24 @@ void RoomServer::ExpireSeats(Clock::time_point now) {
   }
 }
 
-void RoomServer::Refuse(Session& session, RoomOperation operation, RoomReturnCode code,
+void RoomServer::Refuse(Connection& connection, RoomOperation operation, RoomReturnCode code,
                         std::string_view text) {
-  Send(session, JoinFailedMessage{operation, code, std::string(text)});
+  Send(connection, JoinFailedMessage{operation, code, std::string(text)});
 }
 
 void RoomServer::SendToRoom(const Room& room, std::span<const std::uint8_t> bytes,
                             int exceptActor) {
   ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
   for (const Seat& seat : room.Seats) {
-    if (seat.SessionId == 0 || seat.Actor == exceptActor) continue;
-    if (const Session* session = Find(seat.SessionId)) enet_peer_send(session->Peer, 0, packet);
+    if (seat.ConnectionId == 0 || seat.Actor == exceptActor) continue;
+    if (const Connection* connection = Find(seat.ConnectionId))
+      enet_peer_send(connection->Peer, 0, packet);
   }
   if (packet->referenceCount == 0) enet_packet_destroy(packet);
 }
 
 RoomPlayer RoomServer::Player(const Seat& seat) {
-  return {seat.Actor, seat.UserId, seat.SessionId != 0};
+  return {seat.Actor, seat.UserId, seat.ConnectionId != 0};
 }
 
 RoomSecret RoomServer::NewSecret() {
