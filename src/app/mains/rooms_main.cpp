@@ -1,0 +1,45 @@
+#include <csignal>
+#include <stdexcept>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "core/log/log_system.h"
+#include "core/util/version.h"
+#include "rooms/server/room_server_thread.h"
+
+/// The room server alone: listens until SIGTERM or SIGINT, then closes every connection.
+int main(int argc, char** argv) {
+  CLI::App app("The room server of Brindlemoor's online battles.", "brindlemoor-rooms");
+  app.set_version_flag("--version", fmt::format("Brindlemoor {}", quarn::AppVersion()));
+  quarn::RoomServerOptions options;
+  app.add_option("--listen", options.Listen, "ADDRESS:PORT to listen on; port 0 picks one")
+      ->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+
+  quarn::ConsoleLog log;
+  quarn::Log::Init(&log);
+
+  // Blocked before the server's thread starts, so that it inherits the mask and the signals
+  // wait for sigwait here.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  quarn::RoomServerThread server;
+  try {
+    server.Start(options);
+  } catch (const std::runtime_error& error) {
+    fmt::print(stderr, "brindlemoor-rooms: {}\n", error.what());
+    return 1;
+  }
+  fmt::print("listening on {}\n", server.ListenAddress());
+  std::fflush(stdout);
+
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+  server.Stop();
+  return 0;
+}

@@ -1,0 +1,286 @@
+#include "rooms/client/room_client.h"
+
+#include <algorithm>
+
+#include "core/log/log.h"
+#include "rooms/protocol/overloaded.h"
+
+namespace quarn {
+namespace {
+
+/// What the server's decoder takes as a text, so that a bad request is refused here instead.
+bool IsText(std::string_view text, std::size_t minBytes, std::size_t maxBytes) {
+  return text.size() >= minBytes && text.size() <= maxBytes &&
+         std::ranges::all_of(text, [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
+
+bool IsRoomName(std::string_view name) {
+  return IsText(name, 1, RoomLimits::RoomNameBytes);
+}
+
+bool AreUsable(const RoomOptions& options) {
+  return options.MaxPlayers >= 1 && options.MaxPlayers <= RoomLimits::PlayersPerRoom &&
+         options.PlayerTtlMs <= RoomLimits::PlayerTtlMs &&
+         IsText(options.Lobby, 0, RoomLimits::LobbyBytes) &&
+         options.Properties.size() <= RoomLimits::Properties &&
+         std::ranges::all_of(options.Properties, [](const RoomProperty& property) {
+           return IsText(property.Key, 1, RoomLimits::PropertyKeyBytes);
+         });
+}
+
+}  // namespace
+
+RoomClient::RoomClient(IRoomClientListener& listener) : _listener(listener) {}
+
+RoomClient::~RoomClient() {
+  if (_peer)
+    enet_peer_disconnect_now(
+        _peer, static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByClientLogic));
+  if (_host) enet_host_destroy(_host);
+}
+
+bool RoomClient::Connect(std::string_view address, std::string userId) {
+  if (_peer || !IsText(userId, 1, RoomLimits::UserIdBytes) || !ParseEndpoint(address)) return false;
+  _address = address;
+  _userId = std::move(userId);
+  return Open(/*rejoin=*/false);
+}
+
+bool RoomClient::Open(bool rejoin) {
+  const std::optional address = ParseEndpoint(_address);
+  if (!address) return false;
+  if (!_host) {
+    // Two peers: a reconnect may begin while the last connection is still being torn down.
+    _host = enet_host_create(nullptr, 2, RoomLimits::Channels, 0, 0);
+    if (!_host) return false;
+    _host->maximumPacketSize = RoomLimits::MessageBytes;
+  }
+  _peer = enet_host_connect(_host, &*address, RoomLimits::Channels, 0);
+  if (!_peer) return false;
+  const auto timeout = static_cast<enet_uint32>(_timeout.count());
+  enet_peer_timeout(_peer, 0, timeout, timeout);
+  _welcomed = false;
+  _rejoinOnWelcome = rejoin;
+  _role = rejoin ? RoomServerRole::Game : RoomServerRole::Name;
+  SetState(rejoin ? RoomClientState::ConnectingToGameServer
+                  : RoomClientState::ConnectingToMasterServer);
+  return true;
+}
+
+void RoomClient::Service() {
+  if (const std::optional cause = std::exchange(_lostWithoutPeer, std::nullopt)) OnLost(*cause);
+  if (!_host) return;
+  ENetEvent event;
+  while (_host && enet_host_service(_host, &event, 0) > 0) {
+    const bool current = event.peer == _peer;
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT:
+        if (!current) break;
+        SetState(RoomClientState::Authenticating);
+        Send(HelloMessage{RoomLimits::ProtocolVersion, _userId});
+        break;
+      case ENET_EVENT_TYPE_RECEIVE:
+        if (current) OnReceive({event.packet->data, event.packet->dataLength});
+        enet_packet_destroy(event.packet);
+        break;
+      case ENET_EVENT_TYPE_DISCONNECT: {
+        if (!current) break;
+        RoomDisconnectCause cause = static_cast<RoomDisconnectCause>(event.data);
+        if (_state == RoomClientState::Disconnecting) {
+          cause = RoomDisconnectCause::DisconnectByClientLogic;
+        } else if (event.data == 0) {
+          cause = _state == RoomClientState::ConnectingToMasterServer ||
+                          _state == RoomClientState::ConnectingToGameServer
+                      ? RoomDisconnectCause::ExceptionOnConnect
+                      : RoomDisconnectCause::ClientTimeout;
+        }
+        _peer = nullptr;
+        OnLost(cause);
+        break;
+      }
+      case ENET_EVENT_TYPE_NONE:
+        break;
+    }
+  }
+  if (_host) enet_host_flush(_host);
+}
+
+void RoomClient::Disconnect() {
+  if (!_peer || _state == RoomClientState::Disconnecting) return;
+  if (_peer->state == ENET_PEER_STATE_CONNECTED) {
+    enet_peer_disconnect(_peer,
+                         static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByClientLogic));
+    SetState(RoomClientState::Disconnecting);
+    return;
+  }
+  enet_peer_reset(_peer);
+  _peer = nullptr;
+  _lostWithoutPeer = RoomDisconnectCause::DisconnectByClientLogic;
+}
+
+bool RoomClient::CreateRoom(const std::string& name, const RoomOptions& options) {
+  if (_state != RoomClientState::ConnectedToMasterServer || !IsRoomName(name) ||
+      !AreUsable(options)) {
+    return false;
+  }
+  Send(CreateRoomMessage{name, options});
+  SetState(RoomClientState::Joining);
+  return true;
+}
+
+bool RoomClient::JoinRoom(const std::string& name) {
+  if (_state != RoomClientState::ConnectedToMasterServer || !IsRoomName(name)) return false;
+  Send(JoinRoomMessage{name});
+  SetState(RoomClientState::Joining);
+  return true;
+}
+
+bool RoomClient::JoinRandomRoom(const std::string& lobby, const std::string& filter) {
+  if (_state != RoomClientState::ConnectedToMasterServer ||
+      !IsText(lobby, 0, RoomLimits::LobbyBytes) || !IsText(filter, 0, RoomLimits::FilterBytes)) {
+    return false;
+  }
+  Send(JoinRandomMessage{lobby, filter});
+  SetState(RoomClientState::Joining);
+  return true;
+}
+
+bool RoomClient::RejoinRoom(const std::string& name) {
+  if (!_ticket || _ticket->Name != name) return false;
+  return RejoinRoom(*_ticket);
+}
+
+bool RoomClient::RejoinRoom(const RoomTicket& ticket) {
+  if (_state != RoomClientState::ConnectedToMasterServer || !IsRoomName(ticket.Name)) return false;
+  _ticket = ticket;
+  Send(RejoinMessage{ticket.Name, ticket.Secret});
+  SetState(RoomClientState::Joining);
+  return true;
+}
+
+bool RoomClient::LeaveRoom() {
+  if (_state != RoomClientState::Joined) return false;
+  Send(LeaveMessage{});
+  SetState(RoomClientState::Leaving);
+  return true;
+}
+
+bool RoomClient::CloseRoom() {
+  if (_state != RoomClientState::Joined) return false;
+  Send(CloseRoomMessage{});
+  _room->IsOpen = false;
+  return true;
+}
+
+bool RoomClient::RaiseEvent(std::span<const std::uint8_t> payload,
+                            const RoomEventOptions& options) {
+  if (_state != RoomClientState::Joined || payload.size() > RoomLimits::EventBytes) return false;
+  Send(RaiseEventMessage{options.Code, options.IsCached, payload});
+  return true;
+}
+
+bool RoomClient::ReconnectAndRejoin() {
+  if (_peer || !_ticket || _address.empty()) return false;
+  return Open(/*rejoin=*/true);
+}
+
+bool RoomClient::ReconnectToMaster() {
+  if (_peer || _address.empty()) return false;
+  return Open(/*rejoin=*/false);
+}
+
+void RoomClient::Send(const RoomClientMessage& message) {
+  const std::vector<std::uint8_t> bytes = Encode(message);
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+  if (enet_peer_send(_peer, 0, packet) != 0) enet_packet_destroy(packet);
+}
+
+void RoomClient::SetState(RoomClientState next) {
+  const RoomClientState previous = std::exchange(_state, next);
+  if (previous != next) _listener.OnStateChanged(previous, next);
+}
+
+void RoomClient::OnReceive(std::span<const std::uint8_t> bytes) {
+  RoomDecoded decoded = DecodeServerMessage(bytes);
+  if (!decoded.Value) {
+    Log::Error("[Rooms] The server at {} sent a malformed message: {}", _address, decoded.Fault);
+    enet_peer_disconnect_now(
+        _peer, static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByClientLogic));
+    _peer = nullptr;
+    return OnLost(RoomDisconnectCause::DisconnectByServerReasonUnknown);
+  }
+  OnServerMessage(*decoded.Value);
+}
+
+void RoomClient::OnServerMessage(RoomServerMessage& message) {
+  std::visit(Overloaded{
+                 [&](WelcomeMessage&) {
+                   if (_welcomed) return;
+                   _welcomed = true;
+                   if (_rejoinOnWelcome && _ticket) {
+                     Send(RejoinMessage{_ticket->Name, _ticket->Secret});
+                     SetState(RoomClientState::Joining);
+                     return;
+                   }
+                   _role = RoomServerRole::Master;
+                   SetState(RoomClientState::ConnectedToMasterServer);
+                   _listener.OnConnectedToMaster();
+                 },
+                 [&](RoomCreatedMessage& m) { _listener.OnRoomCreated(m.Name); },
+                 [&](JoinedMessage& m) {
+                   _room = CurrentRoom{m.Name, m.ActorNumber, m.IsOpen, m.MaxPlayers,
+                                       std::move(m.Players)};
+                   _ticket = RoomTicket{m.Name, m.Secret};
+                   _role = RoomServerRole::Game;
+                   SetState(RoomClientState::Joined);
+                   _listener.OnJoinedRoom(m.Name);
+                 },
+                 [&](JoinFailedMessage& m) {
+                   _role = RoomServerRole::Master;
+                   SetState(RoomClientState::ConnectedToMasterServer);
+                   _listener.OnJoinFailed(m.Operation, m.Code, m.Text);
+                 },
+                 [&](PlayerEnteredMessage& m) {
+                   if (!_room) return;
+                   std::vector<RoomPlayer>& players = _room->Players;
+                   std::erase_if(players, [&](const RoomPlayer& p) {
+                     return p.ActorNumber == m.Player.ActorNumber;
+                   });
+                   players.push_back(m.Player);
+                   _listener.OnPlayerEntered(m.Player);
+                 },
+                 [&](PlayerLeftMessage& m) {
+                   if (!_room) return;
+                   std::vector<RoomPlayer>& players = _room->Players;
+                   const auto seat =
+                       std::ranges::find(players, m.Player.ActorNumber, &RoomPlayer::ActorNumber);
+                   if (seat != players.end() && m.IsInactive) seat->IsActive = false;
+                   if (seat != players.end() && !m.IsInactive) players.erase(seat);
+                   _listener.OnPlayerLeft(m.Player, m.IsInactive);
+                 },
+                 [&](EventMessage& m) {
+                   // Events relayed before the server took a leave are no longer this client's.
+                   if (_state != RoomClientState::Joined) return;
+                   _listener.OnEvent({m.Code, m.SenderActor, m.SenderUserId, m.Payload});
+                 },
+                 [&](LeftMessage&) {
+                   _room.reset();
+                   _ticket.reset();
+                   _role = RoomServerRole::Master;
+                   SetState(RoomClientState::ConnectedToMasterServer);
+                   _listener.OnLeftRoom();
+                 },
+                 [&](EventRefusedMessage& m) { _listener.OnEventRefused(m.Code); },
+             },
+             message);
+}
+
+void RoomClient::OnLost(RoomDisconnectCause cause) {
+  const RoomServerRole role = _role;
+  _room.reset();
+  _welcomed = false;
+  SetState(RoomClientState::Disconnected);
+  _listener.OnDisconnected(cause, role);
+}
+
+}  // namespace quarn

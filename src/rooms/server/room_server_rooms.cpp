@@ -1,0 +1,270 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "core/log/log.h"
+#include "rooms/filter/lobby_filter.h"
+#include "rooms/protocol/overloaded.h"
+#include "rooms/server/room_server.h"
+
+namespace quarn {
+namespace {
+
+// Actor numbers go out as one byte and are never reused: joins and leaves can't wrap them.
+constexpr int MaxActor = 255;
+
+}  // namespace
+
+void RoomServer::Handle(std::uint32_t connectionId, RoomClientMessage& message) {
+  Connection& connection = _connections.at(connectionId);
+  const bool greeted = !connection.UserId.empty();
+  const bool seated = !connection.RoomName.empty();
+  const auto outOfTurn = [&](std::string_view what) {
+    Drop(connectionId, RoomDisconnectCause::OperationNotAllowedInCurrentState,
+         fmt::format("{} out of turn", what));
+  };
+  std::visit(Overloaded{
+                 [&](HelloMessage& m) {
+                   if (greeted) return outOfTurn("hello");
+                   if (m.Version != RoomLimits::ProtocolVersion) {
+                     return Drop(connectionId, RoomDisconnectCause::ProtocolVersionMismatch,
+                                 fmt::format("speaks version {}", m.Version));
+                   }
+                   connection.UserId = std::move(m.UserId);
+                   Send(connection, WelcomeMessage{});
+                 },
+                 [&](CreateRoomMessage& m) {
+                   if (!greeted || seated) return outOfTurn("create");
+                   Create(connection, m);
+                 },
+                 [&](JoinRoomMessage& m) {
+                   if (!greeted || seated) return outOfTurn("join");
+                   Join(connection, m.Name);
+                 },
+                 [&](JoinRandomMessage& m) {
+                   if (!greeted || seated) return outOfTurn("random join");
+                   JoinRandom(connection, m);
+                 },
+                 [&](RejoinMessage& m) {
+                   if (!greeted || seated) return outOfTurn("rejoin");
+                   Rejoin(connection, m);
+                 },
+                 [&](LeaveMessage&) {
+                   if (!seated) return outOfTurn("leave");
+                   Leave(connection);
+                 },
+                 [&](CloseRoomMessage&) {
+                   if (!seated) return outOfTurn("close");
+                   _rooms.at(connection.RoomName).IsOpen = false;
+                 },
+                 [&](RaiseEventMessage& m) {
+                   if (!seated) return outOfTurn("event");
+                   Raise(connection, m);
+                 },
+             },
+             message);
+}
+
+void RoomServer::Create(Connection& connection, CreateRoomMessage& message) {
+  if (_rooms.contains(message.Name)) {
+    return Refuse(connection, RoomOperation::Create, RoomReturnCode::GameIdAlreadyExists,
+                  "A room of that name exists");
+  }
+  if (_rooms.size() >= _options.MaxRooms) {
+    return Refuse(connection, RoomOperation::Create, RoomReturnCode::ServerFull,
+                  "The server holds as many rooms as it can");
+  }
+  Room& room = _rooms[message.Name];
+  room.Name = message.Name;
+  room.Options = std::move(message.Options);
+  room.Sequence = _nextRoomSequence++;
+  Send(connection, RoomCreatedMessage{room.Name});
+  AddSeat(connection, room);
+}
+
+void RoomServer::Join(Connection& connection, const std::string& name) {
+  const auto found = _rooms.find(name);
+  if (found == _rooms.end()) {
+    return Refuse(connection, RoomOperation::Join, RoomReturnCode::GameDoesNotExist,
+                  "No room of that name");
+  }
+  Room& room = found->second;
+  const auto mine = std::ranges::find(room.Seats, connection.UserId, &Seat::UserId);
+  if (mine != room.Seats.end()) {
+    // A seat is retaken with its secret only, never by a name that the opponent knows.
+    return Refuse(connection, RoomOperation::Join,
+                  mine->ConnectionId ? RoomReturnCode::JoinFailedFoundActiveJoiner
+                                     : RoomReturnCode::JoinFailedFoundInactiveJoiner,
+                  "This user holds a seat in the room");
+  }
+  if (!room.IsOpen) {
+    return Refuse(connection, RoomOperation::Join, RoomReturnCode::GameClosed,
+                  "The room is closed");
+  }
+  if (std::ssize(room.Seats) >= room.Options.MaxPlayers) {
+    return Refuse(connection, RoomOperation::Join, RoomReturnCode::GameFull, "The room is full");
+  }
+  if (room.NextActor > MaxActor) {
+    return Refuse(connection, RoomOperation::Join, RoomReturnCode::GameClosed,
+                  "The room has seated all the players it can");
+  }
+  AddSeat(connection, room);
+}
+
+void RoomServer::JoinRandom(Connection& connection, const JoinRandomMessage& message) {
+  std::string fault;
+  const std::optional filter = LobbyFilter::Parse(message.Filter, fault);
+  if (!filter) {
+    Log::Info("[Rooms] {} searched with a bad filter: {}", connection.UserId, fault);
+    return Refuse(connection, RoomOperation::JoinRandom, RoomReturnCode::InvalidOperation, fault);
+  }
+  for (const std::vector<FilterComparison>& chain : filter->Chains) {
+    Room* best = nullptr;
+    for (auto& [name, room] : _rooms) {
+      const bool fits =
+          room.IsOpen && room.Options.IsVisible && room.Options.Lobby == message.Lobby &&
+          std::ssize(room.Seats) < room.Options.MaxPlayers &&
+          std::ranges::find(room.Seats, connection.UserId, &Seat::UserId) == room.Seats.end() &&
+          LobbyFilter::Matches(chain, room.Options.Properties);
+      if (fits && (!best || room.Sequence < best->Sequence)) best = &room;
+    }
+    if (best) return AddSeat(connection, *best);
+  }
+  Refuse(connection, RoomOperation::JoinRandom, RoomReturnCode::NoMatchFound, "No match found");
+}
+
+void RoomServer::Rejoin(Connection& connection, const RejoinMessage& message) {
+  const auto found = _rooms.find(message.Name);
+  if (found == _rooms.end()) {
+    return Refuse(connection, RoomOperation::Rejoin, RoomReturnCode::GameDoesNotExist,
+                  "No room of that name");
+  }
+  Room& room = found->second;
+  const auto seat = std::ranges::find_if(room.Seats, [&](const Seat& s) {
+    return s.Secret == message.Secret && s.UserId == connection.UserId;
+  });
+  if (seat == room.Seats.end()) {
+    Log::Info("[Rooms] {} tried to rejoin {} without its seat's secret", connection.UserId,
+              room.Name);
+    return Refuse(connection, RoomOperation::Rejoin, RoomReturnCode::JoinFailedWithRejoinerNotFound,
+                  "No seat of this user with that secret");
+  }
+  if (seat->ConnectionId != 0) {
+    // The holder is back on a new connection before the server noticed the old one drop.
+    const std::uint32_t old = seat->ConnectionId;
+    seat->ConnectionId = 0;
+    if (Connection* stale = Find(old)) stale->RoomName.clear();
+    Drop(old, RoomDisconnectCause::SeatTakenOver, "its seat was rejoined from elsewhere");
+  }
+  TakeSeat(connection.Id, connection, room, *seat);
+}
+
+void RoomServer::AddSeat(Connection& connection, Room& room) {
+  room.Seats.push_back({room.NextActor++, connection.UserId, NewSecret()});
+  TakeSeat(connection.Id, connection, room, room.Seats.back());
+}
+
+void RoomServer::TakeSeat(std::uint32_t connectionId, Connection& connection, Room& room,
+                          Seat& seat) {
+  seat.ConnectionId = connectionId;
+  connection.RoomName = room.Name;
+  connection.Actor = seat.Actor;
+
+  JoinedMessage joined{room.Name, seat.Actor, seat.Secret, room.IsOpen, room.Options.MaxPlayers};
+  for (const Seat& each : room.Seats) joined.Players.push_back(Player(each));
+  Send(connection, joined);
+  for (std::size_t i = 0; i < room.Cache.Count(); ++i) SendBytes(*connection.Peer, room.Cache[i]);
+  SendToRoom(room, Encode(PlayerEnteredMessage{Player(seat)}), seat.Actor);
+}
+
+void RoomServer::Leave(Connection& connection) {
+  Unseat(connection, /*keepSeat=*/false);
+  Send(connection, LeftMessage{});
+}
+
+void RoomServer::Raise(Connection& connection, RaiseEventMessage& message) {
+  Room& room = _rooms.at(connection.RoomName);
+  // The sender is stamped here: a client can't speak for another seat.
+  std::vector<std::uint8_t>& bytes = _eventBytes;
+  EncodeInto(EventMessage{message.Code, connection.Actor, connection.UserId, message.Payload},
+             bytes);
+  if (message.IsCached) {
+    if (room.Cache.Count() >= _options.CacheEventsPerRoom ||
+        room.Cache.Bytes() + bytes.size() > _options.CacheBytesPerRoom) {
+      Log::Info("[Rooms] The cache of room {} is full; an event of {} is refused", room.Name,
+                connection.UserId);
+      return Send(connection, EventRefusedMessage{RoomReturnCode::CacheFull});
+    }
+  }
+  _counts.Relayed.fetch_add(1, std::memory_order_relaxed);
+  SendToRoom(room, bytes, 0);
+  if (message.IsCached) room.Cache.Add(bytes);
+}
+
+void RoomServer::Unseat(Connection& connection, bool keepSeat) {
+  if (connection.RoomName.empty()) return;
+  const auto found = _rooms.find(connection.RoomName);
+  connection.RoomName.clear();
+  if (found == _rooms.end()) return;
+  Room& room = found->second;
+  const auto seat = std::ranges::find(room.Seats, connection.Actor, &Seat::Actor);
+  if (seat == room.Seats.end()) return;
+  const bool staysInactive = keepSeat && room.Options.PlayerTtlMs > 0;
+  RoomPlayer player = Player(*seat);
+  player.IsActive = false;
+  if (staysInactive) {
+    seat->ConnectionId = 0;
+    seat->ExpiresAt = Clock::now() + std::chrono::milliseconds(room.Options.PlayerTtlMs);
+  } else {
+    room.Seats.erase(seat);
+  }
+  SendToRoom(room, Encode(PlayerLeftMessage{player, staysInactive}), 0);
+  if (room.Seats.empty()) _rooms.erase(found);
+}
+
+void RoomServer::ExpireSeats(Clock::time_point now) {
+  for (auto room = _rooms.begin(); room != _rooms.end();) {
+    std::vector<Seat>& seats = room->second.Seats;
+    for (std::size_t i = 0; i < seats.size();) {
+      if (seats[i].ConnectionId == 0 && seats[i].ExpiresAt <= now) {
+        RoomPlayer player = Player(seats[i]);
+        seats.erase(seats.begin() + static_cast<std::ptrdiff_t>(i));
+        SendToRoom(room->second, Encode(PlayerLeftMessage{player, false}), 0);
+      } else {
+        ++i;
+      }
+    }
+    room = seats.empty() ? _rooms.erase(room) : std::next(room);
+  }
+}
+
+void RoomServer::Refuse(Connection& connection, RoomOperation operation, RoomReturnCode code,
+                        std::string_view text) {
+  Send(connection, JoinFailedMessage{operation, code, std::string(text)});
+}
+
+void RoomServer::SendToRoom(const Room& room, std::span<const std::uint8_t> bytes,
+                            int exceptActor) {
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+  for (const Seat& seat : room.Seats) {
+    if (seat.ConnectionId == 0 || seat.Actor == exceptActor) continue;
+    if (const Connection* connection = Find(seat.ConnectionId))
+      enet_peer_send(connection->Peer, 0, packet);
+  }
+  if (packet->referenceCount == 0) enet_packet_destroy(packet);
+}
+
+RoomPlayer RoomServer::Player(const Seat& seat) {
+  return {seat.Actor, seat.UserId, seat.ConnectionId != 0};
+}
+
+RoomSecret RoomServer::NewSecret() {
+  RoomSecret secret;
+  for (std::size_t i = 0; i < secret.size(); i += 4) {
+    const std::uint32_t word = _entropy();
+    for (std::size_t j = 0; j < 4; ++j) secret[i + j] = static_cast<std::uint8_t>(word >> (8 * j));
+  }
+  return secret;
+}
+
+}  // namespace quarn
