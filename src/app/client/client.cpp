@@ -9,6 +9,7 @@ void Client::Start() {
   AddCommandHandlers();
   Net.MasterServer.AddErrorHandler(State.MasterServer);
   Net.Rooms.SetLeaveBattleSystem(Battle.Lifecycle.Leave);
+  Meta.SubscribeTutorials();
   State.Menus.Open(MenuType::Splash);
   Net.StartClient();
   Core.Tasks.FinishTask(GameLoadedTask);  // held since the core floor was made
@@ -48,6 +49,7 @@ void Client::AddCommandHandlers() {
   Commands.Completed.AddHandler(lifecycle.Finish);
   Commands.Completed.AddHandler(Commands.Received);
   Commands.Completed.AddHandler(Battle.Waves);
+  Commands.Completed.AddHandler(Meta.Tutorial);
 }
 
 }  // namespace quarn

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/client/battle_floor.h"
+#include "app/client/meta_floor.h"
 
 namespace quarn {
 
@@ -40,6 +40,7 @@ class Client : Pinned {
   NetFloor Net{Core, Data, Commands};
   StateFloor State{Core, Data, Commands, Net};
   BattleFloor Battle{Core, Data, Commands, Net, State};
+  MetaFloor Meta{Core, Data, Commands, Net, State, Battle};
 
  private:
   void AddFrameHandlers();
