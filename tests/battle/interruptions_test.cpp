@@ -128,12 +128,14 @@ TEST(Interruptions, CancellingASearchLetsTheNextJoinStartAfresh) {
 
 TEST(Interruptions, APendingSaveIsWrittenWhenTheGameIsSentAway) {
   RoomTestClient client;
+  client.Advance(2 * TestClient::FrameMs);  // a new player's first quests and shop, drawn and saved
+  const int drawn = client.Writes;
   client.Invoke(FinishMenuTutorialCommandData{});
   client.Invoke(FinishMenuTutorialCommandData{});
   client.Suspend();
-  EXPECT_EQ(client.Writes, 1);
+  EXPECT_EQ(client.Writes, drawn + 1);
   client.Advance(TestClient::FrameMs);
-  EXPECT_EQ(client.Writes, 1);
+  EXPECT_EQ(client.Writes, drawn + 1);
 }
 
 TEST(Interruptions, LoadingEndsOnlyOnceStartUpHasWiredItsListeners) {

@@ -41,7 +41,7 @@ struct Rooms {
                           Client.Data.Settings,
                           Client.Core.Random,
                           Client.Core.Guids,
-                          Client.Analytics};
+                          Client.Commands.Analytics};
   int Joins = 0, Failures = 0;
 
   PhotonRoomSystem::OnJoined CountJoin() {

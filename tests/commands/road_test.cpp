@@ -17,7 +17,9 @@ using Probe = SelectTowerBattleSetCommandData;
 class Road : public testing::Test {
  public:
   void HandleRpcCommandCompleted(const RpcCommandData& record) {
-    Trace.push_back(fmt::format("done {}", record.As<Probe>()->Index));
+    const Probe* probe = record.As<Probe>();
+    if (!probe) return;  // the game's own, such as the first quests' draw or the shop's refresh
+    Trace.push_back(fmt::format("done {}", probe->Index));
     if (const auto react = std::exchange(OnNextCompleted, nullptr)) react();
   }
   static constexpr auto SyncOn = SyncFlag::Player | SyncFlag::Battle;

@@ -31,14 +31,16 @@ class TutorialPlayer {
 
   void Act() {
     MetaFloor& meta = _client.Meta;
+    BattleFloor& battle = _client.Battle;
     if (meta.TutorialOverlay.Popup()) return meta.TutorialFinishStep.Confirm();
     BattleContext* own = _client.Data.Match.GetOwnContext();
     if (!own) return;
     if (meta.TutorialBuilds.EnableToBuild > 0) meta.TutorialBuilds.BuildTower();
-    if (meta.TutorialTowerPort.IsStackEnabled) Stack(*own);
-    if (meta.TutorialTowerPort.IsPowerUpEnabled && !own->SpawnedTowers.empty()) {
-      _client.Invoke(PowerUpTowerCommandData{.TowerId = own->SpawnedTowers.front()->Entity->Id,
-                                             .TargetPlayerId = own->PlayerId});
+    if (battle.StackTutorial.StackEnabled) Stack(*own);
+    if (!own->SpawnedTowers.empty()) {
+      const TowerEntity& tower = *own->SpawnedTowers.front()->Entity;
+      if (battle.PowerUpTutorial.CanPowerUp(tower.Id))
+        battle.PowerUps.TryPowerUpTower(tower, own->PlayerId);
     }
   }
 
@@ -57,15 +59,8 @@ class TutorialPlayer {
     const auto& towers = own.SpawnedTowers;
     for (std::size_t i = 0; i < towers.size(); ++i) {
       for (std::size_t j = i + 1; j < towers.size(); ++j) {
-        if (towers[i]->Entity != towers[j]->Entity || towers[i]->Stacks != 1 ||
-            towers[j]->Stacks != 1)
-          continue;
-        const auto& ids = _client.Data.Settings.TutorialSettings.StackTowersIds;
-        _client.Invoke(StackTowersCommandData{.TowerGuid = towers[i]->Guid,
-                                              .DestinationTowerGuid = towers[j]->Guid,
-                                              .NewTowerGuid = _client.Core.Guids.New(),
-                                              .NewTowerId = ids[towers.size() % ids.size()],
-                                              .TargetUserId = own.PlayerId});
+        if (!_client.Battle.StackRules.TowersCanBeStacked(*towers[i], *towers[j])) continue;
+        _client.Battle.Stacker.StackTowers(*towers[i], *towers[j], own.PlayerId);
         return;
       }
     }

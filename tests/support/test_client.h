@@ -16,6 +16,7 @@ struct TestClientOptions {
   std::int64_t UtcNowMs = 1'700'000'000'000;
   std::function<void(GameDataProvider&)> EditGameData;  // before the new player is made from it
   std::function<void(ClientSetup&)> EditSetup;
+  IPreferences* Preferences = nullptr;  // in place of the device's own, to outlive the client
   bool Start = true;
 };
 
@@ -26,7 +27,8 @@ struct TestDevice {
   }
 
   ClientSetup MakeSetup(const TestClientOptions& options) {
-    ClientSetup setup{GameData, Clock, Preferences, options.Dev, options.Seed};
+    IPreferences& preferences = options.Preferences ? *options.Preferences : Preferences;
+    ClientSetup setup{GameData, Clock, preferences, options.Dev, options.Seed};
     if (options.EditSetup) options.EditSetup(setup);
     return setup;
   }

@@ -1,14 +1,24 @@
 #include "app/client/client.h"
 
+#include "meta/limited_actions/limited_action_commands.h"
+
 namespace quarn {
 
 void Client::Start() {
+  Analytics.Target = &Meta.InfoAnalytics;
+  QuestUpdates.Target = &Meta.Quests;
   Commands.AddCommands();
+  AddLimitedActionCommands(Commands.Provider, Data.Game.Offline);
+  Meta.AddCommands();
+  Meta.CoopTickets.Start();
   AddFrameHandlers();
   AddFixedHandlers();
   AddCommandHandlers();
   Net.MasterServer.AddErrorHandler(State.MasterServer);
   Net.Rooms.SetLeaveBattleSystem(Battle.Lifecycle.Leave);
+  Meta.InfoAnalytics.Start();
+  StartAppsFlyer(Meta.AppsFlyerClient, Setup.AnalyticsKeys);
+  Meta.PlayTime.Start();
   Meta.SubscribeTutorials();
   State.Menus.Open(MenuType::Splash);
   Net.StartClient();
@@ -16,7 +26,12 @@ void Client::Start() {
 }
 
 void Client::Suspend() {
+  Meta.PlayTime.Pause();
   State.Saves.Flush();
+}
+
+void Client::Resume() {
+  Meta.PlayTime.Resume();
 }
 
 // The order within each list below is part of the rules. The game runs the loop's two lists from
@@ -33,11 +48,16 @@ void Client::AddFrameHandlers() {
 void Client::AddFixedHandlers() {
   Core.Updates.AddFixed([this] { Battle.Lifecycle.Start.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.Waves.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Meta.CoopTickets.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.MobMovement.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Meta.ShopUpdates.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.PoisonTicks.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.Mines.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.Spikes.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Battle.Chameleons.FixedUpdate(); });
   Core.Updates.AddFixed([this] { Battle.MobsSkills.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Meta.QuestClock.FixedUpdate(); });
+  Core.Updates.AddFixed([this] { Battle.Bot.FixedUpdate(); });
 }
 
 void Client::AddCommandHandlers() {
@@ -49,6 +69,13 @@ void Client::AddCommandHandlers() {
   Commands.Completed.AddHandler(lifecycle.Finish);
   Commands.Completed.AddHandler(Commands.Received);
   Commands.Completed.AddHandler(Battle.Waves);
+  Commands.Completed.AddHandler(Meta.BattleAnalytics);
+  Commands.Sync.AddHandler(Battle.Neighbors);
+  // Quests and the battle pass.
+  Commands.Completed.AddHandler(Meta.QuestClock);
+  // Co-op tickets.
+  Commands.Completed.AddHandler(Meta.CoopTickets);
+  // Tutorials.
   Commands.Completed.AddHandler(Meta.Tutorial);
 }
 

@@ -1,17 +1,9 @@
 #pragma once
 
+#include "app/client/late_ports.h"
 #include "app/client/meta_floor.h"
 
 namespace quarn {
-
-struct NoAnalytics final : IAnalyticsRpcSystem {
-  void SetByType(AnalyticsPropertyType) override {}
-  void SendEvent(std::string_view) override {}
-};
-
-struct NoQuests final : IQuestUpdateRpcSystem {
-  void TryUpdateQuests(QuestCheckFlag) override {}
-};
 
 /// The whole game but its window: one struct per floor, each holding that floor's objects in the
 /// order they need each other. Constructing it does nothing yet; any number can share a process.
@@ -20,7 +12,10 @@ class Client : Pinned {
   explicit Client(const ClientSetup& setup) : Setup(setup) {}
 
   /// A save that is due is written before the game goes.
-  ~Client() { Suspend(); }
+  ~Client() {
+    Suspend();
+    Meta.PlayTime.Shutdown();
+  }
 
   /// Fills the handler lists, and sets the game going.
   void Start();
@@ -28,14 +23,20 @@ class Client : Pinned {
   /// The game is sent to the background, where it may be killed unasked: what is due is written.
   void Suspend();
 
+  /// The game comes back from the background.
+  void Resume();
+
   /// One rendered frame, `elapsedMs` after the last.
-  void Advance(int elapsedMs) { Core.Updates.Advance(elapsedMs); }
+  void Advance(int elapsedMs) {
+    Core.Updates.Advance(elapsedMs);
+    Meta.PlayTime.Update();  // follows the frames themselves, not the game's loop
+  }
 
   const ClientSetup Setup;
   CoreFloor Core{Setup};
   DataFloor Data{Core};
-  NoAnalytics Analytics;
-  NoQuests QuestUpdates;
+  LateAnalytics Analytics;        // -> Meta.InfoAnalytics, once wired
+  LateQuestUpdates QuestUpdates;  // -> Meta.Quests, once wired
   CommandsFloor Commands{Core, Data, Analytics, QuestUpdates};
   NetFloor Net{Core, Data, Commands};
   StateFloor State{Core, Data, Commands, Net};

@@ -1,11 +1,36 @@
 #pragma once
 
-#include "app/client/tutorial_ports.h"
+#include <array>
+
+#include "app/client/battle_floor.h"
+#include "core/util/version.h"
+#include "meta/adverts/ad_system.h"
+#include "meta/analytics/analytics_adapters.h"
+#include "meta/analytics/analytics_timer_service.h"
+#include "meta/analytics/battle_analytics_system.h"
+#include "meta/analytics/info_analytics_system.h"
+#include "meta/analytics/menu_analytics_system.h"
+#include "meta/battle_pass/battle_pass.h"
+#include "meta/coop_tickets/coop_tickets_system.h"
+#include "meta/decks/deck_commands.h"
+#include "meta/decks/deck_systems.h"
+#include "meta/limited_actions/limited_action_system.h"
+#include "meta/profile/nickname_validate_system.h"
+#include "meta/profile/profile_commands.h"
+#include "meta/purchases/purchases.h"
+#include "meta/quests/quest_commands.h"
+#include "meta/quests/quest_system.h"
+#include "meta/remote_config/remote_config_load_system.h"
+#include "meta/shop/main_shop.h"
 #include "meta/tutorials/battle_tutorial_steps.h"
 #include "meta/tutorials/menu_tutorial.h"
+#include "services/analytics/analytics_files.h"
+#include "services/analytics/local_analytics_clients.h"
+#include "services/crash_reports/local_crash_reporter.h"
 
 namespace quarn {
 
+/// The game around the battles.
 struct MetaFloor {
   CoreFloor& Core;
   DataFloor& Data;
@@ -14,14 +39,76 @@ struct MetaFloor {
   StateFloor& State;
   BattleFloor& Battle;
 
+  // Analytics.
+  // The outside services' stand-ins write to files in the state folder; the crash reporter is the
+  // one a program's log should write to, through a `LogSystem`.
+  ServiceFiles Files{Core.Setup.Folders.State};
+  LocalCrashReporter CrashReporter{Files.CrashReports, Core.Setup.Clock};
+  LocalAmplitudeClient AmplitudeClient{Files.Amplitude, Core.Setup.Clock};
+  LocalFirebaseClient FirebaseClient{Files.Firebase, Core.Setup.Clock, CrashReporter};
+  LocalAppsFlyerClient AppsFlyerClient{Files.AppsFlyer, Core.Setup.Clock};
+  LimitedActionSystem LimitedActions{Data.Game.Offline, Net.Invoker};
+  AmplitudeAnalyticsWrapper Amplitude{AmplitudeClient, Data.GameData, Core.Setup.AnalyticsKeys};
+  FirebaseAnalyticsAdapter Firebase{FirebaseClient};
+  AppsFlyerAnalyticsAdapter AppsFlyer{AppsFlyerClient, LimitedActions};
+  std::array<IAnalyticsAdapter*, 3> AnalyticsAdapters{&Amplitude, &Firebase, &AppsFlyer};
+  AnalyticsLogSystem AnalyticsLog{AnalyticsAdapters};
+  InfoAnalyticsSystem InfoAnalytics{Data.Game, AnalyticsLog, Data.Wallets};
+  BattleAnalyticsSystem BattleAnalytics{AnalyticsLog, Data.Match, Data.Time, LimitedActions,
+                                        Data.Profile};
+  MainMenuAnalyticsSystem MenuAnalytics{AnalyticsLog, LimitedActions};
+  QuestAnalyticsSystem QuestAnalytics{AnalyticsLog};
+  TutorialAnalyticsSystem TutorialAnalytics{AnalyticsLog, State.Local.SessionId};
+  AnalyticsTimerService PlayTime{Core.Setup.Preferences, Core.Setup.Clock, AppsFlyerClient};
+  TimerAnalyticsSystem PlayTimeAnalytics{PlayTime, AnalyticsLog};
+
+  // Quests and the battle pass.
+  quarn::QuestPorts QuestPorts{Data.GameData, Data.Game, Data.Match, Data.Time, Commands.Loot};
+  QuestRpcService QuestRules{QuestPorts};
+  QuestRpcSystem Quests{QuestPorts, QuestRules};
+  QuestSystem QuestClock{QuestRules, Data.Time, Net.Invoker, State.Sound, Commands.Analytics};
+  BattlePassRpcService BattlePass{Data.GameData, Data.Game.Online};
+  BattlePassClickSystem BattlePassClicks{BattlePass, Net.Invoker};
+  // Decks, cards and the profile.
+  SelectDeckTowerSystem DeckTowers{State.Local, Net.Invoker};
+  SelectTowerSetSystem DeckTabs{Data.Account, Net.Invoker};
+  UpgradeTowerSystem CardUpgrades{Data.Settings.TowerSettings, Data.Account, Data.Wallets,
+                                  Data.Profile.PlayerGuid, Net.Invoker};
+  LoggedUrlOpener Urls;
+  RateUsSystem RateUs{Data.Settings.GameSettings, Urls};
+  WordsFilterSystem WordsFilter{Data.GameData};
+  // Co-op tickets and burning mode.
+  CoopTicketsSystem CoopTickets{{Data.Time, Data.Account, Net.Invoker, Net.RoomPreferences,
+                                 Data.Settings.CoopSettings, Data.Wallets, Data.Match},
+                                Commands.Sync.Stream()};
+
+  // Shop, purchases and adverts. The remote configuration comes first: it is fetched as the game
+  // starts, and nothing waits for it.
+  FileRemoteConfig RemoteConfigFile{
+      Core.Setup.Folders.Config.empty() ? "" : Core.Setup.Folders.Config / RemoteConfigFileName};
+  RemoteConfigLoadSystem RemoteConfig{RemoteConfigFile, Core.MainThread, AppVersion()};
+  LocalStore Store{StoreProducts(Data.GameData.Purchases)};
+  LocalAdService AdService;
+  AdSystem Ads{{AdService, Core.MainThread, Data.Game.Offline.SettingsContext, State.Sound,
+                MenuAnalytics, Core.Setup.Ads},
+               Core.Tasks};
+  BurningModeSystem BurningMode{Ads, Net.Invoker};
+  MainShopSectionRpcSystem MainShop{Data.Settings.ShopSettings, Data.Account.MainShopSections,
+                                    Data.Shop, Data.Time};
+  ResetShopItemLootSystem ResetShopLoot{Data.GameData.ShopSections, Data.Shop};
+  UpdateShopSystem ShopUpdates{Data.Settings.ShopSettings, Data.Account.MainShopSections, Data.Time,
+                               Net.Invoker, Commands.Sync.Stream()};
+  PurchaseInGameSystem Purchases{
+      {Data.GameData, Data.Wallets, Data.Profile.PlayerGuid, Net.Invoker, Store, Ads}};
+  ApplyPurchaseSystem StorePurchases{
+      {Data.GameData, Net.Invoker, State.Saves, Core.MainThread, Store}, Core.Tasks};
+
   // Tutorials.
-  TutorialAnalyticsEvents TutorialAnalytics{Commands.Analytics};
-  TutorialTowers TutorialTowerPort{Data.Match, Net.Invoker, Core.Guids};
   TutorialStepStream TutorialSteps{BattleTutorialStep::None};
   TutorialService TutorialGates{Data.Account, Core.Setup.Dev};
   TutorialSystem Tutorial{TutorialSteps, State.Menus, TutorialGates, TutorialAnalytics};
   quarn::TutorialOverlay TutorialOverlay;  // what the tutorials' overlay shows
-  BuildTowerTutorialSystem TutorialBuilds{TutorialTowerPort, Data.Match,
+  BuildTowerTutorialSystem TutorialBuilds{Battle.TowerSpawner, Data.Match,
                                           Data.Settings.TutorialSettings};
   PauseTutorialBattleSystem TutorialPauses{Core.Timers, Net.Invoker, Data.Time};
   SpawnMobsTutorialSystem TutorialMobs{Data.Match, Data.Time, Net.Invoker, Core.Guids};
@@ -35,7 +122,8 @@ struct MetaFloor {
                                      TutorialOverlay,
                                      Data.Settings.TutorialSettings,
                                      Data.Match,
-                                     TutorialTowerPort,
+                                     Battle.StackTutorial,
+                                     Battle.PowerUpTutorial,
                                      TutorialBuilds,
                                      TutorialPauses,
                                      TutorialMobs,
@@ -56,7 +144,7 @@ struct MetaFloor {
       {&TutorialStartStep, &TutorialBuildStep, &TutorialStackStep, &TutorialPowerUpStep}};
   StartBattleTriggerSystem StartBattleTrigger{Data.Match};
   ChangeMenuTriggerSystem ChangeMenuTrigger{State.Menus};
-  StartBattleTutorialSystem StartBattleTutorial{Data.Game.Offline, TutorialAnalytics,
+  StartBattleTutorialSystem StartBattleTutorial{Data.Game.Offline, BattleAnalytics,
                                                 Battle.Lifecycle.Connect};
   MenuTutorialPorts MenuTutorial{Tutorial,        TutorialGates,      Core.Timers,
                                  TutorialOverlay, StartBattleTrigger, ChangeMenuTrigger,
@@ -64,21 +152,13 @@ struct MetaFloor {
   StartMenuStepTutorialSystem TutorialMenuStartStep{MenuTutorial};
   StartBattleStepTutorialSystem TutorialMenuButtonStep{MenuTutorial};
   FinishMenuStepTutorialSystem TutorialMenuFinishStep{MenuTutorial};
-
   Subscription TutorialOnLoaded;  // the battle tutorial starts when loading is over
 
+  /// Fills the commands floor's provider with this floor's commands.
+  void AddCommands();
+
   /// The tutorials' steps decide whether they take part in this run, and listen if they do.
-  void SubscribeTutorials() {
-    for (TutorialStepBase* step : std::initializer_list<TutorialStepBase*>{
-             &TutorialStartStep, &TutorialBuildStep, &TutorialStackStep, &TutorialPowerUpStep,
-             &TutorialFinishStep, &TutorialMenuStartStep, &TutorialMenuButtonStep,
-             &TutorialMenuFinishStep})
-      step->Subscribe();
-    TutorialBattleEnd.Subscribe();
-    TutorialOnLoaded = Core.Tasks.TaskFinished().Subscribe([this](std::string_view task) {
-      if (task == GameLoadedTask) Tutorial.StartBattleTutorial();
-    });
-  }
+  void SubscribeTutorials();
 };
 
 }  // namespace quarn

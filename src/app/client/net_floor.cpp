@@ -4,16 +4,18 @@
 
 namespace quarn {
 
+bool NetFloor::IsOffline() const {
+  return Core.Setup.Dev.OfflineMode || Core.Setup.OfflineRoom;
+}
+
 std::unique_ptr<IPhotonAdapter> NetFloor::MakeAdapter() const {
-  if (Core.Setup.Dev.OfflineMode)
-    return std::make_unique<OfflinePhotonAdapter>(Data.Profile.PlayerGuid);
+  if (IsOffline()) return std::make_unique<OfflinePhotonAdapter>(Data.Profile.PlayerGuid);
   return nullptr;
 }
 
 void NetFloor::StartClient() {
   if (!Adapter) return;
-  Log::Info("{}",
-            Core.Setup.Dev.OfflineMode ? "Started in Offline mode" : "Starting photon client");
+  Log::Info("{}", IsOffline() ? "Started in Offline mode" : "Starting photon client");
   Adapter->StartClient();
 }
 

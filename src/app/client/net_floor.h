@@ -16,7 +16,7 @@ struct NetFloor {
   DataFloor& Data;
   CommandsFloor& Commands;
 
-  /// Null when the setup has neither the offline switch nor a room service.
+  /// Null when the setup asks for neither an offline room nor a room service.
   std::unique_ptr<IPhotonAdapter> Adapter = MakeAdapter();
   NetworkObserverSystem Network{Adapter.get()};
   PhotonMasterServerConnectionSystem MasterServer{Adapter.get()};
@@ -49,6 +49,7 @@ struct NetFloor {
   void StartClient();
 
  private:
+  bool IsOffline() const;
   std::unique_ptr<IPhotonAdapter> MakeAdapter() const;
 };
 

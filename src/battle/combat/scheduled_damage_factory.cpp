@@ -13,9 +13,10 @@ int WithArmor(const MobModel& mob, std::int64_t time, int damage) {
 
 bool ScheduledDamageFactory::RollCrit(const SpawnedTowerModel& source, BattleContext& board,
                                       int& damage) const {
-  const float additional = _stats.Get(source, CharacteristicsType::AdditionalCritChance, 0);
-  const bool isCrit = _stats.IsCrit(board.Random, additional);
-  if (isCrit) damage = TowerStats::ApplyCrit(board, damage);
+  const float additional =
+      _characteristics.Get(source, CharacteristicsType::AdditionalCritChance, 0);
+  const bool isCrit = _crits.IsCrit(board.Random, additional);
+  if (isCrit) damage = CritService::ApplyCrit(board, damage);
   return isCrit;
 }
 
@@ -23,22 +24,24 @@ ScheduledDamage ScheduledDamageFactory::Create(const SpawnedTowerModel& source, 
                                                CharacteristicsType damage,
                                                CharacteristicsType modifier, bool killMob,
                                                const DamageEffects& effects) const {
-  BattleContext* board = _stats.BoardOf(source);
+  BattleContext* board = _characteristics.BoardOf(source);
   if (!board) board = _match.GetOwnContext();
   const int now = board ? _time.GetBattleTime(*board) : 0;
 
-  int value = _stats.GetInt(source, damage, 0);
-  if (const float growth = _stats.Get(source, CharacteristicsType::DamageIncreasePerSecond, 0);
+  int value = _characteristics.GetInt(source, damage, 0);
+  if (const float growth =
+          _characteristics.Get(source, CharacteristicsType::DamageIncreasePerSecond, 0);
       growth > 0) {
     const int secondsAlive = SaturatingSub(now, source.SpawnTime) / 1000;
-    const int cap = _stats.GetInt(source, CharacteristicsType::DamageIncreaseTimeMax, 0);
+    const int cap = _characteristics.GetInt(source, CharacteristicsType::DamageIncreaseTimeMax, 0);
     value =
         SaturatingAdd(value, RoundToInt(growth * static_cast<float>(std::min(cap, secondsAlive))));
   }
-  const int perStack = _stats.GetInt(source, CharacteristicsType::DamageIncreasePerEnemyStack, 0);
+  const int perStack =
+      _characteristics.GetInt(source, CharacteristicsType::DamageIncreasePerEnemyStack, 0);
   value = SaturatingAdd(value, SaturatingMul(perStack, source.EnemyStacksCount));
   if (modifier != CharacteristicsType::None)
-    value = RoundToInt(_stats.Get(source, modifier, 1) * static_cast<float>(value));
+    value = RoundToInt(_characteristics.Get(source, modifier, 1) * static_cast<float>(value));
 
   const bool isCrit = board && RollCrit(source, *board, value);
   const int final = killMob ? mob.Health : WithArmor(mob, now, value);
@@ -48,7 +51,7 @@ ScheduledDamage ScheduledDamageFactory::Create(const SpawnedTowerModel& source, 
 ScheduledDamage ScheduledDamageFactory::Create(const SpawnedTowerModel* source, const MobModel& mob,
                                                int damage, std::int64_t attackTime,
                                                const DamageEffects& effects) const {
-  BattleContext* board = source ? _stats.BoardOf(*source) : nullptr;
+  BattleContext* board = source ? _characteristics.BoardOf(*source) : nullptr;
   if (source && !board) board = _match.GetOwnContext();
   const bool isCrit = source && board && RollCrit(*source, *board, damage);
   return {.Mob = mob.Guid,

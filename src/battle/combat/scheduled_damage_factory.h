@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "battle/combat/tower_stats.h"
+#include "battle/towers/tower_characteristics_service.h"
+#include "commands/towers/tower_rules.h"
 #include "data/match/time_provider.h"
 
 namespace quarn {
@@ -14,9 +15,10 @@ using DamageEffects = Nullable<std::vector<DamageEffect>>;
 /// Works out one damage at once, crit and armour included, so that it can travel as it lands.
 class ScheduledDamageFactory {
  public:
-  ScheduledDamageFactory(const MatchContextProvider& match, const TowerStats& stats,
-                         const ITimeProvider& time)
-      : _match(match), _stats(stats), _time(time) {}
+  ScheduledDamageFactory(const MatchContextProvider& match,
+                         const TowerCharacteristicsService& characteristics,
+                         const CritService& crits, const ITimeProvider& time)
+      : _match(match), _characteristics(characteristics), _crits(crits), _time(time) {}
 
   /// From the tower's characteristics: `damage`, grown with its time on the board and the
   /// opponent's stackings, times `modifier` unless that is None. A kill takes the mob's whole
@@ -40,7 +42,8 @@ class ScheduledDamageFactory {
   bool RollCrit(const SpawnedTowerModel& source, BattleContext& board, int& damage) const;
 
   const MatchContextProvider& _match;
-  const TowerStats& _stats;
+  const TowerCharacteristicsService& _characteristics;
+  const CritService& _crits;
   const ITimeProvider& _time;
 };
 

@@ -45,7 +45,7 @@ void TowerAttackSystem::Fire(SpawnedTowerModel& tower, bool isEnemy, int battleT
     strategy(_rules, tower, isEnemy, attackTime);
 
   // The rhythm goes on with or without targets, and an idle tower doesn't catch up in a burst.
-  const int interval = _rules.Stats.GetInt(tower, CharacteristicsType::AttackSpeed, 1000);
+  const int interval = _rules.Characteristics.GetInt(tower, CharacteristicsType::AttackSpeed, 1000);
   tower.AttackTime = SaturatingAdd(attackTime, interval / std::max(tower.Stacks, 1));
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
+#include "core/util/collections.h"
 #include "core/util/enums.h"
 
 // What commands need of the meta-game.
@@ -36,6 +39,18 @@ enum class AnalyticsPropertyType : std::uint16_t {
 };
 QUARN_FLAGS(AnalyticsPropertyType)
 
+/// The analytics back ends, as bits of the masks that choose which of them get a call.
+enum class AnalyticsType : std::uint32_t {
+  None = 0,
+  Amplitude = 1 << 0,
+  Firebase = 1 << 1,
+  AppsFlyer = 1 << 2,
+};
+QUARN_FLAGS(AnalyticsType)
+
+/// An event's parameters, in the order they were added.
+using AnalyticsParams = OrderedMap<std::string, std::string>;
+
 class IAnalyticsRpcSystem {
  public:
   virtual ~IAnalyticsRpcSystem() = default;
@@ -45,6 +60,18 @@ class IAnalyticsRpcSystem {
 
   /// Sends an event without parameters to every back end.
   virtual void SendEvent(std::string_view name) = 0;
+
+  /// Sends an event to the back ends in `includeOnly` when it names any, else to all but those in
+  /// `exclude`.
+  virtual void LogEvent(std::string_view name, AnalyticsType includeOnly,
+                        AnalyticsType exclude) = 0;
+  virtual void LogEvent(std::string_view name, const AnalyticsParams& params,
+                        AnalyticsType includeOnly, AnalyticsType exclude) = 0;
+  /// Sends an event with one parameter, whose value is a text, to every back end.
+  void SendEvent(std::string_view name, std::string_view parameter, std::string_view value) {
+    LogEvent(name, AnalyticsParams{{std::string(parameter), std::string(value)}},
+             AnalyticsType::None, AnalyticsType::None);
+  }
 };
 
 }  // namespace quarn

@@ -13,6 +13,8 @@ namespace quarn {
 struct ItemModel {
   const ItemEntity* Entity = nullptr;
   int Amount = 0;
+
+  QUARN_FIELDS(Entity, Amount)
 };
 
 /// Items by their id.

@@ -6,14 +6,20 @@
 #include <vector>
 
 #include "core/random/guid.h"
+#include "core/records/fields.h"
 
 namespace quarn {
 
 /// What every object on a board has. The battle scene matches its views to these by `Guid`.
 struct ActorModel {
+  using FieldBase = ActorModel;
+  static constexpr bool BaseFieldsLast = false;
+
   quarn::Guid Guid;
   std::string_view PrefabAddress;  // a constant, or a text of the game data
   bool IsSpawned = false;          // its view exists
+
+  QUARN_FIELDS(Guid, PrefabAddress, IsSpawned)
 };
 
 /// A board's objects of one kind. Shared, because bullets and animations outlive a removal.

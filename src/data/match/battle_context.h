@@ -31,6 +31,8 @@ struct PlayerInfo {
 struct BattleLocalCache {
   std::vector<Guid> InactiveMobs;   // at the path's end, hidden until the host reports the leak
   std::int64_t DisconnectTime = 0;  // server ms; 0 while connected
+
+  QUARN_FIELDS(InactiveMobs, DisconnectTime)
 };
 
 /// One participant's side of a battle.
@@ -81,6 +83,14 @@ struct BattleContext {
   std::unordered_set<Guid> CompletedBattleFatCommands;  // the confirmed halves
 
   BattleLocalCache LocalCache;
+
+  // Every member: what reads a whole board (the simulator's state hash) walks this list.
+  QUARN_FIELDS(PlayerId, PlayerInfo, IsHost, IsBot, Disabled, Bot, Map, Random, ConnectTime,
+               StartTime, EndTime, PauseTimes, UnpauseTimes, SelectedTowerSet, TowerLevels,
+               PowerUpLevels, CritChance, CritPower, Wallet, NextTowerSpawnCost, LifeCount,
+               SpawnedTowers, ChameleonTowerDetails, CellBuffs, ScheduledAttacks, DamageDone,
+               SpawnedMobs, Mines, Spikes, StartWaveSegmentTime, LastMobSpawnedTime, KilledMobs,
+               CompletedBattleCommands, CompletedBattleFatCommands, LocalCache)
 
   /// Lets the clock run again: closes every open pause, and forgets a disconnection.
   void EndPauses(std::int64_t time) {

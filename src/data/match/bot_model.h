@@ -14,6 +14,8 @@ struct BotModel {
   const BotEntity* Entity = nullptr;
   BattleAction NextAction{};
   int NextActionTime = 0;  // battle ms
+
+  QUARN_FIELDS(Entity, NextAction, NextActionTime)
 };
 
 using BotActionWeights = OrderedMap<BattleAction, int>;

@@ -22,6 +22,8 @@ struct MatchContext {
   Guid Winner;           // empty while undecided
   bool Offline = false;  // commands run on this device at once, without the room
 
+  QUARN_FIELDS(Status, Phase, NextBoss, BattleType, CurrentWaveSegment, Winner, Offline)
+
   bool Is(BattleStatus status) const { return Status.Value() == status; }
 
   /// Started and not yet finished, whether running or paused.

@@ -11,6 +11,8 @@ struct MineModel : ActorModel {
   float TriggerRadius = 0;
   float PositionProgress = 0;  // a fraction of the path
   quarn::Guid TowerSource;
+
+  QUARN_FIELDS(Damage, Radius, TriggerRadius, PositionProgress, TowerSource)
 };
 
 /// Lies on the path, and hurts every mob that crosses it until it wears out.
@@ -22,6 +24,8 @@ struct SpikesModel : ActorModel {
   int Lifetime = 0;            // battle ms after which it is removed
   int SpawnTime = 0;           // battle ms
   quarn::Guid TowerSource;
+
+  QUARN_FIELDS(Damage, Radius, PositionProgress, Cooldown, Lifetime, SpawnTime, TowerSource)
 };
 
 }  // namespace quarn

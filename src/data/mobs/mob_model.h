@@ -14,6 +14,8 @@ namespace quarn {
 struct Damage {
   int Value = 0;
   std::int64_t Time = 0;  // battle ms
+
+  QUARN_FIELDS(Value, Time)
 };
 
 struct Poison {
@@ -21,16 +23,22 @@ struct Poison {
   int NextTime = 0;  // battle ms
   int Interval = 0;  // ms
   Guid SourceTower;
+
+  QUARN_FIELDS(Damage, NextTime, Interval, SourceTower)
 };
 
 struct ArmorDecreaseTrigger {
   int BattleTime = 0;  // from which it counts
   float DecreaseValue = 0;
+
+  QUARN_FIELDS(BattleTime, DecreaseValue)
 };
 
 /// The cracks in a mob's armour.
 struct ArmorDecrease {
   std::vector<ArmorDecreaseTrigger> Triggers;
+
+  QUARN_FIELDS(Triggers)
 
   /// The extra share of damage that the mob takes at that time.
   float GetDecreaseModifier(std::int64_t battleTime) const;
@@ -45,6 +53,8 @@ struct ChangeSpeedTriggerModel {
   float Speed = 0;                 // path cells a second
   int CorrespondingStartTime = 0;  // of a `FiniteEnd`: when the slow-down that it ends began
   quarn::FreezeType FreezeType{};
+
+  QUARN_FIELDS(StartTime, Type, Speed, CorrespondingStartTime, FreezeType)
 };
 
 /// A mob on a path. It stores no position: that follows from these members and the battle time.
@@ -63,6 +73,10 @@ struct MobModel : ActorModel {
   int DieTime = 0;             // battle ms of its death or leak; 0 or less while it lives
   std::optional<int> NextSkillInvokeBattleTime;  // none until a boss has first used its skill
   quarn::ArmorDecrease ArmorDecrease;
+
+  QUARN_FIELDS(Entity, MaxHealth, Health, SpawnBattleTime, ZOffset, ReceivedDamages, SpeedChanges,
+               ActionBlockTimes, Poison, TeleportCellsCount, FreezeCounter, DieTime,
+               NextSkillInvokeBattleTime, ArmorDecrease)
 
   /// Killed, leaked or swept away. Commands ask this rather than compare times: two devices stamp
   /// their records, so the next one may bear a time from before the death.

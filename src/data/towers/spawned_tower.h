@@ -22,6 +22,9 @@ struct SpawnedTowerModel : ActorModel {
   int SpawnTime = 0;  // battle ms
   quarn::Guid OwnerId;
   int EnemyStacksCount = 0;  // stackings that the opponent made while it stood
+
+  QUARN_FIELDS(Entity, AttackTime, AttacksCount, Stacks, X, Y, IsSynced, DamageDone,
+               CalculatedCharacteristicsMultipliers, SpawnTime, OwnerId, EnemyStacksCount)
 };
 
 inline std::shared_ptr<SpawnedTowerModel> CreateSpawnedTower(const TowerEntity& entity,
@@ -40,12 +43,16 @@ struct TowerBuffModel {
   float Value = 0;
   int X = 0;
   int Y = 0;
+
+  QUARN_FIELDS(Source, Type, CharacteristicsType, Value, X, Y)
 };
 
 /// When a chameleon on the board will turn into another tower.
 struct ChameleonTowerDetails {
   float ConversionTime = 0;  // battle ms
   Guid TowerId;
+
+  QUARN_FIELDS(ConversionTime, TowerId)
 };
 
 /// A chameleon and the tower that it turns into.

@@ -23,6 +23,8 @@ struct TowerBattleSet {
   int Index = 0;
   std::vector<const TowerEntity*> Towers;
 
+  QUARN_FIELDS(Index, Towers)
+
   std::vector<std::string> TowerIds() const;
 
   /// Null when the deck has no such tower.

@@ -16,7 +16,7 @@ void BuildTowerTutorialSystem::BuildTower() {
     return;
   }
   const int standing = Count(board->SpawnedTowers);
-  _towers.SpawnTower(ids[static_cast<std::size_t>(standing) % ids.size()]);
+  _towers.SpawnTower(ids[static_cast<std::size_t>(standing) % ids.size()], /*isEnemy=*/false);
   // Offline, a placement lands at once: a build that didn't leaves the allowance as it was.
   if (Count(board->SpawnedTowers) > standing) --EnableToBuild;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/towers/tower_systems.h"
 #include "commands/road/invoke_command_system.h"
 #include "core/loop/scheduler.h"
 #include "data/entities/battle_settings.h"
@@ -13,23 +14,10 @@
 
 namespace quarn {
 
-/// What the battle tutorial asks of the board's tower systems, which the battle floor provides.
-class ITutorialTowers {
- public:
-  virtual ~ITutorialTowers() = default;
-
-  /// Places a tower of `towerId` for the local player on a free tile, paid as any other.
-  virtual void SpawnTower(std::string_view towerId) = 0;
-  /// While off, the battle rules refuse every stacking in the tutorial battle.
-  virtual void SetStackEnabled(bool isEnabled) = 0;
-  /// While off, the battle rules refuse every power-up in the tutorial battle.
-  virtual void SetPowerUpEnabled(bool isEnabled) = 0;
-};
-
 /// The build button of the tutorial battle: it places the scripted towers, as many as allowed.
 class BuildTowerTutorialSystem {
  public:
-  BuildTowerTutorialSystem(ITutorialTowers& towers, const MatchContextProvider& match,
+  BuildTowerTutorialSystem(SpawnTowerSystem& towers, const MatchContextProvider& match,
                            const TutorialSettingsEntity& settings)
       : _towers(towers), _match(match), _settings(settings) {}
 
@@ -39,7 +27,7 @@ class BuildTowerTutorialSystem {
   void BuildTower();
 
  private:
-  ITutorialTowers& _towers;
+  SpawnTowerSystem& _towers;
   const MatchContextProvider& _match;
   const TutorialSettingsEntity& _settings;
 };

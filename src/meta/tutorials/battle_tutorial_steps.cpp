@@ -120,7 +120,7 @@ void BuildTowersStepTutorialSystem::OnMoreBuilt() {
 }
 
 void StackTowersStepTutorialSystem::StartTutorial() {
-  Ports.Towers.SetStackEnabled(true);  // for the rest of the app run
+  Ports.StackGate.StackEnabled = true;  // for the rest of the app run
   Message(LocalizationKeys::TutorialBattleStackTowerStart);
   Ports.Overlay.ShowTowerStackHelp();
   Ports.StackTrigger.StartListenTrigger(1, [this] {
@@ -138,11 +138,11 @@ void StackTowersStepTutorialSystem::StartTutorial() {
 void PowerUpTowersStepTutorialSystem::StartTutorial() {
   Message(LocalizationKeys::TutorialBattlePowerupTowerStart);
   Ports.Overlay.ShowPointer(Step());
-  Ports.Towers.SetPowerUpEnabled(true);
+  Ports.PowerUpGate.SetPowerUpEnabled(true);
   Ports.PowerUpTrigger.StartListenTrigger(1, [this] {
     Message(LocalizationKeys::TutorialBattlePowerupTowerDone);
     Ports.Overlay.HidePointer();
-    Ports.Towers.SetPowerUpEnabled(false);
+    Ports.PowerUpGate.SetPowerUpEnabled(false);
     Ports.Mobs.SpawnMobs(Ports.Settings.BaseMobId, 10);
     Ports.KillTrigger.StartListenTrigger(10, [this] { DoneTutorial(); });
   });
@@ -182,7 +182,7 @@ void TutorialBattleEndWatch::OnStatus(BattleStatus status) {
   _ports.PowerUpTrigger.Release();
   _ports.StackTrigger.Release();
   _ports.Builds.EnableToBuild = 0;
-  _ports.Towers.SetPowerUpEnabled(false);
+  _ports.PowerUpGate.SetPowerUpEnabled(false);
   _ports.Overlay.Clear();
   _ports.Tutorial.SkipTo(BattleTutorialStep::FinishTutorialBattle);
 }

@@ -21,7 +21,8 @@ struct BattleTutorialPorts {
   TutorialOverlay& Overlay;
   const TutorialSettingsEntity& Settings;
   MatchContextProvider& Match;
-  ITutorialTowers& Towers;
+  StackTowersTutorialService& StackGate;
+  PowerUpTowerTutorialService& PowerUpGate;
   BuildTowerTutorialSystem& Builds;
   PauseTutorialBattleSystem& Pauses;
   SpawnMobsTutorialSystem& Mobs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/lifecycle/connect_to_battle_system.h"
+#include "meta/analytics/battle_analytics_system.h"
 #include "meta/tutorials/tutorial_overlay.h"
 
 // The menu tutorial, steps 20 to 22: a hand on the battle button until the player starts a
@@ -41,7 +42,7 @@ class ChangeMenuTriggerSystem : Pinned {
 /// without the battle dialogs or the co-op ticket check.
 class StartBattleTutorialSystem {
  public:
-  StartBattleTutorialSystem(OfflineContext& offline, ITutorialAnalytics& analytics,
+  StartBattleTutorialSystem(OfflineContext& offline, BattleAnalyticsSystem& analytics,
                             ConnectToBattleSystem& connect)
       : _offline(offline), _analytics(analytics), _connect(connect) {}
 
@@ -49,7 +50,7 @@ class StartBattleTutorialSystem {
 
  private:
   OfflineContext& _offline;
-  ITutorialAnalytics& _analytics;
+  BattleAnalyticsSystem& _analytics;
   ConnectToBattleSystem& _connect;
 };
 

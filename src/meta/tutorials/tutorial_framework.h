@@ -8,6 +8,7 @@
 #include "core/log/dev_settings.h"
 #include "core/loop/scheduler.h"
 #include "data/player/game_context.h"
+#include "meta/analytics/menu_analytics_system.h"
 
 // The two tutorials are chains of numbered steps. A step system runs when the step stream
 // announces its number, at most once an app run, and hands on to the next number when done.
@@ -29,19 +30,6 @@ enum class BattleTutorialStep {
 
 /// Announces the running step; `None` between tutorials. New listeners hear the current one.
 using TutorialStepStream = StreamBehaviorBase<BattleTutorialStep>;
-
-/// What the tutorials report; the analytics floor plugs its tutorial and battle events in.
-class ITutorialAnalytics {
- public:
-  virtual ~ITutorialAnalytics() = default;
-  virtual void StartBattleTutorial() = 0;
-  virtual void StartMenuTutorial() = 0;
-  virtual void FinishBattleTutorial() = 0;
-  virtual void FinishMenuTutorial() = 0;
-  virtual void CompleteStep(int step) = 0;
-  virtual void LogFirstPvpTutorialClick() = 0;
-  virtual void LogFirstCoopTutorialClick() = 0;
-};
 
 /// Whether a tutorial must show: only to a player who has fought no counted battle yet.
 class TutorialService {
@@ -67,7 +55,7 @@ class TutorialService {
 class TutorialSystem {
  public:
   TutorialSystem(TutorialStepStream& steps, OpenMenuSystem& menus, const TutorialService& gates,
-                 ITutorialAnalytics& analytics)
+                 TutorialAnalyticsSystem& analytics)
       : _steps(steps), _menus(menus), _gates(gates), _analytics(analytics) {}
 
   const TutorialStepStream& Steps() const { return _steps; }
@@ -86,7 +74,7 @@ class TutorialSystem {
   TutorialStepStream& _steps;
   OpenMenuSystem& _menus;
   const TutorialService& _gates;
-  ITutorialAnalytics& _analytics;
+  TutorialAnalyticsSystem& _analytics;
 };
 
 /// One step of a chain. Whether it takes part in this app run is decided once, by `Subscribe`.

@@ -17,7 +17,7 @@ using Hit = ScheduleAttackSystem::Hit;
 
 RandomService& BattleRandom(const AttackRules& rules, const SpawnedTowerModel& tower,
                             bool isEnemy) {
-  BattleContext* board = rules.Stats.BoardOf(tower);
+  BattleContext* board = rules.Characteristics.BoardOf(tower);
   return (board ? board : rules.Match.GetSide(isEnemy))->Random;
 }
 
@@ -80,7 +80,7 @@ void Miner(const AttackRules& rules, SpawnedTowerModel& tower, bool isEnemy, int
   TowerGiveBattleItemCommandData give;
   give.TowerGuid = tower.Guid;
   give.ItemId = rules.BattleCurrency.Id;
-  give.Amount = rules.Stats.GetInt(tower, CT::MineAmount, 0);
+  give.Amount = rules.Characteristics.GetInt(tower, CT::MineAmount, 0);
   rules.Invoker.Invoke(ForPlayer(side->PlayerId, std::move(give)));
 }
 
@@ -88,7 +88,7 @@ void Miner(const AttackRules& rules, SpawnedTowerModel& tower, bool isEnemy, int
 void Death(const AttackRules& rules, SpawnedTowerModel& tower, bool isEnemy, int attackTime) {
   RandomService& random = BattleRandom(rules, tower, isEnemy);
   for (const auto& mob : rules.Targets.GetTargets(tower, isEnemy)) {
-    const bool kills = random.NextFloat() < rules.Stats.Get(tower, CT::KillChance, 0);
+    const bool kills = random.NextFloat() < rules.Characteristics.Get(tower, CT::KillChance, 0);
     rules.Attacks.ScheduleAttack(tower, mob.get(), attackTime, isEnemy, {.KillMob = kills});
   }
 }
@@ -98,8 +98,8 @@ void GoldPower(const AttackRules& rules, SpawnedTowerModel& tower, bool isEnemy,
   const int money =
       rules.Wallets.GetAmount(rules.BattleCurrency.Id, rules.Match.LocalPlayerId(), isEnemy);
   const int damage =
-      RoundToInt(rules.Stats.Get(tower, CT::GoldPower, 0) * static_cast<float>(money) +
-                 rules.Stats.Get(tower, CT::Damage, 0));
+      RoundToInt(rules.Characteristics.Get(tower, CT::GoldPower, 0) * static_cast<float>(money) +
+                 rules.Characteristics.Get(tower, CT::Damage, 0));
   AttackWithFixedDamage(rules, tower, isEnemy, attackTime, damage, {});
 }
 
@@ -109,16 +109,16 @@ float PathPlace(const AttackRules& rules) {
 }
 
 void SpawnMine(const AttackRules& rules, SpawnedTowerModel& tower, bool isEnemy, int) {
-  const int count = rules.Stats.GetInt(tower, CT::MinesCount, 1);
+  const int count = rules.Characteristics.GetInt(tower, CT::MinesCount, 1);
   for (int mine = 0; mine < count; ++mine) {
-    rules.Invoker.Invoke(
-        SpawnMineCommandData{.MineGuid = rules.Guids.New(),
-                             .PositionProgress = PathPlace(rules),
-                             .Damage = rules.Stats.GetInt(tower, CT::Damage, 1),
-                             .Radius = rules.Stats.Get(tower, CT::AoeRange, 1),
-                             .TriggerRadius = rules.Stats.Get(tower, CT::TriggerRadius, 1),
-                             .IsEnemy = isEnemy,
-                             .SourceTower = tower.Guid});
+    rules.Invoker.Invoke(SpawnMineCommandData{
+        .MineGuid = rules.Guids.New(),
+        .PositionProgress = PathPlace(rules),
+        .Damage = rules.Characteristics.GetInt(tower, CT::Damage, 1),
+        .Radius = rules.Characteristics.Get(tower, CT::AoeRange, 1),
+        .TriggerRadius = rules.Characteristics.Get(tower, CT::TriggerRadius, 1),
+        .IsEnemy = isEnemy,
+        .SourceTower = tower.Guid});
   }
 }
 
@@ -127,16 +127,17 @@ void SpawnSpikes(const AttackRules& rules, SpawnedTowerModel& tower, bool isEnem
   const BattleContext* side = rules.Match.GetSide(isEnemy);
   if (!side) return;
   const int now = rules.Time.GetBattleTime(*side);
-  const int count = rules.Stats.GetInt(tower, CT::MinesCount, 1);
+  const int count = rules.Characteristics.GetInt(tower, CT::MinesCount, 1);
   for (int spikes = 0; spikes < count; ++spikes) {
     rules.Invoker.Invoke(SpawnSpikesCommandData{
         .SpikesGuid = rules.Guids.New(),
         .SpawnTime = now,
-        .Damage = rules.Stats.GetInt(tower, CT::Damage, 1),
-        .Radius = rules.Stats.Get(tower, CT::AoeRange, 1),
+        .Damage = rules.Characteristics.GetInt(tower, CT::Damage, 1),
+        .Radius = rules.Characteristics.Get(tower, CT::AoeRange, 1),
         .PositionProgress = PathPlace(rules),
-        .Cooldown = rules.Stats.GetInt(tower, CT::Cooldown, 1),
-        .Lifetime = SaturatingAdd(now, rules.Stats.GetInt(tower, CT::AdditionalLifetime, 1)),
+        .Cooldown = rules.Characteristics.GetInt(tower, CT::Cooldown, 1),
+        .Lifetime =
+            SaturatingAdd(now, rules.Characteristics.GetInt(tower, CT::AdditionalLifetime, 1)),
         .SourceTower = tower.Guid,
         .IsEnemy = isEnemy});
   }
@@ -155,7 +156,7 @@ void FirstWithNeighborsMultiplier(const AttackRules& rules, SpawnedTowerModel& t
 void Teleport(const AttackRules& rules, SpawnedTowerModel& tower, bool isEnemy, int attackTime) {
   const Actors<MobModel> targets = rules.Targets.GetTargets(tower, isEnemy);
   const float draw = BattleRandom(rules, tower, isEnemy).NextFloat();
-  const bool teleports = rules.Stats.Get(tower, CT::TeleportChance, 0) > draw;
+  const bool teleports = rules.Characteristics.Get(tower, CT::TeleportChance, 0) > draw;
   const Hit hit{.Effects = teleports ? Only(DamageEffect::Teleport) : DamageEffects{}};
   for (const auto& mob : targets)
     rules.Attacks.ScheduleAttack(tower, mob.get(), attackTime, isEnemy, hit);
@@ -163,7 +164,8 @@ void Teleport(const AttackRules& rules, SpawnedTowerModel& tower, bool isEnemy, 
 
 /// Every N-th firing that finds a target is boosted; with N of 1 or less, none is.
 void EachNAttack(const AttackRules& rules, SpawnedTowerModel& tower, bool isEnemy, int attackTime) {
-  const std::int64_t period = std::int64_t{rules.Stats.GetInt(tower, CT::EachNAttack, 1)} - 1;
+  const std::int64_t period =
+      std::int64_t{rules.Characteristics.GetInt(tower, CT::EachNAttack, 1)} - 1;
   const int count = tower.AttacksCount;
   const bool boosted = count != 0 && period != 0 && count % period == 0;
   const Hit hit{.Modifier = boosted ? CT::EachNAttackDamageMultiplier : CT::None};
@@ -174,7 +176,7 @@ void EachNAttack(const AttackRules& rules, SpawnedTowerModel& tower, bool isEnem
 void ArmorDecrease(const AttackRules& rules, SpawnedTowerModel& tower, bool isEnemy,
                    int attackTime) {
   AttackWithFixedDamage(rules, tower, isEnemy, attackTime,
-                        RoundToInt(rules.Stats.Get(tower, CT::Damage, 0)),
+                        RoundToInt(rules.Characteristics.Get(tower, CT::Damage, 0)),
                         Only(DamageEffect::DecreaseArmor));
 }
 

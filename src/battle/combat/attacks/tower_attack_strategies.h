@@ -12,7 +12,7 @@ namespace quarn {
 struct AttackRules {
   const MatchContextProvider& Match;
   const ITimeProvider& Time;
-  const TowerStats& Stats;
+  const TowerCharacteristicsService& Characteristics;
   const TowerTargetService& Targets;
   const ScheduledDamageFactory& Damages;
   const ScheduleAttackSystem& Attacks;

@@ -13,8 +13,8 @@ using CT = CharacteristicsType;
 
 void DecreaseArmor(const EffectRules& rules, const SpawnedTowerModel& source, const MobModel& mob,
                    int battleTime) {
-  const float value = rules.Stats.Get(source, CT::ArmorDecrease, 0);
-  const int max = rules.Stats.GetInt(source, CT::MaxArmorDecreases, 0);
+  const float value = rules.Characteristics.Get(source, CT::ArmorDecrease, 0);
+  const int max = rules.Characteristics.GetInt(source, CT::MaxArmorDecreases, 0);
   if (Count(mob.ArmorDecrease.Triggers) >= max) return;
   rules.Invoker.Invoke(ArmorDecreaseCommandData{
       .Mob = mob.Guid, .DecreaseValue = value, .Time = battleTime, .MaxDecreases = max});
@@ -23,10 +23,10 @@ void DecreaseArmor(const EffectRules& rules, const SpawnedTowerModel& source, co
 /// Each lasting freeze of a kind bites harder than the one before.
 void Freeze(const EffectRules& rules, const SpawnedTowerModel& source, const MobModel& mob,
             int battleTime) {
-  const float power = rules.Stats.Get(source, CT::FreezePower, 0);
-  const int towerMax = rules.Stats.GetInt(source, CT::MaxFreezes, 0);
-  const int chance = rules.Stats.GetInt(source, CT::FreezeChance, 0);
-  const int duration = rules.Stats.GetInt(source, CT::FreezeDuration, 0);
+  const float power = rules.Characteristics.Get(source, CT::FreezePower, 0);
+  const int towerMax = rules.Characteristics.GetInt(source, CT::MaxFreezes, 0);
+  const int chance = rules.Characteristics.GetInt(source, CT::FreezeChance, 0);
+  const int duration = rules.Characteristics.GetInt(source, CT::FreezeDuration, 0);
   if (chance > 0 && chance < 100 && rules.Random.Range(0, 100) > chance) return;
 
   const float speedMod =
@@ -43,10 +43,10 @@ void Freeze(const EffectRules& rules, const SpawnedTowerModel& source, const Mob
 /// Back by the tower's cells, or to the path's start when it names none.
 void Teleport(const EffectRules& rules, const SpawnedTowerModel& source, const MobModel& mob, int) {
   const BattleContext* board = rules.Match.GetBattleContext(source.OwnerId);
-  if (!board) board = rules.Stats.BoardOf(source);
+  if (!board) board = rules.Characteristics.BoardOf(source);
   if (!board) return;
   const PathCell cell = rules.Movement.GetCell(*board, mob);
-  const int cells = rules.Stats.GetInt(source, CT::CellsCount, cell.Index);
+  const int cells = rules.Characteristics.GetInt(source, CT::CellsCount, cell.Index);
   rules.Invoker.Invoke(ForPlayer(board->PlayerId, ResetMobPositionCommandData{
                                                       .MobGuid = mob.Guid,
                                                       .OwnerGuid = board->PlayerId,

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "battle/combat/tower_stats.h"
+#include "battle/towers/tower_characteristics_service.h"
 #include "commands/mobs/mob_movement_rpc_service.h"
 #include "commands/road/invoke_command_system.h"
 
@@ -12,7 +12,7 @@ namespace quarn {
 /// What the effects of a landing damage stand on.
 struct EffectRules {
   const MatchContextProvider& Match;
-  const TowerStats& Stats;
+  const TowerCharacteristicsService& Characteristics;
   const MobMovementRpcService& Movement;
   InvokeCommandSystem& Invoker;
   RandomService& Random;  // the device's own: a freeze's chance is drawn where the hit lands

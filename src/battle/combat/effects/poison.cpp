@@ -7,12 +7,12 @@ namespace quarn {
 void PoisonMobSystem::Poison(const SpawnedTowerModel& tower, const MobModel& mob,
                              int attackTime) const {
   if (!_match.GetOwnContext()) return;
-  _invoker.Invoke(
-      PoisonMobCommandData{.MobGuid = mob.Guid,
-                           .Damage = _stats.GetInt(tower, CharacteristicsType::PoisonDamage, 0),
-                           .Interval = _stats.GetInt(tower, CharacteristicsType::Interval, 1),
-                           .PoisonTime = attackTime,
-                           .SourceTower = tower.Guid});
+  _invoker.Invoke(PoisonMobCommandData{
+      .MobGuid = mob.Guid,
+      .Damage = _characteristics.GetInt(tower, CharacteristicsType::PoisonDamage, 0),
+      .Interval = _characteristics.GetInt(tower, CharacteristicsType::Interval, 1),
+      .PoisonTime = attackTime,
+      .SourceTower = tower.Guid});
 }
 
 void PoisonUpdateSystem::FixedUpdate() const {

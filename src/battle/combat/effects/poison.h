@@ -8,16 +8,16 @@ namespace quarn {
 /// Poisons a tower's target, in place of any poison before.
 class PoisonMobSystem {
  public:
-  PoisonMobSystem(const MatchContextProvider& match, const TowerStats& stats,
-                  InvokeCommandSystem& invoker)
-      : _match(match), _stats(stats), _invoker(invoker) {}
+  PoisonMobSystem(const MatchContextProvider& match,
+                  const TowerCharacteristicsService& characteristics, InvokeCommandSystem& invoker)
+      : _match(match), _characteristics(characteristics), _invoker(invoker) {}
 
   /// The first tick falls one interval after `attackTime`.
   void Poison(const SpawnedTowerModel& tower, const MobModel& mob, int attackTime) const;
 
  private:
   const MatchContextProvider& _match;
-  const TowerStats& _stats;
+  const TowerCharacteristicsService& _characteristics;
   InvokeCommandSystem& _invoker;
 };
 

@@ -16,7 +16,7 @@ using CT = CharacteristicsType;
 using Shot = TowerTargetService::Shot;
 
 int TargetCount(const Shot& shot) {
-  return shot.Stats.GetInt(shot.Tower, CT::EnemiesCount, 1);
+  return shot.Characteristics.GetInt(shot.Tower, CT::EnemiesCount, 1);
 }
 
 Actors<MobModel> FirstOf(Actors<MobModel> mobs, int count) {
@@ -74,7 +74,7 @@ Actors<MobModel> RandomN(Shot& shot) {
 
 /// Everyone within the range of the furthest, however many.
 Actors<MobModel> FirstAoe(Shot& shot) {
-  const float range = static_cast<float>(shot.Stats.GetInt(shot.Tower, CT::AoeRange, 0));
+  const float range = static_cast<float>(shot.Characteristics.GetInt(shot.Tower, CT::AoeRange, 0));
   const Actors<MobModel> sorted = FurthestFirst(shot, shot.Candidates);
   const std::vector<float> progress = Progresses(shot, sorted);
   Actors<MobModel> hit;
@@ -97,7 +97,7 @@ Actors<MobModel> Fat(Shot& shot) {
 
 /// The furthest of those that can still be slowed, or of all when none can.
 Actors<MobModel> Unfreezed(Shot& shot) {
-  const int limit = shot.Stats.GetInt(shot.Tower, CT::MaxFreezes, 0);
+  const int limit = shot.Characteristics.GetInt(shot.Tower, CT::MaxFreezes, 0);
   const auto preferred =
       Where(shot.Candidates, [&](const MobModel& mob) { return mob.FreezeCounter < limit; });
   return FirstOf(FurthestFirst(shot, preferred.empty() ? shot.Candidates : preferred),
@@ -106,7 +106,7 @@ Actors<MobModel> Unfreezed(Shot& shot) {
 
 /// A draw among those with armour left to crack, made up from the rest when too few.
 Actors<MobModel> RandomNArmored(Shot& shot) {
-  const int limit = shot.Stats.GetInt(shot.Tower, CT::MaxArmorDecreases, 1);
+  const int limit = shot.Characteristics.GetInt(shot.Tower, CT::MaxArmorDecreases, 1);
   const int count = TargetCount(shot);
   const auto isCracked = [&](const MobModel& mob) {
     return Count(mob.ArmorDecrease.Triggers) >= limit;
@@ -135,12 +135,12 @@ constexpr std::pair<TowerSelectEnemyType, TowerTargetService::Rule> AllRules[] =
 TowerTargetService::TowerTargetService(const MatchContextProvider& match, const ITimeProvider& time,
                                        const SpawnedMobRpcService& mobs,
                                        const MobMovementRpcService& movement,
-                                       const TowerStats& stats)
+                                       const TowerCharacteristicsService& characteristics)
     : _match(match),
       _time(time),
       _mobs(mobs),
       _movement(movement),
-      _stats(stats),
+      _characteristics(characteristics),
       _rules(MakeStrategyTable<7>(AllRules, "target choices")) {}
 
 Actors<MobModel> TowerTargetService::GetTargets(const SpawnedTowerModel& tower,
@@ -148,7 +148,8 @@ Actors<MobModel> TowerTargetService::GetTargets(const SpawnedTowerModel& tower,
   BattleContext* side = _match.GetSide(isEnemy);
   const Rule rule = StrategyFor(_rules, tower.Entity->SelectEnemyType);
   if (!side || !_match.GetContext().Is(BattleStatus::InBattle) || !rule) return {};
-  Shot shot{tower, *side, _stats, _movement, _mobs.GetAliveMobs(*side, _time.GetBattleTime(*side))};
+  Shot shot{tower, *side, _characteristics, _movement,
+            _mobs.GetAliveMobs(*side, _time.GetBattleTime(*side))};
   if (shot.Candidates.empty()) return {};  // and no draw
   return rule(shot);
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "battle/combat/tower_stats.h"
+#include "battle/towers/tower_characteristics_service.h"
 #include "commands/mobs/spawned_mob_rpc_service.h"
 
 namespace quarn {
@@ -15,7 +15,7 @@ class TowerTargetService {
   struct Shot {
     const SpawnedTowerModel& Tower;
     BattleContext& Side;
-    const TowerStats& Stats;
+    const TowerCharacteristicsService& Characteristics;
     const MobMovementRpcService& Movement;
     Actors<MobModel> Candidates;  // alive on the side, in its order
   };
@@ -23,7 +23,7 @@ class TowerTargetService {
 
   TowerTargetService(const MatchContextProvider& match, const ITimeProvider& time,
                      const SpawnedMobRpcService& mobs, const MobMovementRpcService& movement,
-                     const TowerStats& stats);
+                     const TowerCharacteristicsService& characteristics);
 
   /// In the order that strategies treat them. None outside a running battle.
   Actors<MobModel> GetTargets(const SpawnedTowerModel& tower, bool isEnemy) const;
@@ -33,7 +33,7 @@ class TowerTargetService {
   const ITimeProvider& _time;
   const SpawnedMobRpcService& _mobs;
   const MobMovementRpcService& _movement;
-  const TowerStats& _stats;
+  const TowerCharacteristicsService& _characteristics;
   std::array<Rule, 7> _rules{};  // by `TowerSelectEnemyType`
 };
 

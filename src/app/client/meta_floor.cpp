@@ -1,0 +1,33 @@
+#include "app/client/meta_floor.h"
+
+namespace quarn {
+
+void MetaFloor::AddCommands() {
+  // Quests and the battle pass.
+  AddQuestCommands(Commands.Provider, QuestPorts, QuestRules, Quests);
+  AddBattlePassCommands(Commands.Provider, Data.GameData, BattlePass, Data.Account, Commands.Loot);
+  // Decks, cards and the profile.
+  AddDeckCommands(Commands.Provider,
+                  {Data.GameData, Data.Account, Data.Wallets, Commands.Wallet, Commands.Cards});
+  AddProfileCommands(Commands.Provider,
+                     {Data.Settings, Data.Game.Online, Commands.Wallet, Commands.Analytics});
+  AddCoopCommands(Commands.Provider, Data.Account);
+  // Shop, purchases and adverts.
+  AddShopCommands(Commands.Provider, MainShop, Data.Account.MainShopSections);
+  AddPurchaseCommands(Commands.Provider, Data.GameData.Loots, Commands.Wallet, Data.Loot,
+                      Commands.Loot);
+}
+
+void MetaFloor::SubscribeTutorials() {
+  for (TutorialStepBase* step : std::initializer_list<TutorialStepBase*>{
+           &TutorialStartStep, &TutorialBuildStep, &TutorialStackStep, &TutorialPowerUpStep,
+           &TutorialFinishStep, &TutorialMenuStartStep, &TutorialMenuButtonStep,
+           &TutorialMenuFinishStep})
+    step->Subscribe();
+  TutorialBattleEnd.Subscribe();
+  TutorialOnLoaded = Core.Tasks.TaskFinished().Subscribe([this](std::string_view task) {
+    if (task == GameLoadedTask) Tutorial.StartBattleTutorial();
+  });
+}
+
+}  // namespace quarn

@@ -1,0 +1,154 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include "app/sim/simulator.h"
+#include "core/log/log_system.h"
+#include "core/util/version.h"
+#include "data/game_data/load_game_data.h"
+
+// Plays bots against each other without a window, as fast as one core goes, and tells how the
+// battles went: to balance the content, and to catch a rule that goes wrong only now and then.
+
+namespace quarn {
+namespace {
+
+/// Error lines go to standard error and are counted; the game's chatter goes nowhere.
+class CountingLog final : public ConsoleLog {
+ public:
+  void Info(std::string_view) override {}
+  void Error(std::string_view message) override {
+    ++Errors;
+    ConsoleLog::Error(message);
+  }
+
+  int Errors = 0;
+};
+
+struct Options {
+  int Battles = 1;
+  int Seed = 1;
+  std::vector<std::string> Bots;
+  bool Json = false;
+};
+
+/// The two seats' bots; null, with a message, for an id that the table lacks.
+std::vector<const BotEntity*> FindBots(const GameDataProvider& gameData,
+                                       const std::vector<std::string>& ids) {
+  std::vector<const BotEntity*> bots;
+  for (const std::string& id : ids) {
+    const BotEntity* bot = gameData.Bots.Get(id);
+    if (!bot) {
+      std::vector<std::string> known;
+      for (const BotEntity& each : gameData.Bots) known.push_back(each.Id);
+      fmt::print(stderr, "brindlemoor-sim: unknown bot '{}'; the bots are {}\n", id,
+                 fmt::join(known, ", "));
+      return {};
+    }
+    bots.push_back(bot);
+  }
+  return bots;
+}
+
+int Median(std::vector<int> values) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+void PrintSummary(const std::vector<BattleOutcome>& outcomes, double wallSeconds, int errors) {
+  std::array<int, 2> wins{};
+  int timeouts = 0;
+  std::vector<int> durations;
+  std::vector<int> waves;
+  double simulatedMs = 0;
+  for (const BattleOutcome& outcome : outcomes) {
+    if (outcome.Winner >= 0) ++wins[outcome.Winner];
+    if (outcome.IsTimeout()) ++timeouts;
+    durations.push_back(outcome.DurationMs);
+    waves.push_back(outcome.WaveSegment + 1);
+    simulatedMs += outcome.DurationMs;
+  }
+  const auto count = static_cast<double>(outcomes.size());
+  const auto [shortest, longest] = std::ranges::minmax(durations);
+  const auto share = [&](int n) { return 100.0 * n / count; };
+
+  fmt::print("{} battles, {} against {}\n", outcomes.size(), outcomes[0].Bots[0],
+             outcomes[0].Bots[1]);
+  fmt::print("  wins: seat 1 {} ({:.1f} %), seat 2 {} ({:.1f} %), undecided {}\n", wins[0],
+             share(wins[0]), wins[1], share(wins[1]), outcomes.size() - wins[0] - wins[1]);
+  fmt::print("  stopped at the time limit: {}\n", timeouts);
+  fmt::print("  duration: median {:.1f} s, shortest {:.1f} s, longest {:.1f} s\n",
+             Median(durations) / 1000.0, shortest / 1000.0, longest / 1000.0);
+  fmt::print("  wave reached: median {}, highest {}\n", Median(waves), std::ranges::max(waves));
+  fmt::print("  {:.0f} times faster than real time ({:.2f} s for {:.0f} s of battle)\n",
+             wallSeconds > 0 ? simulatedMs / 1000.0 / wallSeconds : 0.0, wallSeconds,
+             simulatedMs / 1000.0);
+  fmt::print("  error lines: {}\n", errors);
+}
+
+int Simulate(const Options& options) {
+  CountingLog log;
+  Log::Init(&log);
+
+  const GameDataProvider gameData = LoadGameData(FolderResources(ShippedResourcesFolder()));
+  if (options.Bots.empty())
+    return Simulate({.Battles = options.Battles,
+                     .Seed = options.Seed,
+                     .Bots = {gameData.Bots.begin()->Id, gameData.Bots.begin()->Id},
+                     .Json = options.Json});
+  const std::vector<const BotEntity*> bots = FindBots(gameData, options.Bots);
+  if (bots.size() != 2) return 1;
+
+  Simulator simulator(gameData);
+  std::vector<BattleOutcome> outcomes;
+  const int progressEvery = std::max(1, options.Battles / 10);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < options.Battles; ++i) {
+    // Unsigned, so that the seeds wrap rather than overflow.
+    const int seed = static_cast<int>(static_cast<unsigned>(options.Seed) + i);
+    outcomes.push_back(simulator.Run(*bots[0], *bots[1], seed));
+    if (options.Json) fmt::print("{}\n", ToJsonLine(outcomes.back()));
+    if (options.Battles >= 20 && (i + 1) % progressEvery == 0)
+      fmt::print(stderr, "{} of {} battles\n", i + 1, options.Battles);
+  }
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  if (!options.Json) PrintSummary(outcomes, wall.count(), log.Errors);
+
+  Log::Init(nullptr);
+  return log.Errors == 0 ? 0 : 3;
+}
+
+}  // namespace
+}  // namespace quarn
+
+int main(int argc, char** argv) {
+  CLI::App app("Plays bots against each other, without a window, as fast as it can.",
+               "brindlemoor-sim");
+  app.set_version_flag("--version", fmt::format("Brindlemoor {}", quarn::AppVersion()));
+  quarn::Options options;
+  app.add_option("--battles", options.Battles, "How many battles")
+      ->check(CLI::Range(1, 1'000'000'000))
+      ->capture_default_str();
+  app.add_option("--seed", options.Seed, "The first battle's seed; each next battle takes the next")
+      ->check(CLI::Range(0, 1'000'000'000))
+      ->capture_default_str();
+  app.add_option("--bots", options.Bots, "The two seats' bot ids, as A,B (the first bot twice)")
+      ->delimiter(',')
+      ->expected(2);
+  app.add_flag("--json", options.Json, "One line of JSON a battle, in place of the summary");
+  app.footer("Exits with 3 when the game logged an error line.");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    return quarn::Simulate(options);
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "brindlemoor-sim: {}\n", failure.what());
+    return 1;
+  }
+}

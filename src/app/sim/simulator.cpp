@@ -1,0 +1,66 @@
+#include "app/sim/simulator.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "battle/simulation/state_hash.h"
+
+namespace quarn {
+
+std::string ToJsonLine(const BattleOutcome& outcome) {
+  nlohmann::ordered_json line = {
+      {"seed", outcome.Seed},
+      {"bots", outcome.Bots},
+      {"winner",
+       outcome.Winner < 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(outcome.Winner)},
+      {"duration_ms", outcome.DurationMs},
+      {"lives", outcome.Lives},
+      {"wave", outcome.WaveSegment},
+      {"commands", outcome.Commands},
+      {"state_hash", fmt::format("{:016x}", outcome.StateHash)},
+  };
+  return line.dump();
+}
+
+Simulator::Simulator(const GameDataProvider& gameData)
+    : Game(MakeSetup(gameData, Time.Device(), Time, Preferences)),
+      Battles({gameData, Game.Data.Match, Game.Data.Maps, Game.Core.Random, Game.Core.Guids,
+               Game.Net.Invoker, Game.Commands.Connection, Time, Loop}) {
+  Game.Start();
+  _counting = Game.Commands.Received.Stream.Subscribe([this](const RpcCommandData& record) {
+    if (!record.Is<CloseBattleCommandData>()) ++_commands;  // that one ends the battle before
+  });
+}
+
+ClientSetup Simulator::MakeSetup(const GameDataProvider& gameData, const IClock& clock,
+                                 const ITimeProvider& time, IPreferences& preferences) {
+  ClientSetup setup{gameData, clock, preferences, DevSettings{}, /*Seed=*/1};
+  setup.UpdateOrder = UpdateSystem::Order::OldestFirst;
+  setup.Time = &time;
+  setup.OfflineRoom = true;
+  return setup;  // with no save store and no sound
+}
+
+BattleOutcome Simulator::Run(const BotEntity& first, const BotEntity& second, int seed) {
+  _commands = 0;
+  Battles.Simulate(first, second, seed);
+  Battles.CalculateBattle();
+
+  BattleOutcome outcome{.Seed = seed, .Bots = {first.Id, second.Id}};
+  const MatchContextProvider& match = Game.Data.Match;
+  const std::array<const BattleContext*, 2> seats = {match.GetOwnContext(),
+                                                     match.GetEnemyContext()};
+  for (int seat = 0; seat < 2; ++seat) {
+    if (!seats[seat]) continue;
+    outcome.Lives[seat] = seats[seat]->LifeCount;
+    if (!match.GetContext().Winner.IsEmpty() && match.GetContext().Winner == seats[seat]->PlayerId)
+      outcome.Winner = seat;
+  }
+  outcome.DurationMs = static_cast<int>(Time.GetTime());
+  outcome.WaveSegment = match.GetContext().CurrentWaveSegment;
+  outcome.Commands = _commands;
+  outcome.StateHash = HashBattleState(match);
+  return outcome;
+}
+
+}  // namespace quarn

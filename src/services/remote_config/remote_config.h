@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/util/collections.h"
+
+namespace quarn {
+
+/// What the game needs of a service of remote configuration values.
+class IRemoteConfig {
+ public:
+  virtual ~IRemoteConfig() = default;
+
+  /// Fetches the values, unless a copy younger than `cacheExpirationS` is at hand; `onDone` is
+  /// called however it ends, possibly from another thread.
+  virtual void Fetch(std::int64_t cacheExpirationS, std::function<void()> onDone) = 0;
+
+  /// The value of a key of the last fetch that is a boolean; none when it isn't there.
+  virtual std::optional<bool> GetBool(std::string_view key) const = 0;
+};
+
+/// Values from an optional JSON object in a file: absent or unreadable, it holds no keys. A boolean
+/// is `true`, `false`, or one of the texts "true", "false", "1", "0".
+class FileRemoteConfig final : public IRemoteConfig {
+ public:
+  /// An empty path reads nothing.
+  explicit FileRemoteConfig(std::filesystem::path path) : _path(std::move(path)) {}
+
+  void Fetch(std::int64_t cacheExpirationS, std::function<void()> onDone) override;
+  std::optional<bool> GetBool(std::string_view key) const override;
+
+ private:
+  std::filesystem::path _path;
+  OrderedMap<std::string, std::optional<bool>> _values;
+};
+
+}  // namespace quarn

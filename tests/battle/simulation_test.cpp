@@ -1,0 +1,179 @@
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "app/sim/simulator.h"
+#include "battle/simulation/state_hash.h"
+#include "support/log_capture.h"
+#include "support/shipped_data.h"
+
+namespace quarn {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+const BotEntity& Bot(const GameDataProvider& gameData, std::string_view id) {
+  return *gameData.Bots.Get(id);
+}
+
+/// Game data with more lives than any waves can take in ten minutes.
+GameDataProvider Unlosable() {
+  GameDataProvider gameData = ShippedGameData();
+  gameData.Settings.BattleSettings.PlayerLifeCount = 1'000'000;
+  return gameData;
+}
+
+std::vector<std::string> RunLines(int firstSeed, int battles) {
+  const GameDataProvider& gameData = ShippedGameData();
+  Simulator simulator(gameData);
+  std::vector<std::string> lines;
+  for (int seed = firstSeed; seed < firstSeed + battles; ++seed) {
+    lines.push_back(
+        ToJsonLine(simulator.Run(Bot(gameData, "bot.lamb"), Bot(gameData, "bot.moorwitch"), seed)));
+  }
+  return lines;
+}
+
+TEST(Simulation, FiveBattlesEachEndInAWinOrAtTheTimeLimitWithoutAnErrorLine) {
+  const GameDataProvider& gameData = ShippedGameData();
+  Simulator simulator(gameData);
+  for (int seed = 1; seed <= 5; ++seed) {
+    const BattleOutcome outcome =
+        simulator.Run(Bot(gameData, "bot.peatcutter"), Bot(gameData, "bot.warden"), seed);
+    SCOPED_TRACE(ToJsonLine(outcome));
+    const MatchContext& match = simulator.Game.Data.Match.GetContext();
+    if (outcome.IsTimeout()) {
+      EXPECT_EQ(outcome.DurationMs, BattleCalculationSystem::TimeLimitMs + 100);
+      EXPECT_EQ(outcome.Winner, -1);
+    } else {
+      EXPECT_NE(outcome.Winner, -1);
+      EXPECT_LE(outcome.Lives[1 - outcome.Winner], 0);  // a boss takes two
+      EXPECT_TRUE(match.Is(BattleStatus::Finished));
+    }
+    EXPECT_GE(outcome.Commands, 2);  // the join and the start at least
+  }
+}
+
+TEST(Simulation, TheSameSeedsGiveTheSameLinesAndEachBattleDependsOnItsOwnSeedAlone) {
+  const std::vector<std::string> lines = RunLines(1, 3);
+  EXPECT_EQ(RunLines(1, 3), lines);
+  // A battle played after others is the one played first in a fresh process.
+  EXPECT_EQ(RunLines(3, 1).front(), lines[2]);
+  EXPECT_NE(lines[0], lines[1]);
+}
+
+TEST(Simulation, ABattleThatNobodyCanLoseStopsOneStepPastTenMinutes) {
+  const GameDataProvider gameData = Unlosable();
+  Simulator simulator(gameData);
+  LogCapture log;
+  const BattleOutcome outcome =
+      simulator.Run(Bot(gameData, "bot.lamb"), Bot(gameData, "bot.lamb"), 1);
+
+  EXPECT_EQ(outcome.DurationMs, 600'100);
+  EXPECT_TRUE(outcome.IsTimeout());
+  EXPECT_EQ(outcome.Winner, -1);
+  EXPECT_THAT(log.Infos, Contains("Battle duration more than 10 mins"));
+}
+
+TEST(Simulation, NoStepRunsWhenASideHasNoLivesLeft) {
+  const GameDataProvider& gameData = ShippedGameData();
+  Simulator simulator(gameData);
+  simulator.Battles.Simulate(Bot(gameData, "bot.lamb"), Bot(gameData, "bot.lamb"));
+  simulator.Game.Data.Match.GetEnemyContext()->LifeCount = 0;
+  bool stepped = false;
+  simulator.Game.Core.Updates.AddFixed([&] { stepped = true; });
+
+  simulator.Battles.CalculateBattle();
+
+  EXPECT_FALSE(stepped);
+  EXPECT_EQ(simulator.Time.GetTime(), 0);
+}
+
+TEST(Simulation, SetsUpAPvpBattleOfTwoBotsWhoseBoardsAreSeededFromTheBattleSeed) {
+  const GameDataProvider& gameData = ShippedGameData();
+  Simulator simulator(gameData);
+  std::vector<int> joinSeeds;
+  const Subscription joins =
+      simulator.Game.Commands.Received.Stream.Subscribe([&](const RpcCommandData& record) {
+        if (const auto* join = record.As<ConnectToBattleCommandData>()) {
+          joinSeeds.push_back(join->Seed);
+          EXPECT_EQ(join->BattleType, BattleType::ClassicPvp);
+          EXPECT_EQ(join->BotId, "bot.lamb");
+          EXPECT_EQ(join->EnemyBotId, "bot.warden");
+        }
+      });
+
+  for (const int seed : {1, 7}) {
+    simulator.Battles.Simulate(Bot(gameData, "bot.lamb"), Bot(gameData, "bot.warden"), seed);
+    const MatchContextProvider& match = simulator.Game.Data.Match;
+    ASSERT_TRUE(match.GetContext().Is(BattleStatus::InBattle));
+    ASSERT_EQ(match.GetContextsAmount(), 2);
+    EXPECT_TRUE(match.GetOwnContext()->IsHost);
+    EXPECT_EQ(match.GetOwnContext()->SelectedTowerSet.Towers.size(), 5U);
+    EXPECT_EQ(match.GetEnemyContext()->SelectedTowerSet.Towers.size(), 5U);
+    EXPECT_TRUE(match.GetEnemyContext()->IsBot);
+  }
+  // The join gives its seed to the player's board, and the next to the bot's.
+  EXPECT_EQ(joinSeeds, (std::vector<int>{1, 13}));
+}
+
+TEST(ManualTimeProvider, BattleTimeAndSecondsAreBothTheCounterInMs) {
+  ManualTimeProvider time;
+  const BattleContext board{.StartTime = 5000, .EndTime = 9000, .PauseTimes = {6000}};
+  time.Increment(123'456);
+  EXPECT_EQ(time.GetTime(), 123'456);
+  EXPECT_EQ(time.GetTimeS(), 123'456);
+  EXPECT_EQ(time.GetBattleTime(board), 123'456);
+
+  time.Reset();
+  EXPECT_EQ(time.GetBattleTime(board), 0);
+  EXPECT_EQ(time.Device().UtcNowMs(), 123'456);  // the device's clock never goes back
+}
+
+TEST(ManualUpdateSystem, RunsEveryFrameHandlerThenEveryFixedOneOldestFirst) {
+  ManualTimeProvider time;
+  UpdateSystem loop(UpdateSystem::Order::OldestFirst);
+  ManualUpdateSystem manual(loop, time);
+  std::vector<std::string> calls;
+  loop.AddFixed([&] { calls.push_back("fixed A"); });
+  loop.Add([&] { calls.push_back(fmt::format("frame A at {}", time.GetTime())); });
+  loop.AddFixed([&] { calls.push_back("fixed B"); });
+  loop.Add([&] { calls.push_back("frame B"); });
+
+  manual.Increment(100);
+
+  EXPECT_EQ(calls, (std::vector<std::string>{"frame A at 100", "frame B", "fixed A", "fixed B"}));
+}
+
+TEST(StateHash, ChangesWithAnyMemberOfAnyBoard) {
+  const GameDataProvider& gameData = ShippedGameData();
+  Simulator simulator(gameData);
+  simulator.Battles.Simulate(Bot(gameData, "bot.lamb"), Bot(gameData, "bot.warden"));
+  MatchContextProvider& match = simulator.Game.Data.Match;
+  BattleContext& enemy = *match.GetEnemyContext();
+  enemy.SpawnedMobs.push_back(std::make_shared<MobModel>(
+      MobModel{.Entity = &*gameData.Mobs.begin(), .MaxHealth = 10, .Health = 10}));
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"a mob's health", [&] { enemy.SpawnedMobs.back()->Health = 9; }},
+      {"a mob's armour", [&] { enemy.SpawnedMobs.back()->ArmorDecrease.Triggers.push_back({}); }},
+      {"a life", [&] { --match.GetOwnContext()->LifeCount; }},
+      {"a purse", [&] { enemy.Wallet.begin().value().Amount += 1; }},
+      {"a board's generator", [&] { enemy.Random.NextInt(); }},
+      {"the wave", [&] { ++match.GetContext().CurrentWaveSegment; }},
+      {"a seen command",
+       [&] {
+         match.GetOwnContext()->CompletedBattleCommands.insert(simulator.Game.Core.Guids.New());
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    const std::uint64_t before = HashBattleState(match);
+    EXPECT_EQ(HashBattleState(match), before) << "hashing changed nothing";
+    change();
+    EXPECT_NE(HashBattleState(match), before) << what;
+  }
+}
+
+}  // namespace
+}  // namespace quarn
