@@ -69,9 +69,9 @@ class TutorialPlayer {
   TestClient& _client;
 };
 
-// Off for now: the tutorial battle ends (status Finished, then Closed) during the build step on
-// the shipped data, and the end watch sends it to the last step; the cause is still open.
-TEST(Tutorial, DISABLED_ANewPlayerFinishesTheBattleTutorialOnEveryPvpMapAndManySeeds) {
+// Played through, on each map the tutorial battle can draw: every step in turn, on the map fixed
+// for the run, and the battle never lost or finished under the script.
+TEST(Tutorial, ANewPlayerFinishesTheBattleTutorialOnEveryPvpMapAndManySeeds) {
   std::vector<std::string> pvpMaps;
   for (const MapEntity& map : ShippedGameData().Maps) {
     if (map.BattleType == BattleType::ClassicPvp) pvpMaps.push_back(map.Id);
@@ -80,20 +80,34 @@ TEST(Tutorial, DISABLED_ANewPlayerFinishesTheBattleTutorialOnEveryPvpMapAndManyS
   for (const std::string& mapId : pvpMaps) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
       SCOPED_TRACE(mapId + " seed " + std::to_string(seed));
-      TestClient client(NewPlayer(seed, mapId));
+      TestClientOptions options = NewPlayer(seed, mapId);
+      options.Start = false;  // to hear the first step
+      TestClient client(options);
       TutorialPlayer player(client);
       std::vector<BattleTutorialStep> steps;
-      const Subscription seen = client.Meta.TutorialSteps.Subscribe(
-          [&](BattleTutorialStep step) { steps.push_back(step); });
+      std::string drawnMap;
+      int livesAtTheEnd = -1;
+      const Subscription seen = client.Meta.TutorialSteps.Subscribe([&](BattleTutorialStep step) {
+        steps.push_back(step);
+        const BattleContext* own = client.Data.Match.GetOwnContext();
+        if (step == BattleTutorialStep::BuildTowersTutorial && own) drawnMap = own->Map->Id;
+        if (step == BattleTutorialStep::FinishTutorialBattle && own) livesAtTheEnd = own->LifeCount;
+      });
+      bool wasFinished = false;
+      const Subscription status = client.Data.Match.GetContext().Status.Subscribe(
+          [&](BattleStatus value) { wasFinished |= value == BattleStatus::Finished; });
+      client.Start();
       ASSERT_TRUE(player.PlayThrough(600'000));
-      EXPECT_EQ(client.Data.Match.GetContext().Status.Value(), BattleStatus::None);
+      EXPECT_EQ(drawnMap, mapId);
+      EXPECT_FALSE(wasFinished);
+      EXPECT_GT(livesAtTheEnd, 0);
+      EXPECT_EQ(client.Data.Match.GetContext().Status.Value(), BattleStatus::Closed);
       EXPECT_EQ(client.State.Local.OpenedMenu, MenuType::Main);
       EXPECT_EQ(client.State.Local.ReactiveLocalGameState.Value(), LocalGameState::Idle);
       using enum BattleTutorialStep;
-      EXPECT_THAT(steps, testing::IsSupersetOf({StartTutorialBattle, BuildTowersTutorial,
-                                                StackTowersTutorial, PowerUpTowersTutorial,
-                                                FinishTutorialBattle}));
-      EXPECT_EQ(steps.back(), None);
+      EXPECT_THAT(steps, testing::ElementsAre(None, StartTutorialBattle, BuildTowersTutorial,
+                                              StackTowersTutorial, PowerUpTowersTutorial,
+                                              FinishTutorialBattle, None));
     }
   }
 }
