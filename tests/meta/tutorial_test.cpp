@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "commands/profile/profile_records.h"
 #include "data/saves/game_save_file.h"
@@ -156,7 +157,7 @@ TEST(Tutorial, APlayerWithACountedBattleSeesNeitherTutorial) {
   client.Data.Account.BattlesVsBots = 1;
   client.Start();
   client.Advance(1000);
-  client.Commands.Completed.Publish(ChangePlayerNicknameCommandData{.Nickname = "Heath"});
+  client.Invoke(ChangePlayerNicknameCommandData{.Nickname = "Heath"});
   EXPECT_EQ(client.Meta.TutorialSteps.Value(), BattleTutorialStep::None);
   EXPECT_EQ(client.Data.Match.GetContext().Status.Value(), BattleStatus::None);
 }
@@ -176,7 +177,7 @@ TEST(Tutorial, TheMenuTutorialEndsAtABattleStartOrAnotherScreen) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
     TestClient client({.Dev = {.OfflineMode = true, .SkipBattleTutorial = true}});
-    client.Commands.Completed.Publish(ChangePlayerNicknameCommandData{.Nickname = "Heath"});
+    client.Invoke(ChangePlayerNicknameCommandData{.Nickname = "Heath"});
     ASSERT_EQ(client.Meta.TutorialSteps.Value(), BattleTutorialStep::StartPvpButtonTutorial);
     EXPECT_EQ(client.Meta.TutorialOverlay.Pointer(), BattleTutorialStep::StartPvpButtonTutorial);
     cases[i].Act(client);
@@ -185,16 +186,38 @@ TEST(Tutorial, TheMenuTutorialEndsAtABattleStartOrAnotherScreen) {
     EXPECT_EQ(client.Meta.TutorialSteps.Value(), BattleTutorialStep::None);
     EXPECT_EQ(client.Meta.TutorialOverlay.Pointer(), BattleTutorialStep::None);
     // A second nickname starts nothing.
-    client.Commands.Completed.Publish(ChangePlayerNicknameCommandData{.Nickname = "Moss"});
+    client.Invoke(ChangePlayerNicknameCommandData{.Nickname = "Moss"});
     EXPECT_EQ(client.Meta.TutorialSteps.Value(), BattleTutorialStep::None);
   }
 }
 
-TEST(Tutorial, ARestartStartsTheBattleTutorialAgainUntilItIsDoneAndThenNever) {
-  TempFolder folder;
-  GameSaveFile file(folder.Path);
-  const auto restarted = [&](std::uint64_t seed) {
-    TestClientOptions options = NewPlayer(seed);
+/// The player as saved, less what follows the clock (the shop's and the quests' turnover, times).
+nlohmann::json SavedPlayer(const TestClient& client) {
+  nlohmann::json save = nlohmann::json::parse(ToSaveJson(client.Data.Game));
+  nlohmann::json& online = save["Online"];
+  online["Public"].erase("PlayerGuid");
+  for (const char* timed :
+       {"TimeContext", "MainShopSections", "Quests", "QuestsResetTime", "CoopTicketsResetTime"})
+    online["Private"].erase(timed);
+  return save;
+}
+
+/// Both tutorials, from wherever `client` stands: the battle one played through, the first
+/// nickname, and the menu one ended by another screen.
+void FinishTutorials(TestClient& client) {
+  TutorialPlayer player(client);
+  if (!client.Data.Account.HasBattleTutorialBeenShown) {
+    ASSERT_TRUE(player.PlayThrough(600'000));
+  }
+  if (client.Data.Profile.PlayerNickname.IsNull())
+    client.Invoke(ChangePlayerNicknameCommandData{.Nickname = "Heath"});
+  client.State.Menus.Open(MenuType::Deck);
+}
+
+TEST(Tutorial, ARestartBetweenAnyTwoStepsLosesNothingAndGrantsNothingTwice) {
+  using enum BattleTutorialStep;
+  const auto through = [](GameSaveFile& file) {
+    TestClientOptions options = NewPlayer();
     options.EditSetup = [&](ClientSetup& setup) {
       setup.Saves = &file;
       if (LoadedSave loaded = file.Load(); loaded.Outcome == SaveLoadOutcome::Loaded)
@@ -202,30 +225,50 @@ TEST(Tutorial, ARestartStartsTheBattleTutorialAgainUntilItIsDoneAndThenNever) {
     };
     return options;
   };
-  int soft = 0;
+  nlohmann::json straight;
   {
-    TestClient first(restarted(1));
-    ASSERT_TRUE(first.RunUntil(
-        [&] { return first.Meta.TutorialSteps.Value() == BattleTutorialStep::BuildTowersTutorial; },
-        20'000));
+    TempFolder folder;
+    GameSaveFile file(folder.Path);
+    TestClient client(through(file));
+    FinishTutorials(client);
+    ASSERT_TRUE(client.Data.Account.HasMenuTutorialBeenShown);
+    straight = SavedPlayer(client);
   }
-  {
-    TestClient second(restarted(2));
-    ASSERT_TRUE(second.RunUntil(
-        [&] {
-          return second.Meta.TutorialSteps.Value() == BattleTutorialStep::BuildTowersTutorial;
-        },
-        20'000));
-    TutorialPlayer player(second);
-    ASSERT_TRUE(player.PlayThrough(600'000));
-    soft = second.Data.Wallets.GetAmount("item.soft", second.Data.Profile.PlayerGuid);
+  // The steps the first run stops at; None after the battle tutorial, before the nickname.
+  for (const BattleTutorialStep stop :
+       {StartTutorialBattle, BuildTowersTutorial, StackTowersTutorial, PowerUpTowersTutorial,
+        FinishTutorialBattle, None}) {
+    SCOPED_TRACE(static_cast<int>(stop));
+    TempFolder folder;
+    GameSaveFile file(folder.Path);
+    {
+      TestClient first(through(file));
+      TutorialPlayer player(first);
+      ASSERT_TRUE(first.RunUntil(
+          [&] {
+            // Step 1 hands on within the start itself, the join being offline.
+            const bool there = stop == StartTutorialBattle ||
+                               (stop == None ? first.Data.Account.HasBattleTutorialBeenShown
+                                             : first.Meta.TutorialSteps.Value() == stop);
+            if (!there) player.Act();
+            return there;
+          },
+          600'000));
+    }
+    TestClient second(through(file));
+    EXPECT_EQ(second.Meta.TutorialSteps.Value(),
+              stop == None ? None : BuildTowersTutorial);  // the battle tutorial from step 1 again
+    FinishTutorials(second);
+    EXPECT_EQ(SavedPlayer(second), straight);
+
+    // And once both are done, a further restart shows neither and gives nothing.
+    second.Suspend();
+    TestClient third(through(file));
+    third.Advance(5000);
+    EXPECT_EQ(third.Meta.TutorialSteps.Value(), None);
+    EXPECT_EQ(third.Data.Match.GetContext().Status.Value(), BattleStatus::None);
+    EXPECT_EQ(SavedPlayer(third), straight);
   }
-  TestClient third(restarted(3));
-  third.Advance(5000);
-  EXPECT_TRUE(third.Data.Account.HasBattleTutorialBeenShown);
-  EXPECT_EQ(third.Meta.TutorialSteps.Value(), BattleTutorialStep::None);
-  EXPECT_EQ(third.Data.Match.GetContext().Status.Value(), BattleStatus::None);
-  EXPECT_EQ(third.Data.Wallets.GetAmount("item.soft", third.Data.Profile.PlayerGuid), soft);
 }
 
 }  // namespace
