@@ -10,8 +10,9 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Past the battle tutorial, which a new player's first connection would otherwise start.
 TestClientOptions OfflineDevice() {
-  return {.Dev = {.OfflineMode = true}};
+  return {.Dev = {.OfflineMode = true, .SkipBattleTutorial = true}};
 }
 
 /// Loses every life of `board` to mobs that reach the end of its path.

@@ -72,6 +72,7 @@ TEST(TowerAttack, AnIdleTowerFiresOnceNowRatherThanCatchingUp) {
 
 TEST(TowerAttack, OnlyConfirmedShownActiveTowersFire) {
   CombatBattle battle;
+  battle.Battle.HeadlessActors.IsOn = false;  // a scene shows the towers, or doesn't yet
   MobModel& mob = battle.PlaceMobAt(battle.Own(), 2, 1000);
   const TowerEntity& kind = battle.MakeTower(Attack::Simple, Select::FirstN, {{CT::Damage, 10}});
   battle.PlaceTower(battle.Own(), kind).IsSynced = false;
@@ -81,6 +82,17 @@ TEST(TowerAttack, OnlyConfirmedShownActiveTowersFire) {
   battle.PlaceTower(battle.Own(), buff);
   battle.Advance(500);
   EXPECT_EQ(mob.Health, 1000);
+}
+
+TEST(TowerAttack, WithoutABattleSceneAPlacedTowerCountsAsShownAndFires) {
+  CombatBattle battle;
+  MobModel& mob = battle.PlaceMobAt(battle.Own(), 2, 1000);
+  battle
+      .PlaceTower(battle.Own(),
+                  battle.MakeTower(Attack::Simple, Select::FirstN, {{CT::Damage, 10}}))
+      .IsSpawned = false;
+  battle.Advance(1500);
+  EXPECT_LT(mob.Health, 1000);
 }
 
 TEST(TowerAttack, TheBotsTowersFireAtItsOwnMobsAndNothingLandsOutsideTheBattle) {

@@ -156,7 +156,9 @@ TEST(Waves, OnlyTheHostSendsWhileEveryDeviceKeepsTheTimetable) {
 }
 
 TEST(Waves, ATutorialHasNoWaves) {
-  TestBattle battle(Live(BattleType::Tutorial));
+  BattleOptions options = Live(BattleType::Tutorial);
+  options.Client.Dev.SkipBattleTutorial = true;  // its script sends mobs of its own
+  TestBattle battle(options);
   battle.Advance(10'000);
   EXPECT_EQ(battle.Match().Phase, BattlePhase::None);
   EXPECT_TRUE(battle.Own().SpawnedMobs.empty());

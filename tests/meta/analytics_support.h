@@ -44,8 +44,10 @@ inline AnalyticsKeys TestKeys() {
           .ApplicationId = "game.brindlemoor"};
 }
 
-/// Writes into `folder` as the game writes into its state folder, with the test keys.
+/// Writes into `folder` as the game writes into its state folder, with the test keys. The battle
+/// tutorial is skipped, so that the files hold only the events a test makes.
 inline TestClientOptions WritingTo(const TempFolder& folder, TestClientOptions options = {}) {
+  options.Dev.SkipBattleTutorial = true;
   auto edit = options.EditSetup;
   options.EditSetup = [edit, &folder](ClientSetup& setup) {
     setup.Folders.State = folder.Path;

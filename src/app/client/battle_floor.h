@@ -8,6 +8,7 @@
 #include "battle/bots/bot_system.h"
 #include "battle/combat/tower_attack_system.h"
 #include "battle/mobs/mob_movement_system.h"
+#include "battle/simulation/headless_actors.h"
 #include "battle/towers/chameleon_tower_system.h"
 #include "battle/towers/tower_neighbors.h"
 #include "battle/waves/mobs_skills_system.h"
@@ -93,7 +94,8 @@ struct BattleFloor {
                                                           &StackerSkill};
   MobsSkillsSystem MobsSkills{Skills, Data.Match, Data.Time};
   HitPlayerSystem HitPlayer{Net.Invoker};
-  std::vector<IMobPresenter*> MobPresenters;  // none until there is a battle scene: headless
+  std::vector<IMobPresenter*> MobPresenters;        // none until there is a battle scene: headless
+  HeadlessActorsSystem HeadlessActors{Data.Match};  // until a battle scene turns it off
   MobMovementSystem MobMovement{MobPresenters, Data.Match, Commands.MobMovement, Data.Time,
                                 HitPlayer};
 

@@ -19,6 +19,7 @@ void Client::Start() {
   Meta.InfoAnalytics.Start();
   StartAppsFlyer(Meta.AppsFlyerClient, Setup.AnalyticsKeys);
   Meta.PlayTime.Start();
+  Meta.SubscribeTutorials();
   State.Menus.Open(MenuType::Splash);
   Net.StartClient();
   Core.Tasks.FinishTask(GameLoadedTask);  // held since the core floor was made
@@ -42,6 +43,8 @@ void Client::AddFrameHandlers() {
   if (Net.Adapter) Core.Updates.Add([this] { Net.Adapter->Update(); });
   Core.Updates.Add([this] { Net.Reconnect.Update(); });
   Core.Updates.Add([this] { Battle.TowerAttacks.Update(); });
+  // Without a battle scene nothing shows the actors, and the towers would never fire.
+  Core.Updates.Add([this] { Battle.HeadlessActors.Update(); });
 }
 
 void Client::AddFixedHandlers() {
@@ -74,6 +77,8 @@ void Client::AddCommandHandlers() {
   Commands.Completed.AddHandler(Meta.QuestClock);
   // Co-op tickets.
   Commands.Completed.AddHandler(Meta.CoopTickets);
+  // Tutorials.
+  Commands.Completed.AddHandler(Meta.Tutorial);
 }
 
 }  // namespace quarn

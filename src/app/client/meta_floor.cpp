@@ -18,4 +18,16 @@ void MetaFloor::AddCommands() {
                       Commands.Loot);
 }
 
+void MetaFloor::SubscribeTutorials() {
+  for (TutorialStepBase* step : std::initializer_list<TutorialStepBase*>{
+           &TutorialStartStep, &TutorialBuildStep, &TutorialStackStep, &TutorialPowerUpStep,
+           &TutorialFinishStep, &TutorialMenuStartStep, &TutorialMenuButtonStep,
+           &TutorialMenuFinishStep})
+    step->Subscribe();
+  TutorialBattleEnd.Subscribe();
+  TutorialOnLoaded = Core.Tasks.TaskFinished().Subscribe([this](std::string_view task) {
+    if (task == GameLoadedTask) Tutorial.StartBattleTutorial();
+  });
+}
+
 }  // namespace quarn

@@ -22,6 +22,8 @@
 #include "meta/quests/quest_system.h"
 #include "meta/remote_config/remote_config_load_system.h"
 #include "meta/shop/main_shop.h"
+#include "meta/tutorials/battle_tutorial_steps.h"
+#include "meta/tutorials/menu_tutorial.h"
 #include "services/analytics/analytics_files.h"
 #include "services/analytics/local_analytics_clients.h"
 #include "services/crash_reports/local_crash_reporter.h"
@@ -101,8 +103,62 @@ struct MetaFloor {
   ApplyPurchaseSystem StorePurchases{
       {Data.GameData, Net.Invoker, State.Saves, Core.MainThread, Store, MenuAnalytics}, Core.Tasks};
 
+  // Tutorials.
+  TutorialStepStream TutorialSteps{BattleTutorialStep::None};
+  TutorialService TutorialGates{Data.Account, Core.Setup.Dev};
+  TutorialSystem Tutorial{TutorialSteps, State.Menus, TutorialGates, TutorialAnalytics};
+  quarn::TutorialOverlay TutorialOverlay;  // what the tutorials' overlay shows
+  BuildTowerTutorialSystem TutorialBuilds{Battle.TowerSpawner, Data.Match,
+                                          Data.Settings.TutorialSettings};
+  PauseTutorialBattleSystem TutorialPauses{Core.Timers, Net.Invoker, Data.Time};
+  SpawnMobsTutorialSystem TutorialMobs{Data.Match, Data.Time, Net.Invoker, Core.Guids};
+  BuildTowerTriggerSystem BuildTowerTrigger{Data.Match, Commands.Sync.Stream()};
+  MobsKillTriggerSystem MobsKillTrigger{Data.Match, Commands.Sync.Stream(), Data.Time};
+  PowerUpTowerTriggerSystem PowerUpTowerTrigger{Data.Match, Commands.Sync.Stream()};
+  StackTowersTriggerSystem StackTowersTrigger{Data.Match, Commands.Sync.Stream()};
+  BattleTutorialPorts BattleTutorial{Tutorial,
+                                     TutorialGates,
+                                     Core.Timers,
+                                     TutorialOverlay,
+                                     Data.Settings.TutorialSettings,
+                                     Data.Match,
+                                     Battle.StackTutorial,
+                                     Battle.PowerUpTutorial,
+                                     TutorialBuilds,
+                                     TutorialPauses,
+                                     TutorialMobs,
+                                     BuildTowerTrigger,
+                                     MobsKillTrigger,
+                                     PowerUpTowerTrigger,
+                                     StackTowersTrigger};
+  StartStepTutorialSystem TutorialStartStep{
+      BattleTutorial,
+      {Data.GameData, Data.Game.Online, State.Local, State.GameState, Net.Invoker, Data.Time,
+       Data.Maps, Core.Random}};
+  BuildTowersStepTutorialSystem TutorialBuildStep{BattleTutorial};
+  StackTowersStepTutorialSystem TutorialStackStep{BattleTutorial};
+  PowerUpTowersStepTutorialSystem TutorialPowerUpStep{BattleTutorial};
+  FinishStepTutorialSystem TutorialFinishStep{BattleTutorial, Net.Invoker, State.Local};
+  TutorialBattleEndWatch TutorialBattleEnd{
+      BattleTutorial,
+      {&TutorialStartStep, &TutorialBuildStep, &TutorialStackStep, &TutorialPowerUpStep}};
+  StartBattleTriggerSystem StartBattleTrigger{Data.Match};
+  ChangeMenuTriggerSystem ChangeMenuTrigger{State.Menus};
+  StartBattleTutorialSystem StartBattleTutorial{Data.Game.Offline, BattleAnalytics,
+                                                Battle.Lifecycle.Connect};
+  MenuTutorialPorts MenuTutorial{Tutorial,        TutorialGates,      Core.Timers,
+                                 TutorialOverlay, StartBattleTrigger, ChangeMenuTrigger,
+                                 Net.Invoker};
+  StartMenuStepTutorialSystem TutorialMenuStartStep{MenuTutorial};
+  StartBattleStepTutorialSystem TutorialMenuButtonStep{MenuTutorial};
+  FinishMenuStepTutorialSystem TutorialMenuFinishStep{MenuTutorial};
+  Subscription TutorialOnLoaded;  // the battle tutorial starts when loading is over
+
   /// Fills the commands floor's provider with this floor's commands.
   void AddCommands();
+
+  /// The tutorials' steps decide whether they take part in this run, and listen if they do.
+  void SubscribeTutorials();
 };
 
 }  // namespace quarn

@@ -34,7 +34,9 @@ Simulator::Simulator(const GameDataProvider& gameData)
 
 ClientSetup Simulator::MakeSetup(const GameDataProvider& gameData, const IClock& clock,
                                  const ITimeProvider& time, IPreferences& preferences) {
-  ClientSetup setup{gameData, clock, preferences, DevSettings{}, /*Seed=*/1};
+  // Bots play bots here: no player, and so no tutorial, takes part.
+  ClientSetup setup{gameData, clock, preferences,
+                    DevSettings{.SkipBattleTutorial = true, .SkipMenuTutorial = true}, /*Seed=*/1};
   setup.UpdateOrder = UpdateSystem::Order::OldestFirst;
   setup.Time = &time;
   setup.OfflineRoom = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/bots/bot_selection.h"
+#include "battle/simulation/headless_actors.h"
 #include "commands/match/match_records.h"
 #include "core/log/log.h"
 
@@ -67,7 +68,7 @@ void BattleCalculationSystem::CalculateBattle() {
   for (BattleContext* board : _tools.Match.GetBattleContexts()) board->IsBot = true;
 
   while (IsUnderWay()) {
-    ShowEverything();
+    HeadlessActorsSystem(_tools.Match).Update();  // no presenters here to show them
     _tools.Loop.Increment(StepMs);
     if (_tools.Time.GetTime() > TimeLimitMs) {
       Log::Info("Battle duration more than {} mins", TimeLimitMs / 60'000);
@@ -81,18 +82,6 @@ bool BattleCalculationSystem::IsUnderWay() const {
   return !boards.empty() && std::ranges::all_of(boards, [](const BattleContext* board) {
     return board->LifeCount > 0;
   });
-}
-
-void BattleCalculationSystem::ShowEverything() {
-  const auto show = [](auto& actors) {
-    for (const auto& actor : actors) actor->IsSpawned = true;
-  };
-  for (BattleContext* board : _tools.Match.GetBattleContexts()) {
-    show(board->SpawnedMobs);
-    show(board->SpawnedTowers);
-    show(board->Spikes);
-    show(board->Mines);
-  }
 }
 
 }  // namespace quarn

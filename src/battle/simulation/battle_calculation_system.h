@@ -40,7 +40,6 @@ class BattleCalculationSystem {
 
  private:
   bool IsUnderWay() const;
-  void ShowEverything();
 
   Tools _tools;
 };
