@@ -49,8 +49,10 @@ function(quarn_add_qt_floor name uri)
   # The generated type registration names each view's header without its folder.
   target_include_directories(quarn_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src" PRIVATE ${header_folders})
   target_link_libraries(quarn_${name} PUBLIC ${floor_LINKS} Qt6::Quick)
-  # The QML compiler's C++ shadows its own lambda parameters.
-  target_compile_options(quarn_${name} PRIVATE -Wno-shadow=local -Wno-shadow=compatible-local)
+  # The QML compiler's C++ is not ours to hold to our warnings.
+  get_target_property(all_sources quarn_${name} SOURCES)
+  list(FILTER all_sources INCLUDE REGEX "/\\.rcc/")
+  set_source_files_properties(${all_sources} PROPERTIES COMPILE_OPTIONS "-w")
   target_precompile_headers(quarn_${name} PRIVATE
     <QtQuick/QQuickItem> <QtQuick/QQuickWindow> <QtQml/QQmlEngine> <QtCore/QObject>
     <QtCore/QString> <string> <vector> <functional>)

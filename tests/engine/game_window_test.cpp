@@ -55,3 +55,26 @@ TEST(GameWindow, AnimationsRunOnTheStepsAlone) {
 
 }  // namespace
 }  // namespace quarn
+
+namespace quarn {
+namespace {
+
+TEST(GameWindow, QmlSeesTheWindowsOwnDisplay) {
+  GameWindow window({.Width = 1080, .Height = 1920, .ArtFolder = "/art"});
+  QQmlComponent component(&window.Engine());
+  component.setData(R"(
+      import QtQuick
+      import Brindlemoor.Engine
+      Item {
+          property real seenScale: Display.scale
+          property url sprite: Display.spriteUrl("Ui/emblem")
+      })",
+                    QUrl());
+  std::unique_ptr<QObject> item(component.create());
+  ASSERT_TRUE(item) << component.errorString().toStdString();
+  EXPECT_DOUBLE_EQ(item->property("seenScale").toReal(), 2);
+  EXPECT_EQ(item->property("sprite").toUrl().toLocalFile().toStdString(), "/art/Ui/emblem.svg");
+}
+
+}  // namespace
+}  // namespace quarn

@@ -48,9 +48,9 @@ QString ToStyledText(const QString& gameText, const std::function<QUrl(const QSt
     } else if (found.hasCaptured(3)) {
       const int index = found.captured(3).toInt();
       if (index < 0 || index >= static_cast<int>(std::size(SpriteSheet))) continue;
-      styled += Image(spriteUrl(ItemSpriteAddress(SpriteSheet[index])), spriteSize);
+      styled += Image(spriteUrl(SpriteSheet[index]), spriteSize);
     } else {
-      styled += Image(spriteUrl(ItemSpriteAddress(found.captured(5))), spriteSize);
+      styled += Image(spriteUrl(found.captured(5)), spriteSize);
     }
   }
   writePlain(gameText.size());

@@ -11,14 +11,9 @@ inline constexpr const char* SpriteSheet[] = {"item.hard", "item.soft"};
 
 /// The game's text tags, "<color=#RRGGBB[AA]>…</color>", "<sprite=N>" and "<sprite name=ID>", as Qt's
 /// StyledText; everything else shows as written, markup included. A sprite is the item's icon,
-/// `spriteSize` pixels square (Qt would draw it at its natural size). An unknown sprite number, an
+/// `spriteSize` pixels square, found by item id through `spriteUrl` (Qt would draw it at its natural size). An unknown sprite number, an
 /// unreadable colour or a closing tag with none open is dropped.
-QString ToStyledText(const QString& gameText, const std::function<QUrl(const QString&)>& spriteUrl,
+QString ToStyledText(const QString& gameText, const std::function<QUrl(const QString& itemId)>& spriteUrl,
                      int spriteSize);
-
-/// The sprite address of an item's icon.
-inline QString ItemSpriteAddress(const QString& itemId) {
-  return "Items/" + itemId;
-}
 
 }  // namespace quarn

@@ -14,12 +14,12 @@ Display* Display::create(QQmlEngine* engine, QJSEngine*) {
 Display& Display::Of(QQmlEngine& engine) {
   // A child of its engine, so each engine has its own and it goes with it.
   auto* display = engine.findChild<Display*>(QString(), Qt::FindDirectChildrenOnly);
-  if (!display) {
-    display = new Display;
-    display->setParent(&engine);
-    QQmlEngine::setObjectOwnership(display, QQmlEngine::CppOwnership);
-  }
+  if (!display) display = new Display(engine);
   return *display;
+}
+
+Display::Display(QQmlEngine& engine) : QObject(&engine) {
+  QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 }
 
 void Display::SetWindowSize(qreal width, qreal height, qreal pixelRatio) {
@@ -49,7 +49,11 @@ QUrl Display::spriteUrl(const QString& address) const {
 }
 
 QString Display::richText(const QString& text, qreal lineHeight) const {
-  return ToStyledText(text, [this](const QString& sprite) { return spriteUrl(sprite); },
+  const auto itemIcon = [this](const QString& itemId) {
+    const auto icon = _itemIcons.find(itemId);
+    return icon == _itemIcons.end() ? QUrl() : spriteUrl(icon->second);
+  };
+  return ToStyledText(text, itemIcon,
                       static_cast<int>(lineHeight));
 }
 

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <filesystem>
+#include <map>
 
 class QQmlEngine;
 class QJSEngine;
@@ -30,6 +31,9 @@ class Display final : public QObject {
   static constexpr qreal DesignWidth = 540;
   static constexpr qreal DesignHeight = 960;
 
+  // Not made by QML itself (Qt 6.4 would rather use a default constructor than `create`).
+  explicit Display(QQmlEngine& engine);
+
   static Display* create(QQmlEngine* engine, QJSEngine*);
   /// The engine's own, made on first use.
   static Display& Of(QQmlEngine& engine);
@@ -40,6 +44,8 @@ class Display final : public QObject {
   void SetSafeArea(qreal left, qreal right, qreal top);
   void SetKeyboardHeight(qreal windowPixels);
   void SetArtFolder(std::filesystem::path folder) { _artFolder = std::move(folder); }
+  /// The sprite address of each item's icon, for the sprite tags of texts.
+  void SetItemIcons(std::map<QString, QString> iconByItemId) { _itemIcons = std::move(iconByItemId); }
 
   qreal Scale() const { return _scale; }
   qreal PixelScale() const { return _scale * _pixelRatio; }
@@ -63,6 +69,7 @@ class Display final : public QObject {
 
  private:
   std::filesystem::path _artFolder;
+  std::map<QString, QString> _itemIcons;
   qreal _windowWidth = DesignWidth;
   qreal _windowHeight = DesignHeight;
   qreal _pixelRatio = 1;

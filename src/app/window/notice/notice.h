@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <functional>
+#include <string>
+
+#include "engine/assets/asset_loader.h"
+
+namespace quarn {
+
+inline constexpr std::string_view NoticeAddress = "Brindlemoor/Window/notice/NoticeDialog";
+
+/// Puts up a notice over everything in `layer`; `onClose` runs when the player lets it go, after
+/// it is gone. Null when it can't be shown.
+QQuickItem* ShowNotice(AssetLoader& assets, QQuickItem& layer, const std::string& title,
+                       const std::string& body, std::function<void()> onClose = {});
+
+}  // namespace quarn
