@@ -30,6 +30,8 @@ ManualScene::~ManualScene() {
 
 void ManualScene::Step(int ms) {
   QCoreApplication::processEvents();
+  // What was let go with deleteLater goes now, as it would in the event loop between frames.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Clock.Advance(ms);
   Window.Step(ms);
 }
