@@ -1,9 +1,10 @@
+#include <optional>
+
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <gmock/gmock.h>
-#include <optional>
 
 #include "core/device/resources.h"
 #include "engine/device/open_url.h"
@@ -62,7 +63,9 @@ class OneAnswerServer {
     });
   }
 
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(_server.serverPort()) + "/rpc"; }
+  std::string Url() const {
+    return "http://127.0.0.1:" + std::to_string(_server.serverPort()) + "/rpc";
+  }
 
   QByteArray Request;
 
@@ -88,8 +91,8 @@ TEST(QtHttpClient, PostsAnEncodedFormAndHandsBackTheAnswer) {
   EXPECT_EQ(response->Body, "ok");
   EXPECT_TRUE(server.Request.startsWith("POST /rpc "));
   EXPECT_TRUE(server.Request.contains("application/x-www-form-urlencoded"));
-  EXPECT_TRUE(server.Request.endsWith(
-      "jsonCommand=%7B%22a%22%3A%22b%20c%2Bd%26e%22%7D&playerGuid=g"))
+  EXPECT_TRUE(
+      server.Request.endsWith("jsonCommand=%7B%22a%22%3A%22b%20c%2Bd%26e%22%7D&playerGuid=g"))
       << server.Request.toStdString();
 }
 

@@ -40,7 +40,8 @@ TEST(RichText, TranslatesTheGamesTagsAndShowsEverythingElseAsWritten) {
 }
 
 TEST(RichText, AnItemWithoutAnIconShowsNothing) {
-  EXPECT_EQ(ToStyledText("<sprite name=item.none>1", [](const QString&) { return QUrl(); }, 20),
+  EXPECT_EQ(ToStyledText(
+                "<sprite name=item.none>1", [](const QString&) { return QUrl(); }, 20),
             "1");
 }
 

@@ -1,9 +1,10 @@
 #include "engine/tweens/tweens.h"
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QPointF>
 #include <gmock/gmock.h>
-#include <memory>
 
 #include "engine/window/game_window.h"
 

@@ -35,7 +35,8 @@ class Widgets : public testing::Test {
   }
 
   QQuickItem* Make(std::string_view address) {
-    QQuickItem* item = _scene.Floor->Assets.Instantiate(address, &_scene.Window.DialogLayer(), true);
+    QQuickItem* item =
+        _scene.Floor->Assets.Instantiate(address, &_scene.Window.DialogLayer(), true);
     _scene.Play(40);
     return item;
   }
@@ -168,8 +169,8 @@ TEST_F(Widgets, AListKeepsOneViewPerModelAndLetsItGo) {
   ListPresenter<QQuickItem, Model, int> list(
       _scene.Floor->Assets, {{&_scene.Window.DialogLayer(), std::string(BadgeAddress)}},
       [](const Model& model) { return model.Id; },
-      [](QQuickItem& view, const Model& model) { view.setProperty("count", model.Count); },
-      &added, &removed);
+      [](QQuickItem& view, const Model& model) { view.setProperty("count", model.Count); }, &added,
+      &removed);
   int spawned = 0;
   list.PostSpawn = [&](QQuickItem&, const Model&) { ++spawned; };
   const int before = static_cast<int>(_scene.Window.DialogLayer().childItems().size());
@@ -199,7 +200,8 @@ TEST_F(Widgets, TemplatesComeFromTheCacheOrTheirFileAndFillTheirTexts) {
   EXPECT_EQ(button->property("gameText").toString(), "OK");
   EXPECT_FALSE(_scene.Floor->Assets.Instantiate("", &_scene.Window.DialogLayer(), true));
   EXPECT_FALSE(_scene.Floor->Assets.Instantiate("Brindlemoor/Nowhere", nullptr, true));
-  EXPECT_THAT(log.Errors, ElementsAre("[AddressableLoadService] No template at 'Brindlemoor/Nowhere'"));
+  EXPECT_THAT(log.Errors,
+              ElementsAre("[AddressableLoadService] No template at 'Brindlemoor/Nowhere'"));
   EXPECT_TRUE(log.Infos.empty());
 }
 

@@ -1,12 +1,13 @@
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QtQml/qqmlextensionplugin.h>
-#include <atomic>
-#include <csignal>
-#include <cstdlib>
 #include <fmt/core.h>
-#include <optional>
 
 #include "app/window/data_folder_lock.h"
 #include "app/window/frame_pulse.h"
@@ -58,7 +59,8 @@ int Refuse(GameWindow& window, const Shipped& shipped, const PlayerNotice& refus
   if (!ShowNotice(assets, window.DialogLayer(), refusal.Title, refusal.Message,
                   [&window] { window.Window().close(); }))
     return 1;
-  FramePulse pulse(window, [] { return stopRequested.load(); }, [&window] { window.Window().close(); });
+  FramePulse pulse(
+      window, [] { return stopRequested.load(); }, [&window] { window.Window().close(); });
   QGuiApplication::exec();
   return 1;
 }
@@ -77,9 +79,9 @@ int Play(const std::string& dataDir, const std::string& server, const DevSetting
   }
   const DataFolderLock lock(folders.Data);
   if (!lock.IsHeld()) {
-    return Refuse(window, shipped,
-                  lock.IsTakenByAnother() ? SecondCopy(folders.Data)
-                                          : UnwritableDataFolder(folders.Data));
+    return Refuse(
+        window, shipped,
+        lock.IsTakenByAnother() ? SecondCopy(folders.Data) : UnwritableDataFolder(folders.Data));
   }
   std::optional<GameDataProvider> gameData;
   try {
@@ -105,7 +107,8 @@ int Play(const std::string& dataDir, const std::string& server, const DevSetting
   floor.Start();
   TellOfTheSave(floor, loaded, folders.Data, saves.IsWritable());
 
-  FramePulse pulse(window, [] { return stopRequested.load(); }, [&window] { window.Window().close(); });
+  FramePulse pulse(
+      window, [] { return stopRequested.load(); }, [&window] { window.Window().close(); });
   QGuiApplication::exec();
   client.Suspend();
   preferences.Flush();

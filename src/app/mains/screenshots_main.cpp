@@ -71,8 +71,9 @@ void Photograph(Album& album, const Language& language, const Shape& shape) {
     fmt::print(stderr, "The main menu never opened\n");
     return;
   }
-  const std::pair<MenuType, const char*> tabs[] = {
-      {MenuType::Main, "menu-battle"}, {MenuType::Shop, "menu-shop"}, {MenuType::Deck, "menu-deck"}};
+  const std::pair<MenuType, const char*> tabs[] = {{MenuType::Main, "menu-battle"},
+                                                   {MenuType::Shop, "menu-shop"},
+                                                   {MenuType::Deck, "menu-deck"}};
   for (const auto& [menu, name] : tabs) {
     scene.Game->State.Menus.Open(menu);
     album.Take(scene, prefix + name);
@@ -89,9 +90,8 @@ void Photograph(Album& album, const Language& language, const Shape& shape) {
   ShowAndTake(album, scene, prefix + "notice-save-lost", [&] {
     TellOfTheSave(floor, {.Outcome = SaveLoadOutcome::Unreadable}, folder, true);
   });
-  ShowAndTake(album, scene, prefix + "notice-save-unwritable", [&] {
-    TellOfTheSave(floor, {.Outcome = SaveLoadOutcome::Loaded}, folder, false);
-  });
+  ShowAndTake(album, scene, prefix + "notice-save-unwritable",
+              [&] { TellOfTheSave(floor, {.Outcome = SaveLoadOutcome::Loaded}, folder, false); });
   const std::pair<PlayerNotice, const char*> refusals[] = {
       {SecondCopy(folder), "refusal-second-copy"},
       {UnreadableGameData("GameData/Runtime/Towers: the record 'tower.fire': Damage: not a number"),
@@ -120,10 +120,10 @@ int main(int argc, char** argv) {
   fs::create_directories(folder, error);
 
   Album album(folder);
-  for (const Language& language : {Language{"en", SystemLanguage::English},
-                                   Language{"ru", SystemLanguage::Russian}}) {
-    for (const Shape& shape : {Shape{"540x960", 540, 960}, Shape{"wide", 960, 600},
-                               Shape{"tall", 540, 1200}})
+  for (const Language& language :
+       {Language{"en", SystemLanguage::English}, Language{"ru", SystemLanguage::Russian}}) {
+    for (const Shape& shape :
+         {Shape{"540x960", 540, 960}, Shape{"wide", 960, 600}, Shape{"tall", 540, 1200}})
       Photograph(album, language, shape);
   }
   fmt::print("{} screenshots in {}\n", album.Taken() - album.Failures(), folder.string());

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
-#include <functional>
 
 #include "engine/window/game_window.h"
 

@@ -12,12 +12,13 @@ ManualScene::ManualScene(const ManualSceneOptions& options)
               .Height = options.Height,
               .ArtFolder = ResourcesFolder / "art",
               .FontFolder = ResourcesFolder / "fonts"}) {
-  Setup = std::make_unique<ClientSetup>(ClientSetup{GameData, Clock, Preferences, {}, options.Seed});
+  Setup =
+      std::make_unique<ClientSetup>(ClientSetup{GameData, Clock, Preferences, {}, options.Seed});
   if (options.EditSetup) options.EditSetup(*Setup);
   Game = std::make_unique<Client>(*Setup);
   Game->Data.Account.Language = static_cast<int>(options.Language);
-  Floor = std::make_unique<WindowFloor>(*Game, Window,
-                                        WindowSetup{Resources, ResourcesFolder / "art"});
+  Floor =
+      std::make_unique<WindowFloor>(*Game, Window, WindowSetup{Resources, ResourcesFolder / "art"});
   Floor->Start();
 }
 

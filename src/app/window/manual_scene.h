@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QImage>
 #include <functional>
 #include <memory>
+
+#include <QImage>
 
 #include "app/window/window_floor.h"
 #include "core/device/clock.h"

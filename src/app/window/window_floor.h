@@ -3,14 +3,14 @@
 #include <filesystem>
 
 #include "app/client/client.h"
+#include "app/window/main_menu/main_menu_presenter.h"
+#include "app/window/splash/splash_presenter.h"
 #include "core/device/resources.h"
 #include "core/localization/localization_manager.h"
 #include "core/loop/input_system.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/input/pointer_input.h"
 #include "engine/window/game_window.h"
-#include "app/window/main_menu/main_menu_presenter.h"
-#include "app/window/splash/splash_presenter.h"
 #include "ui/widgets/button_click_system.h"
 
 namespace quarn {

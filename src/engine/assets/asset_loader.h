@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QPointer>
-#include <QQmlComponent>
-#include <QQuickItem>
-#include <QUrl>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -11,6 +7,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QUrl>
 
 #include "core/localization/localization_manager.h"
 #include "core/loop/task_tracker_system.h"
@@ -38,13 +39,15 @@ class AssetLoader : Pinned {
   /// Of the addresses given to preload, the share done, from 0 to 1.
   float PreloadProgress() const;
 
-  /// The compiled template, from the cache or freshly: null, with an error line, when there is none.
+  /// The compiled template, from the cache or freshly: null, with an error line, when there is
+  /// none.
   std::shared_ptr<QQmlComponent> LoadTemplate(std::string_view address);
   /// The sprite's SVG, or an empty URL when the art has none.
   QUrl LoadSprite(std::string_view address) const;
 
-  /// A new item of the template at `address` below `container` (or on its own, owned by the caller),
-  /// with its texts filled when `withLocalizedText`. Null for an empty address or no template.
+  /// A new item of the template at `address` below `container` (or on its own, owned by the
+  /// caller), with its texts filled when `withLocalizedText`. Null for an empty address or no
+  /// template.
   QQuickItem* Instantiate(std::string_view address, QQuickItem* container, bool withLocalizedText);
   /// The same from a template at hand.
   QQuickItem* Instantiate(QQmlComponent& component, QQuickItem* container, bool withLocalizedText);

@@ -17,15 +17,14 @@ void QtHttpClient::PostForm(const std::string& url, const HttpForm& form,
   QNetworkRequest request(QUrl(QString::fromStdString(url)));
   request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
   QNetworkReply* reply = _network.post(request, fields.query(QUrl::FullyEncoded).toUtf8());
-  QObject::connect(reply, &QNetworkReply::finished, reply,
-                   [reply, onFinished = std::move(onFinished)] {
-                     HttpResponse response;
-                     response.Status =
-                         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                     response.Body = reply->readAll().toStdString();
-                     reply->deleteLater();
-                     if (onFinished) onFinished(response);
-                   });
+  QObject::connect(
+      reply, &QNetworkReply::finished, reply, [reply, onFinished = std::move(onFinished)] {
+        HttpResponse response;
+        response.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        response.Body = reply->readAll().toStdString();
+        reply->deleteLater();
+        if (onFinished) onFinished(response);
+      });
 }
 
 }  // namespace quarn

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QSoundEffect>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+
+#include <QSoundEffect>
 
 #include "core/device/sound_adapter.h"
 #include "core/util/pinned.h"

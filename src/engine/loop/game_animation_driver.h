@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QAnimationDriver>
 #include <cstdint>
+
+#include <QAnimationDriver>
 
 namespace quarn {
 

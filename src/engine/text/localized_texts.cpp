@@ -1,7 +1,8 @@
 #include "engine/text/localized_texts.h"
 
-#include <QVariant>
 #include <functional>
+
+#include <QVariant>
 
 namespace quarn {
 namespace {

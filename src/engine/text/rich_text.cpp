@@ -1,8 +1,9 @@
 #include "engine/text/rich_text.h"
 
+#include <iterator>
+
 #include <QColor>
 #include <QRegularExpression>
-#include <iterator>
 
 namespace quarn {
 namespace {

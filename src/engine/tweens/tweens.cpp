@@ -1,13 +1,14 @@
 #include "engine/tweens/tweens.h"
 
+#include <cmath>
+#include <memory>
+#include <numbers>
+
 #include <QEasingCurve>
 #include <QPointF>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <QVariantAnimation>
-#include <cmath>
-#include <memory>
-#include <numbers>
 
 namespace quarn {
 namespace {
@@ -31,12 +32,12 @@ QAbstractAnimation* Progress(QObject& target, const char* property, int ms, Appl
   animation->setEndValue(1.0);
   animation->setDuration(ms);
   auto rest = std::make_shared<QVariant>();
-  QObject::connect(animation, &QAbstractAnimation::stateChanged, &target,
-                   [&target, property, rest](QAbstractAnimation::State now,
-                                             QAbstractAnimation::State before) {
-                     if (now == QAbstractAnimation::Running && before == QAbstractAnimation::Stopped)
-                       *rest = target.property(property);
-                   });
+  QObject::connect(
+      animation, &QAbstractAnimation::stateChanged, &target,
+      [&target, property, rest](QAbstractAnimation::State now, QAbstractAnimation::State before) {
+        if (now == QAbstractAnimation::Running && before == QAbstractAnimation::Stopped)
+          *rest = target.property(property);
+      });
   QObject::connect(animation, &QVariantAnimation::valueChanged, &target,
                    [&target, property, rest, apply](const QVariant& value) {
                      if (rest->isValid())
@@ -67,7 +68,8 @@ QAbstractAnimation* MakeShake(QObject& target, const char* property, qreal stren
   return Progress(target, property, ms, [=](const QVariant& rest, qreal t) {
     // Two unrelated frequencies a side look random, and play the same each time.
     const qreal fade = strength * (1 - t);
-    return QVariant(rest.toPointF() + QPointF(std::sin(t * 71) * fade, std::sin(t * 53 + 1) * fade));
+    return QVariant(rest.toPointF() +
+                    QPointF(std::sin(t * 71) * fade, std::sin(t * 53 + 1) * fade));
   });
 }
 

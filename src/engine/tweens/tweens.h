@@ -1,10 +1,11 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QAbstractAnimation>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
-#include <initializer_list>
 
 namespace quarn {
 

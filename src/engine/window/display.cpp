@@ -1,7 +1,8 @@
 #include "engine/window/display.h"
 
-#include <QQmlEngine>
 #include <algorithm>
+
+#include <QQmlEngine>
 
 #include "engine/text/rich_text.h"
 
@@ -53,8 +54,7 @@ QString Display::richText(const QString& text, qreal lineHeight) const {
     const auto icon = _itemIcons.find(itemId);
     return icon == _itemIcons.end() ? QUrl() : spriteUrl(icon->second);
   };
-  return ToStyledText(text, itemIcon,
-                      static_cast<int>(lineHeight));
+  return ToStyledText(text, itemIcon, static_cast<int>(lineHeight));
 }
 
 }  // namespace quarn

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <filesystem>
+#include <map>
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
-#include <filesystem>
-#include <map>
 
 class QQmlEngine;
 class QJSEngine;
@@ -45,7 +46,9 @@ class Display final : public QObject {
   void SetKeyboardHeight(qreal windowPixels);
   void SetArtFolder(std::filesystem::path folder) { _artFolder = std::move(folder); }
   /// The sprite address of each item's icon, for the sprite tags of texts.
-  void SetItemIcons(std::map<QString, QString> iconByItemId) { _itemIcons = std::move(iconByItemId); }
+  void SetItemIcons(std::map<QString, QString> iconByItemId) {
+    _itemIcons = std::move(iconByItemId);
+  }
 
   qreal Scale() const { return _scale; }
   qreal PixelScale() const { return _scale * _pixelRatio; }

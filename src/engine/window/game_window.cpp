@@ -1,10 +1,11 @@
 #include "engine/window/game_window.h"
 
+#include <stdexcept>
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QQmlComponent>
-#include <stdexcept>
 
 #include "core/log/log.h"
 
@@ -40,8 +41,9 @@ GameWindow::GameWindow(const WindowOptions& options) {
   QQmlComponent stage(&_engine, QUrl(StageUrl));
   std::unique_ptr<QObject> created(stage.create());
   auto* item = qobject_cast<QQuickItem*>(created.get());
-  if (!item) throw std::runtime_error("The window's stage can't be made: " +
-                                      stage.errorString().toStdString());
+  if (!item)
+    throw std::runtime_error("The window's stage can't be made: " +
+                             stage.errorString().toStdString());
   created.release();
   _stage.reset(item);
   _stage->setParentItem(_window->contentItem());
@@ -65,7 +67,8 @@ void GameWindow::Step(int elapsedMs) {
   if (_onFrame) _onFrame(elapsedMs);
   if (const QInputMethod* keyboard = QGuiApplication::inputMethod()) {
     const qreal height = keyboard->isVisible() ? keyboard->keyboardRectangle().height() : 0;
-    if (height != Display().KeyboardHeight() * Display().Scale()) Display().SetKeyboardHeight(height);
+    if (height != Display().KeyboardHeight() * Display().Scale())
+      Display().SetKeyboardHeight(height);
   }
   _driver.Advance(elapsedMs);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <filesystem>
-#include <functional>
-#include <memory>
 
 #include "core/util/pinned.h"
 #include "engine/loop/game_animation_driver.h"
@@ -18,7 +19,7 @@ namespace quarn {
 struct WindowOptions {
   int Width = static_cast<int>(Display::DesignWidth);
   int Height = static_cast<int>(Display::DesignHeight);
-  std::filesystem::path ArtFolder;  // the sprites' SVGs
+  std::filesystem::path ArtFolder;   // the sprites' SVGs
   std::filesystem::path FontFolder;  // .ttf files to load before anything is drawn
 };
 

@@ -47,11 +47,9 @@ Item {
                 wrapMode: Text.WordWrap
                 elide: Text.ElideNone
             }
-            Item {
+            Column {
                 id: body
                 width: parent.width
-                implicitHeight: childrenRect.height
-                height: implicitHeight
             }
             Row {
                 id: buttonRow

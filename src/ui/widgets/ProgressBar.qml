@@ -25,7 +25,7 @@ BarView {
                 GradientStop { position: 0; color: bar.completed ? "#8fb36a" : "#b07cc4" }
                 GradientStop { position: 1; color: bar.completed ? Theme.moss : Theme.heather }
             }
-            Behavior on width { NumberAnimation { duration: Theme.fadeMs; easing.type: Easing.OutCubic } }
+            Behavior on width { NumberAnimation { duration: Theme.fadeMs } }
         }
     }
     GameText {

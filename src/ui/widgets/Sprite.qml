@@ -6,8 +6,10 @@ Image {
     property string address
 
     source: Display.spriteUrl(address)
-    sourceSize.width: Math.ceil(width * Display.pixelScale)
-    sourceSize.height: Math.ceil(height * Display.pixelScale)
+    // This linter knows no QSize, though the property is Image's own.
+    // qmllint disable
+    sourceSize: Qt.size(Math.ceil(width * Display.pixelScale), Math.ceil(height * Display.pixelScale))
+    // qmllint enable
     fillMode: Image.PreserveAspectFit
     smooth: true
     asynchronous: false

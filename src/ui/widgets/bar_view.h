@@ -1,9 +1,10 @@
 #pragma once
 
+#include <limits>
+
 #include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-#include <limits>
 
 namespace quarn {
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QPointer>
 #include <functional>
 #include <vector>
+
+#include <QPointer>
 
 #include "battle/state/sound_system.h"
 #include "ui/widgets/button_view.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <vector>
+
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 #include "engine/tweens/tweens.h"
 

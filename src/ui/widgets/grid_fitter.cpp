@@ -2,8 +2,8 @@
 
 namespace quarn {
 
-GridFit FitGrid(int fitType, double width, double height, int count, double spacing,
-                double padding, double ratio, bool freezeBaseAxis, double cellBase) {
+GridFit FitGrid(int fitType, double width, double height, int count, double spacing, double padding,
+                double ratio, bool freezeBaseAxis, double cellBase) {
   // A zero ratio or count would divide by zero: such a grid is left as it is.
   if (width < 1 || height < 1 || count < 1 || ratio <= 0) return {};
   const bool byWidth = fitType == GridFit::WidthControlsHeight;

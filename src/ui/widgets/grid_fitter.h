@@ -17,8 +17,8 @@ struct GridFit {
 
 /// With `freezeBaseAxis`, the cell keeps its `cellBase` along the fitted axis and the spacing
 /// takes up the rest, which needs at least two cells. Nothing fits an area under 1 pixel.
-GridFit FitGrid(int fitType, double width, double height, int count, double spacing,
-                double padding, double ratio, bool freezeBaseAxis, double cellBase);
+GridFit FitGrid(int fitType, double width, double height, int count, double spacing, double padding,
+                double ratio, bool freezeBaseAxis, double cellBase);
 
 /// `FitGrid` for QML: a grid binds its cell size and spacing to it.
 class GridFitter : public QObject {

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <QPointer>
-#include <QQuickItem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <QPointer>
+#include <QQuickItem>
 
 #include "engine/assets/asset_loader.h"
 
 namespace quarn {
 
 /// Items of one template made ahead and handed out again and again, for what comes and goes each
-/// second (bullets, labels). A free item is hidden; its parent's visibility doesn't matter. The pool never destroys what it made.
+/// second (bullets, labels). A free item is hidden; its parent's visibility doesn't matter. The
+/// pool never destroys what it made.
 class ItemPool : Pinned {
  public:
   using Initializer = std::function<void(QQuickItem& item)>;

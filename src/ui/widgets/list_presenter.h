@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QPointer>
-#include <QQuickItem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <QPointer>
+#include <QQuickItem>
 
 #include "core/log/log.h"
 #include "core/streams/stream.h"

@@ -19,9 +19,9 @@ class FailOnErrorLog final : public quarn::ILogSystem {
 
 bool IsFromQml(const QMessageLogContext& context, const QString& message) {
   const QString category = context.category ? QString(context.category) : QString();
-  return category.startsWith("qml") || category.startsWith("js") ||
-         category.startsWith("qt.qml") || category.startsWith("qt.quick") ||
-         message.contains(".qml:") || message.contains("qrc:/") || message.contains("<Unknown File>");
+  return category.startsWith("qml") || category.startsWith("js") || category.startsWith("qt.qml") ||
+         category.startsWith("qt.quick") || message.contains(".qml:") ||
+         message.contains("qrc:/") || message.contains("<Unknown File>");
 }
 
 /// A QML warning is a fault of the scene: it fails the test that caused it.

@@ -2,10 +2,10 @@
 
 #include <QPointer>
 
+#include "app/window/main_menu/main_menu_view.h"
 #include "battle/state/open_menu_system.h"
 #include "data/economy/wallet.h"
 #include "engine/assets/asset_loader.h"
-#include "app/window/main_menu/main_menu_view.h"
 #include "ui/widgets/button_click_system.h"
 
 namespace quarn {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QPointer>
-#include <QQuickItem>
 #include <functional>
 #include <string>
+
+#include <QPointer>
+#include <QQuickItem>
 
 #include "engine/assets/asset_loader.h"
 

@@ -6,17 +6,22 @@ SplashView {
     id: splash
     anchors.fill: parent
 
+    // Beside the moor in a wide window: its sky and its ground, drawn on.
     Rectangle {
         anchors.fill: parent
-        color: "#15121a"
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#1c1830" }
+            GradientStop { position: 0.45; color: "#4a2f5c" }
+            GradientStop { position: 0.6; color: "#3b2a4a" }
+            GradientStop { position: 0.7; color: "#15121a" }
+        }
     }
     Sprite {
-        // The moor keeps its shape: it covers the window, cut at the sides or the top.
+        // The moor keeps its shape and the window's height; the portrait window sees its middle third.
         address: "Ui/splash-moor"
-        width: Math.max(parent.width, parent.height * 540 / 960)
-        height: width * 960 / 540
+        height: parent.height
+        width: height * 1620 / 960
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
         fillMode: Image.Stretch
     }
     Column {

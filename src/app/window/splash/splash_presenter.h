@@ -2,11 +2,11 @@
 
 #include <QPointer>
 
+#include "app/window/splash/splash_view.h"
 #include "battle/state/open_menu_system.h"
 #include "core/loop/task_tracker_system.h"
 #include "core/loop/update_system.h"
 #include "engine/assets/asset_loader.h"
-#include "app/window/splash/splash_view.h"
 
 namespace quarn {
 
