@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/window/manual_scene.h"
+#include "app/window/notice/save_notices.h"
 #include "support/log_capture.h"
 
 namespace quarn {
@@ -96,6 +97,47 @@ TEST_F(Preload, LoadsOneAFrameLeavesOutWhatIsMissingAndServesTheRestFromItsCache
   std::unique_ptr<QQuickItem> item(_assets.Instantiate(badge, nullptr, false));
   EXPECT_TRUE(item);
   EXPECT_THAT(_log.Infos, ElementsAre("[AddressableLoadService] Load from cache: '" + badge + "'"));
+}
+
+}  // namespace
+}  // namespace quarn
+
+namespace quarn {
+namespace {
+
+TEST(Scene, ThePlayerIsToldWhatBecameOfADamagedSaveAndTheOkLetsTheNoticeGo) {
+  struct Case {
+    LoadedSave Loaded;
+    bool IsWritable;
+    std::vector<std::string> Titles;
+  };
+  const std::filesystem::path folder = "/data";
+  for (const Case& c : {
+           Case{{.Outcome = SaveLoadOutcome::Loaded}, true, {}},
+           Case{{.Outcome = SaveLoadOutcome::NewPlayer}, true, {}},
+           Case{{.Outcome = SaveLoadOutcome::RestoredPrevious, .SetAside = {folder / "GameSave.x"}},
+                true,
+                {"Your save was damaged"}},
+           Case{{.Outcome = SaveLoadOutcome::Unreadable},
+                false,
+                {"Your save was damaged", "Progress can't be saved"}},
+       }) {
+    ManualScene scene({.Width = 1080, .Height = 1920});
+    scene.Window.Window().show();
+    TellOfTheSave(*scene.Floor, c.Loaded, folder, c.IsWritable);
+    scene.Play(100);
+    std::vector<std::string> titles;
+    for (QQuickItem* notice : scene.Window.DialogLayer().childItems())
+      titles.push_back(notice->property("titleText").toString().toStdString());
+    EXPECT_EQ(titles, c.Titles);
+    if (titles.empty()) continue;
+    QQuickItem* ok = FindItem(*scene.Window.DialogLayer().childItems().back(), "ok");
+    ASSERT_TRUE(ok);
+    const QPointF center = ok->mapToScene({ok->width() / 2, ok->height() / 2});
+    QTest::mouseClick(&scene.Window.Window(), Qt::LeftButton, {}, center.toPoint());
+    scene.Play(100);
+    EXPECT_EQ(scene.Window.DialogLayer().childItems().size(), titles.size() - 1);
+  }
 }
 
 }  // namespace
