@@ -11,7 +11,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 #include <fmt/core.h>
 
 #include "app/window/frame_pulse.h"
@@ -20,10 +19,6 @@
 #include "core/random/guid.h"
 #include "data/game_data/load_game_data.h"
 #include "data/saves/game_save_file.h"
-
-Q_IMPORT_QML_PLUGIN(Brindlemoor_EnginePlugin)
-Q_IMPORT_QML_PLUGIN(Brindlemoor_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Brindlemoor_WindowPlugin)
 
 namespace {
 

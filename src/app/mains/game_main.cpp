@@ -6,7 +6,6 @@
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QtQml/qqmlextensionplugin.h>
 #include <fmt/core.h>
 
 #include "app/window/data_folder_lock.h"
@@ -23,10 +22,6 @@
 #include "data/saves/game_save_file.h"
 #include "engine/device/qt_http_client.h"
 #include "engine/device/qt_sound_adapter.h"
-
-Q_IMPORT_QML_PLUGIN(Brindlemoor_EnginePlugin)
-Q_IMPORT_QML_PLUGIN(Brindlemoor_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Brindlemoor_WindowPlugin)
 
 namespace {
 

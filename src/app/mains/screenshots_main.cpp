@@ -1,7 +1,6 @@
 // Writes a picture of every screen and dialog, in every language and at three window shapes, into
 // the folder named on the command line: for looking at the game without playing it.
 #include <QGuiApplication>
-#include <QtQml/qqmlextensionplugin.h>
 #include <fmt/core.h>
 
 #include "app/window/manual_scene.h"
@@ -9,10 +8,6 @@
 #include "app/window/notice/refusals.h"
 #include "app/window/notice/save_notices.h"
 #include "core/log/log_system.h"
-
-Q_IMPORT_QML_PLUGIN(Brindlemoor_EnginePlugin)
-Q_IMPORT_QML_PLUGIN(Brindlemoor_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Brindlemoor_WindowPlugin)
 
 namespace {
 

@@ -1,5 +1,12 @@
 #include "app/window/window_floor.h"
 
+#include <QtQml/qqmlextensionplugin.h>
+
+// The window's QML modules are static: whatever program has a window floor brings them along.
+Q_IMPORT_QML_PLUGIN(Brindlemoor_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Brindlemoor_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Brindlemoor_WindowPlugin)
+
 namespace quarn {
 
 SystemLanguage WindowFloor::StartLanguage() const {
