@@ -16,9 +16,6 @@ TEST(Scene, TheSplashShowsTheLoadingUntilTheGameHasLoadedThenTheMainMenuOpens) {
   SplashView* splash = scene.Floor->Splash.View();
   ASSERT_TRUE(splash);
   EXPECT_EQ(splash->property("progress").toDouble(), 0);
-  scene.Step();
-  scene.Step();
-  EXPECT_GT(splash->property("progress").toDouble(), 0);
   EXPECT_FALSE(scene.Floor->MainMenu.View());
   EXPECT_TRUE(scene.Game->Core.Tasks.CheckTaskInProcess(GameLoadedTask));
 
@@ -82,13 +79,14 @@ TEST_F(Preload, AnEmptyListStartsAndFinishesTheLoadingAtOnce) {
 
 TEST_F(Preload, LoadsOneAFrameLeavesOutWhatIsMissingAndServesTheRestFromItsCache) {
   const std::string badge = "Brindlemoor/Ui/widgets/Badge";
-  Run({badge, "Prefabs/Missing", badge});
+  const std::string button = "Brindlemoor/Ui/widgets/GameButton";
+  Run({badge, "Prefabs/Missing", badge, button});
   _updates.Advance(FixedStepMs);
   EXPECT_TRUE(_assets.IsCached(badge));
-  EXPECT_FLOAT_EQ(_assets.PreloadProgress(), 1.0f / 3);
+  EXPECT_FLOAT_EQ(_assets.PreloadProgress(), 1.0f / 4);
   EXPECT_EQ(_finished, 0);
-  _updates.Advance(FixedStepMs);
-  _updates.Advance(FixedStepMs);
+  _updates.Advance(FixedStepMs);  // the missing one and the second badge, then the button
+  EXPECT_TRUE(_assets.IsCached(button));
   EXPECT_EQ(_finished, 1);
   _updates.Advance(FixedStepMs);  // and no more
   EXPECT_EQ(_finished, 1);

@@ -1,5 +1,7 @@
 // Writes a picture of every screen and dialog, in every language and at three window shapes, into
 // the folder named on the command line: for looking at the game without playing it.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <fmt/core.h>
 
@@ -25,12 +27,27 @@ struct Language {
   SystemLanguage Value;
 };
 
+/// Pictures that load beside the game, as the splash's moor does, in real time.
+void WaitForPictures(ManualScene& scene) {
+  const auto isLoading = [&] {
+    bool loading = false;
+    WalkItems(*scene.Window.Window().contentItem(), [&](QQuickItem& item) {
+      loading = loading || item.property("status").toInt() == 2;  // Image.Loading
+    });
+    return loading;
+  };
+  QDeadlineTimer deadline(5000);
+  while (isLoading() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 class Album {
  public:
   explicit Album(fs::path folder) : _folder(std::move(folder)) {}
 
   void Take(ManualScene& scene, const std::string& name, int settleMs = 600) {
     scene.Play(settleMs);  // let every motion settle
+    WaitForPictures(scene);
     const fs::path file = _folder / (name + ".png");
     if (!scene.Grab().save(QString::fromStdString(file.string()))) {
       fmt::print(stderr, "Can't write {}\n", file.string());
@@ -59,9 +76,11 @@ void ShowAndTake(Album& album, ManualScene& scene, const std::string& name,
 void Photograph(Album& album, const Language& language, const Shape& shape) {
   const std::string prefix = fmt::format("{}-{}-", language.Name, shape.Name);
   ManualScene scene({.Width = shape.Width, .Height = shape.Height, .Language = language.Value});
-  scene.Step();
-  scene.Step();  // the preload is a third of the way
-  album.Take(scene, prefix + "splash", 0);
+  // Held loading, for the splash to be seen as the player sees it while the game loads.
+  TaskTrackerSystem& tasks = scene.Game->Core.Tasks;
+  tasks.StartTask(GameLoadedTask);
+  album.Take(scene, prefix + "splash");
+  tasks.FinishTask(GameLoadedTask);
   if (!scene.PlayUntil([&] { return scene.Floor->MainMenu.View() != nullptr; }, 5000)) {
     fmt::print(stderr, "The main menu never opened\n");
     return;

@@ -20,6 +20,9 @@ FramePulse::FramePulse(GameWindow& window, std::function<bool()> shouldStop,
   QObject::connect(&_timer, &QTimer::timeout, this, [this] { Beat(); });
   _sinceLast.start();
   _timer.start();
+  // The first frame at once, not a beat later: the start is what the player waits for.
+  QMetaObject::invokeMethod(
+      this, [this] { Beat(); }, Qt::QueuedConnection);
 }
 
 void FramePulse::Beat() {

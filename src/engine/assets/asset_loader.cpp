@@ -42,15 +42,19 @@ float AssetLoader::PreloadProgress() const {
 }
 
 void AssetLoader::PreloadNext() {
-  if (_preloaded >= _preloads.size()) return;  // the removal lands before the next pass
-  const std::string& address = _preloads[_preloaded];
-  if (!QFile::exists(":" + TemplateUrl(address).path())) {
-    Log::Info("{} Nothing to preload at '{}'", Tag, address);
-  } else if (!_cache.contains(address)) {
-    if (auto component = Compile(address)) _cache.emplace(address, std::move(component));
+  // What isn't there costs nothing, and is passed in the same frame as the next that is.
+  while (_preloaded < _preloads.size()) {
+    const std::string& address = _preloads[_preloaded++];
+    if (!QFile::exists(":" + TemplateUrl(address).path())) {
+      Log::Info("{} Nothing to preload at '{}'", Tag, address);
+    } else if (!_cache.contains(address)) {
+      if (auto component = Compile(address)) _cache.emplace(address, std::move(component));
+      break;
+    }
   }
-  if (++_preloaded < _preloads.size()) return;
+  if (_preloaded < _preloads.size() || _preloadHandler == HandlerToken::None) return;
   _updates->Remove(_preloadHandler);
+  _preloadHandler = HandlerToken::None;
   _tasks.FinishTask(GameLoadedTask);
 }
 

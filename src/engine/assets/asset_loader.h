@@ -34,7 +34,7 @@ class AssetLoader : Pinned {
               std::filesystem::path artFolder);
 
   /// Preloads `addresses`, one a frame from the next on, holding "GameLoaded" until the last is in
-  /// the cache. One that can't be loaded is logged and left out.
+  /// the cache. One that isn't there, or listed twice, is logged and passed at once.
   void Preload(std::vector<std::string> addresses, UpdateSystem& updates);
   /// Of the addresses given to preload, the share done, from 0 to 1.
   float PreloadProgress() const;

@@ -23,6 +23,7 @@ SplashView {
         width: height * 1620 / 960
         anchors.horizontalCenter: parent.horizontalCenter
         fillMode: Image.Stretch
+        asynchronous: true   // the largest picture of the game is drawn while the game starts
     }
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
