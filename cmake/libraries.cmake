@@ -8,3 +8,6 @@ find_package(utf8cpp REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(enet REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(lz4 REQUIRED IMPORTED_TARGET liblz4)
+
+# The window floors draw with Qt Quick; the plain floors never see it.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Quick Svg Multimedia Network Test)

@@ -1,20 +1,152 @@
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+
 #include <CLI/CLI.hpp>
+#include <QGuiApplication>
+#include <QIcon>
 #include <fmt/core.h>
 
+#include "app/window/data_folder_lock.h"
+#include "app/window/frame_pulse.h"
+#include "app/window/notice/notice.h"
+#include "app/window/notice/refusals.h"
+#include "app/window/notice/save_notices.h"
+#include "app/window/window_floor.h"
+#include "core/files/file_preferences.h"
+#include "core/files/user_folders.h"
+#include "core/log/log_system.h"
 #include "core/util/version.h"
+#include "data/game_data/load_game_data.h"
+#include "data/saves/game_save_file.h"
+#include "engine/device/qt_http_client.h"
+#include "engine/device/qt_sound_adapter.h"
 
 namespace {
 
-constexpr const char* NoWindowYet = "Brindlemoor has no window yet.";
+namespace fs = std::filesystem;
+using namespace quarn;
+
+std::atomic<bool> stopRequested = false;  // by a signal, for the next frame to act on
+
+void RequestStop(int) {
+  stopRequested = true;
+}
+
+bool HasDisplay() {
+  return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+/// What the game stands on, from the build's resources folder.
+struct Shipped {
+  fs::path Folder = ShippedResourcesFolder();
+  FolderResources Resources{Folder};
+  fs::path Art = Folder / "art";
+};
+
+/// Tells the player why the game can't go on, in the window, and waits for them to close it.
+int Refuse(GameWindow& window, const Shipped& shipped, const PlayerNotice& refusal) {
+  fmt::print(stderr, "{}\n{}\n", refusal.Title, refusal.Message);
+  TaskTrackerSystem tasks;
+  LocalizationManager texts(shipped.Resources, SystemLanguage::English);
+  AssetLoader assets(window.Engine(), tasks, texts, shipped.Art);
+  if (!ShowNotice(assets, window.DialogLayer(), refusal.Title, refusal.Message,
+                  [&window] { window.Window().close(); }))
+    return 1;
+  FramePulse pulse(
+      window, [] { return stopRequested.load(); }, [&window] { window.Window().close(); });
+  QGuiApplication::exec();
+  return 1;
+}
+
+int Play(const std::string& dataDir, const std::string& server, const DevSettings& dev) {
+  const Shipped shipped;
+  GameWindow window({.ArtFolder = shipped.Art, .FontFolder = shipped.Folder / "fonts"});
+  window.Window().setIcon(QIcon(QString::fromStdString((shipped.Art / "icon.svg").string())));
+  window.Window().show();
+
+  UserFolders folders;
+  try {
+    folders = FindUserFolders(dataDir);
+  } catch (const std::exception& error) {
+    return Refuse(window, shipped, NowhereToKeepTheGame(error.what()));
+  }
+  const DataFolderLock lock(folders.Data);
+  if (!lock.IsHeld()) {
+    return Refuse(
+        window, shipped,
+        lock.IsTakenByAnother() ? SecondCopy(folders.Data) : UnwritableDataFolder(folders.Data));
+  }
+  std::optional<GameDataProvider> gameData;
+  try {
+    gameData.emplace(LoadGameData(shipped.Resources));
+  } catch (const std::exception& error) {
+    return Refuse(window, shipped, UnreadableGameData(error.what()));
+  }
+
+  GameSaveFile saves(folders.Data);
+  const LoadedSave loaded = saves.Load();
+  FilePreferences preferences(folders.Config / "preferences.json");
+  QtSoundAdapter sound(shipped.Folder / "sounds");
+  QtHttpClient http;
+  const SystemClock clock;
+  ClientSetup setup{*gameData, clock, preferences, dev};
+  setup.CommandServer = {&http, server.empty() || server.ends_with('/') ? server : server + "/"};
+  setup.Saves = saves.IsWritable() ? &saves : nullptr;
+  setup.SavedGame = loaded.Save;
+  setup.Sound = &sound;
+
+  Client client(setup);
+  WindowFloor floor(client, window, {shipped.Resources, shipped.Art});
+  floor.Start();
+  TellOfTheSave(floor, loaded, folders.Data, saves.IsWritable());
+
+  FramePulse pulse(
+      window, [] { return stopRequested.load(); }, [&window] { window.Window().close(); });
+  QGuiApplication::exec();
+  client.Suspend();
+  preferences.Flush();
+  return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app("A two-player tower-defence game.", "brindlemoor");
-  app.set_version_flag("--version", fmt::format("Brindlemoor {}", quarn::AppVersion()));
-  app.footer(NoWindowYet);
+  CLI::App app("A two-player tower-defence game on the moor.", "brindlemoor");
+  app.set_version_flag("--version", fmt::format("Brindlemoor {}", AppVersion()));
+  std::string dataDir;
+  std::string server;
+  std::vector<std::string> devSwitches;
+  app.add_option("--data-dir", dataDir,
+                 "The folder for the save and preferences, in place of the XDG folders");
+  app.add_option("--server", server,
+                 "The command server's address; the game plays offline all the same");
+  app.add_option("--dev", devSwitches,
+                 "A developer switch, NAME or NAME=VALUE, such as OfflineMode or "
+                 "AdditionalHardMoney=100; may be given more than once")
+      ->allow_extra_args(false);
   CLI11_PARSE(app, argc, argv);
 
-  fmt::print("{}\n", NoWindowYet);
-  return 0;
+  DevSettings dev;
+  try {
+    dev = ParseDevSettings(devSwitches);
+  } catch (const std::invalid_argument& error) {
+    fmt::print(stderr, "brindlemoor: {}\n", error.what());
+    return 2;
+  }
+  if (!HasDisplay()) {
+    fmt::print(stderr,
+               "Brindlemoor needs a desktop to draw its window on, and found none (neither "
+               "DISPLAY nor WAYLAND_DISPLAY is set).\n");
+    return 1;
+  }
+
+  ConsoleLog log;
+  Log::Init(&log);
+  QGuiApplication qt(argc, argv);
+  QGuiApplication::setApplicationName("Brindlemoor");
+  std::signal(SIGTERM, RequestStop);
+  std::signal(SIGINT, RequestStop);
+  return Play(dataDir, server, dev);
 }

@@ -1,0 +1,145 @@
+// Writes a picture of every screen and dialog, in every language and at three window shapes, into
+// the folder named on the command line: for looking at the game without playing it.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <fmt/core.h>
+
+#include "app/window/manual_scene.h"
+#include "app/window/notice/notice.h"
+#include "app/window/notice/refusals.h"
+#include "app/window/notice/save_notices.h"
+#include "core/log/log_system.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quarn;
+
+struct Shape {
+  const char* Name;
+  int Width;
+  int Height;
+};
+
+struct Language {
+  const char* Name;
+  SystemLanguage Value;
+};
+
+/// Pictures that load beside the game, as the splash's moor does, in real time.
+void WaitForPictures(ManualScene& scene) {
+  const auto isLoading = [&] {
+    bool loading = false;
+    WalkItems(*scene.Window.Window().contentItem(), [&](QQuickItem& item) {
+      loading = loading || item.property("status").toInt() == 2;  // Image.Loading
+    });
+    return loading;
+  };
+  QDeadlineTimer deadline(5000);
+  while (isLoading() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+class Album {
+ public:
+  explicit Album(fs::path folder) : _folder(std::move(folder)) {}
+
+  void Take(ManualScene& scene, const std::string& name, int settleMs = 600) {
+    scene.Play(settleMs);  // let every motion settle
+    WaitForPictures(scene);
+    const fs::path file = _folder / (name + ".png");
+    if (!scene.Grab().save(QString::fromStdString(file.string()))) {
+      fmt::print(stderr, "Can't write {}\n", file.string());
+      ++_failures;
+    }
+    ++_taken;
+  }
+
+  int Taken() const { return _taken; }
+  int Failures() const { return _failures; }
+
+ private:
+  fs::path _folder;
+  int _taken = 0;
+  int _failures = 0;
+};
+
+void ShowAndTake(Album& album, ManualScene& scene, const std::string& name,
+                 const std::function<void()>& show) {
+  show();
+  album.Take(scene, name);
+  // Gone before the next one, as when the player presses OK.
+  for (QQuickItem* dialog : scene.Window.DialogLayer().childItems()) delete dialog;
+}
+
+void Photograph(Album& album, const Language& language, const Shape& shape) {
+  const std::string prefix = fmt::format("{}-{}-", language.Name, shape.Name);
+  ManualScene scene({.Width = shape.Width, .Height = shape.Height, .Language = language.Value});
+  // Held loading, for the splash to be seen as the player sees it while the game loads.
+  TaskTrackerSystem& tasks = scene.Game->Core.Tasks;
+  tasks.StartTask(GameLoadedTask);
+  album.Take(scene, prefix + "splash");
+  tasks.FinishTask(GameLoadedTask);
+  if (!scene.PlayUntil([&] { return scene.Floor->MainMenu.View() != nullptr; }, 5000)) {
+    fmt::print(stderr, "The main menu never opened\n");
+    return;
+  }
+  const std::pair<MenuType, const char*> tabs[] = {{MenuType::Main, "menu-battle"},
+                                                   {MenuType::Shop, "menu-shop"},
+                                                   {MenuType::Deck, "menu-deck"}};
+  for (const auto& [menu, name] : tabs) {
+    scene.Game->State.Menus.Open(menu);
+    album.Take(scene, prefix + name);
+  }
+  scene.Game->State.Menus.Open(MenuType::Main);
+  WindowFloor& floor = *scene.Floor;
+  const fs::path folder = "/home/player/.local/share/brindlemoor";
+  ShowAndTake(album, scene, prefix + "notice-save-restored", [&] {
+    TellOfTheSave(floor,
+                  {.Outcome = SaveLoadOutcome::RestoredPrevious,
+                   .SetAside = {folder / "GameSave.unreadable-1"}},
+                  folder, true);
+  });
+  ShowAndTake(album, scene, prefix + "notice-save-lost", [&] {
+    TellOfTheSave(floor, {.Outcome = SaveLoadOutcome::Unreadable}, folder, true);
+  });
+  ShowAndTake(album, scene, prefix + "notice-save-unwritable",
+              [&] { TellOfTheSave(floor, {.Outcome = SaveLoadOutcome::Loaded}, folder, false); });
+  const std::pair<PlayerNotice, const char*> refusals[] = {
+      {SecondCopy(folder), "refusal-second-copy"},
+      {UnreadableGameData("GameData/Runtime/Towers: the record 'tower.fire': Damage: not a number"),
+       "refusal-game-data"}};
+  for (const auto& [refusal, name] : refusals) {
+    ShowAndTake(album, scene, prefix + name, [&] {
+      ShowNotice(floor.Assets, scene.Window.DialogLayer(), refusal.Title, refusal.Message);
+    });
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    fmt::print(stderr, "Usage: brindlemoor-screenshots FOLDER\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  ErrorsOnlyLog log;
+  Log::Init(&log);
+  QGuiApplication qt(argc, argv);
+  const fs::path folder = argv[1];
+  std::error_code error;
+  fs::create_directories(folder, error);
+
+  Album album(folder);
+  for (const Language& language :
+       {Language{"en", SystemLanguage::English}, Language{"ru", SystemLanguage::Russian}}) {
+    for (const Shape& shape :
+         {Shape{"540x960", 540, 960}, Shape{"wide", 960, 600}, Shape{"tall", 540, 1200}})
+      Photograph(album, language, shape);
+  }
+  fmt::print("{} screenshots in {}\n", album.Taken() - album.Failures(), folder.string());
+  return album.Failures() == 0 ? 0 : 1;
+}

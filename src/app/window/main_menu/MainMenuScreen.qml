@@ -1,0 +1,85 @@
+import QtQuick
+import Brindlemoor.Ui
+import Brindlemoor.Window
+
+MainMenuView {
+    id: menu
+    anchors.fill: parent
+
+    // MenuType numbers
+    readonly property int mainTab: 1
+    readonly property int deckTab: 4
+    readonly property int shopTab: 5
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#2b2038" }
+            GradientStop { position: 0.6; color: Theme.slate }
+            GradientStop { position: 1; color: Theme.peat }
+        }
+    }
+    SafeArea {
+        HeaderBar {
+            id: header
+            width: parent.width
+
+            Counter {
+                objectName: "counter.soft"
+                icon: "Sprites/Items/soft"
+                gameText: menu.softText
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Counter {
+                objectName: "counter.hard"
+                icon: "Sprites/Items/hard"
+                gameText: menu.hardText
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+
+        // The page of the current tab; its screens go in here.
+        Item {
+            objectName: "page"
+            anchors.top: header.bottom
+            anchors.bottom: tabs.top
+            width: parent.width
+
+            Sprite {
+                address: "Ui/emblem"
+                width: 160
+                height: 160
+                anchors.centerIn: parent
+                opacity: 0.25
+            }
+        }
+
+        TabBar {
+            id: tabs
+            width: parent.width
+            anchors.bottom: parent.bottom
+
+            TabButton {
+                objectName: "tab.shop"
+                textKey: "window.tab.shop"
+                icon: "Ui/tab-shop"
+                current: menu.currentTab === menu.shopTab
+
+            }
+            TabButton {
+                objectName: "tab.battle"
+                textKey: "window.tab.battle"
+                icon: "Ui/tab-battle"
+                current: menu.currentTab === menu.mainTab
+
+            }
+            TabButton {
+                objectName: "tab.deck"
+                textKey: "window.tab.deck"
+                icon: "Ui/tab-deck"
+                current: menu.currentTab === menu.deckTab
+
+            }
+        }
+    }
+}

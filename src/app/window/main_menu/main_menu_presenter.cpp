@@ -1,0 +1,53 @@
+#include "app/window/main_menu/main_menu_presenter.h"
+
+#include "engine/window/game_window.h"
+#include "ui/widgets/list_presenter.h"
+
+namespace quarn {
+namespace {
+
+bool IsTabMenu(MenuType menu) {
+  return menu == MenuType::Main || menu == MenuType::Deck || menu == MenuType::Shop;
+}
+
+QString AmountText(const Wallet& wallet, const std::string& itemId) {
+  const auto item = wallet.find(itemId);
+  return QString::number(item == wallet.end() ? 0 : item->second.Amount);
+}
+
+}  // namespace
+
+MainMenuPresenter::MainMenuPresenter(OpenMenuSystem& menus, AssetLoader& assets,
+                                     ButtonClickSystem& clicks, const Wallet& wallet,
+                                     QQuickItem& layer)
+    : _menus(menus), _assets(assets), _clicks(clicks), _wallet(wallet), _layer(layer) {}
+
+void MainMenuPresenter::Start() {
+  _opening = _menus.Opening().Subscribe([this](MenuType menu) { Follow(menu); });
+}
+
+void MainMenuPresenter::Follow(MenuType menu) {
+  if (!IsTabMenu(menu)) {
+    if (_view) _view->deleteLater();
+    _view.clear();
+    return;
+  }
+  if (!_view) Make();
+  if (_view)
+    _view->Show(static_cast<int>(menu), AmountText(_wallet, "item.soft"),
+                AmountText(_wallet, "item.hard"));
+}
+
+void MainMenuPresenter::Make() {
+  QQuickItem* item = _assets.Instantiate(Address, &_layer, /*withLocalizedText=*/true);
+  _view = item ? FindView<MainMenuView>(*item) : nullptr;
+  if (!_view) return;
+  const std::pair<const char*, MenuType> tabs[] = {
+      {"tab.shop", MenuType::Shop}, {"tab.battle", MenuType::Main}, {"tab.deck", MenuType::Deck}};
+  for (const auto& [name, tabMenu] : tabs) {
+    if (auto* button = qobject_cast<ButtonView*>(FindItem(*_view, name)))
+      _clicks.Set(*button, [this, target = tabMenu] { _menus.Open(target); });
+  }
+}
+
+}  // namespace quarn

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QImage>
+
+#include "app/window/window_floor.h"
+#include "core/device/clock.h"
+
+namespace quarn {
+
+/// What a scene on a manual clock chooses.
+struct ManualSceneOptions {
+  int Width = 540;
+  int Height = 960;
+  SystemLanguage Language = SystemLanguage::English;
+  std::uint64_t Seed = 1;
+  std::function<void(ClientSetup&)> EditSetup;
+};
+
+/// The whole game in its window, on the shipped data, with time that passes only when told: for
+/// tests, screenshots and benchmarks. Nothing is saved.
+class ManualScene : Pinned {
+ public:
+  static constexpr int FrameMs = FixedStepMs;
+
+  explicit ManualScene(const ManualSceneOptions& options = {});
+  ~ManualScene();
+
+  /// One frame: the window's events are handled, then the clock, the game and the animations move.
+  void Step(int ms = FrameMs);
+  /// Frames until `ms` have passed.
+  void Play(int ms);
+  /// Frames until `isDone`; false if `limitMs` pass first.
+  [[nodiscard]] bool PlayUntil(const std::function<bool()>& isDone, int limitMs);
+
+  QImage Grab() { return Window.Grab(); }
+
+  const std::filesystem::path ResourcesFolder = ShippedResourcesFolder();
+  FolderResources Resources{ResourcesFolder};
+  GameDataProvider GameData;
+  ManualClock Clock{1'700'000'000'000};
+  MemoryPreferences Preferences;
+  GameWindow Window;
+  std::unique_ptr<ClientSetup> Setup;
+  std::unique_ptr<Client> Game;
+  std::unique_ptr<WindowFloor> Floor;
+};
+
+}  // namespace quarn

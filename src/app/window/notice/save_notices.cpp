@@ -1,0 +1,33 @@
+#include "app/window/notice/save_notices.h"
+
+#include "app/window/notice/notice.h"
+
+namespace quarn {
+namespace {
+
+std::string Replace(std::string text, std::string_view with) {
+  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, with);
+  return text;
+}
+
+}  // namespace
+
+void TellOfTheSave(WindowFloor& floor, const LoadedSave& loaded,
+                   const std::filesystem::path& saveFolder, bool isWritable) {
+  const LocalizationManager& texts = floor.Texts;
+  const auto show = [&](std::string_view title, std::string_view body,
+                        const std::filesystem::path& where) {
+    ShowNotice(floor.Assets, floor.Window.DialogLayer(), texts.Get(title),
+               Replace(texts.Get(body), where.string()));
+  };
+  if (loaded.Outcome == SaveLoadOutcome::RestoredPrevious && !loaded.SetAside.empty()) {
+    show("window.notice.save_damaged.title", "window.notice.save_restored.body",
+         loaded.SetAside.front());
+  } else if (loaded.Outcome == SaveLoadOutcome::Unreadable) {
+    show("window.notice.save_damaged.title", "window.notice.save_lost.body", saveFolder);
+  }
+  if (!isWritable)
+    show("window.notice.save_unwritable.title", "window.notice.save_unwritable.body", saveFolder);
+}
+
+}  // namespace quarn

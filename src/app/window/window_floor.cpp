@@ -1,0 +1,33 @@
+#include "app/window/window_floor.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+// The window's QML modules are static: whatever program has a window floor brings them along.
+Q_IMPORT_QML_PLUGIN(Brindlemoor_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Brindlemoor_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Brindlemoor_WindowPlugin)
+
+namespace quarn {
+
+SystemLanguage WindowFloor::StartLanguage() const {
+  const int chosen = Game.Data.Account.Language;
+  return chosen < 0 ? SystemLanguage::English : static_cast<SystemLanguage>(chosen);
+}
+
+void WindowFloor::Start() {
+  std::map<QString, QString> icons;
+  for (const ItemEntity& item : Game.Data.GameData.Items)
+    icons.emplace(QString::fromStdString(item.Id), QString::fromStdString(item.IconAddress));
+  Window.Display().SetItemIcons(std::move(icons));
+
+  // Screens listen first: the client opens the splash as it starts.
+  Splash.Start(Game.Core.Updates);
+  MainMenu.Start();
+  Assets.Preload(Game.Data.Settings.AssetSettings.PreloadCacheAddresses, Game.Core.Updates);
+  Game.Start();
+  // Added last, so it runs first in each frame: taps are handled before anything acts on them.
+  Game.Core.Updates.Add([this] { Input.Update(); });
+  Window.SetFrameHandler([this](int elapsedMs) { Game.Advance(elapsedMs); });
+}
+
+}  // namespace quarn

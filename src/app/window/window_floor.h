@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/client/client.h"
+#include "app/window/main_menu/main_menu_presenter.h"
+#include "app/window/splash/splash_presenter.h"
+#include "core/device/resources.h"
+#include "core/localization/localization_manager.h"
+#include "core/loop/input_system.h"
+#include "engine/assets/asset_loader.h"
+#include "engine/input/pointer_input.h"
+#include "engine/window/game_window.h"
+#include "ui/widgets/button_click_system.h"
+
+namespace quarn {
+
+/// What the window's floor stands on besides the client.
+struct WindowSetup {
+  const IResources& Resources;  // the texts of every language
+  std::filesystem::path ArtFolder;
+};
+
+/// The game's window and everything drawn in it, over one client. `Start` wires it to the client
+/// and starts the client, in the order the splash needs.
+struct WindowFloor : Pinned {
+  WindowFloor(Client& game, GameWindow& window, const WindowSetup& setup)
+      : Game(game), Window(window), Setup(setup) {}
+
+  /// Hands the window's frames to the client, preloads, and starts the client behind the splash.
+  void Start();
+
+  Client& Game;
+  GameWindow& Window;
+  const WindowSetup Setup;
+
+  LocalizationManager Texts{Setup.Resources, StartLanguage()};
+  InputSystem Input;
+  PointerInput Pointer{Window.Window(), Input};
+  AssetLoader Assets{Window.Engine(), Game.Core.Tasks, Texts, Setup.ArtFolder};
+  ButtonClickSystem Clicks{Game.State.Sound};
+
+  // Screens, each a presenter that follows the opened menu
+  SplashPresenter Splash{Game.State.Menus, Game.Core.Tasks, Assets, Window.ScreenLayer()};
+  MainMenuPresenter MainMenu{Game.State.Menus, Assets, Clicks, Game.Data.Account.Wallet,
+                             Window.ScreenLayer()};
+
+ private:
+  SystemLanguage StartLanguage() const;
+};
+
+}  // namespace quarn

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include "core/localization/localization_manager.h"
+
+namespace quarn {
+
+/// Fills every visible text below `root`, `root` included, that names a key: an item with a
+/// `textKey` property gets the key's text, in the current language, as its `gameText`.
+void FillLocalizedTexts(QQuickItem& root, const LocalizationManager& texts);
+
+}  // namespace quarn

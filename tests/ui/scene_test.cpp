@@ -1,0 +1,142 @@
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include "app/window/manual_scene.h"
+#include "app/window/notice/save_notices.h"
+#include "support/log_capture.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Scene, TheSplashShowsTheLoadingUntilTheGameHasLoadedThenTheMainMenuOpens) {
+  LogCapture log;
+  ManualScene scene;
+  SplashView* splash = scene.Floor->Splash.View();
+  ASSERT_TRUE(splash);
+  EXPECT_EQ(splash->property("progress").toDouble(), 0);
+  EXPECT_FALSE(scene.Floor->MainMenu.View());
+  EXPECT_TRUE(scene.Game->Core.Tasks.CheckTaskInProcess(GameLoadedTask));
+
+  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->MainMenu.View(); }, 2000));
+  EXPECT_FALSE(scene.Game->Core.Tasks.CheckTaskInProcess(GameLoadedTask));
+  scene.Step();
+  EXPECT_FALSE(scene.Floor->Splash.View());
+  EXPECT_EQ(scene.Window.ScreenLayer().childItems().size(), 1);  // the splash has gone
+  EXPECT_EQ(scene.Floor->MainMenu.View()->CurrentTab(), static_cast<int>(MenuType::Main));
+}
+
+TEST(Scene, ATabPressedOpensItsMenu) {
+  ManualScene scene({.Width = 1080, .Height = 1920});
+  scene.Window.Window().show();
+  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->MainMenu.View(); }, 2000));
+  std::vector<MenuType> opened;
+  const Subscription listening =
+      scene.Game->State.Menus.Opened().Subscribe([&](MenuType menu) { opened.push_back(menu); });
+  for (const char* tab : {"tab.shop", "tab.deck", "tab.battle"}) {
+    QQuickItem* button = FindItem(*scene.Floor->MainMenu.View(), tab);
+    ASSERT_TRUE(button) << tab;
+    const QPointF center = button->mapToScene({button->width() / 2, button->height() / 2});
+    QTest::mouseClick(&scene.Window.Window(), Qt::LeftButton, {}, center.toPoint());
+    scene.Play(200);
+  }
+  EXPECT_THAT(opened, ElementsAre(MenuType::Shop, MenuType::Deck, MenuType::Main));
+  EXPECT_EQ(scene.Floor->MainMenu.View()->CurrentTab(), static_cast<int>(MenuType::Main));
+}
+
+TEST(Scene, TextsAreInThePlayersLanguage) {
+  ManualScene scene({.Language = SystemLanguage::Russian});
+  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->MainMenu.View(); }, 2000));
+  QQuickItem* shop = FindItem(*scene.Floor->MainMenu.View(), "tab.shop");
+  ASSERT_TRUE(shop);
+  EXPECT_EQ(shop->property("gameText").toString(), "Лавка");
+}
+
+/// The preload by itself, on a loop and a task tracker of its own.
+class Preload : public testing::Test {
+ protected:
+  void Run(std::vector<std::string> addresses) {
+    _listening = _tasks.TaskFinished().Subscribe([this](std::string_view) { ++_finished; });
+    _assets.Preload(std::move(addresses), _updates);
+  }
+
+  LogCapture _log;
+  ManualScene _scene;  // for its engine and texts
+  TaskTrackerSystem _tasks;
+  UpdateSystem _updates;
+  AssetLoader _assets{_scene.Window.Engine(), _tasks, _scene.Floor->Texts,
+                      _scene.ResourcesFolder / "art"};
+  int _finished = 0;
+  Subscription _listening;
+};
+
+TEST_F(Preload, AnEmptyListStartsAndFinishesTheLoadingAtOnce) {
+  Run({});
+  EXPECT_EQ(_finished, 1);
+  EXPECT_FALSE(_tasks.CheckTaskInProcess(GameLoadedTask));
+}
+
+TEST_F(Preload, LoadsOneAFrameLeavesOutWhatIsMissingAndServesTheRestFromItsCache) {
+  const std::string badge = "Brindlemoor/Ui/widgets/Badge";
+  const std::string button = "Brindlemoor/Ui/widgets/GameButton";
+  Run({badge, "Prefabs/Missing", badge, button});
+  _updates.Advance(FixedStepMs);
+  EXPECT_TRUE(_assets.IsCached(badge));
+  EXPECT_FLOAT_EQ(_assets.PreloadProgress(), 1.0f / 4);
+  EXPECT_EQ(_finished, 0);
+  _updates.Advance(FixedStepMs);  // the missing one and the second badge, then the button
+  EXPECT_TRUE(_assets.IsCached(button));
+  EXPECT_EQ(_finished, 1);
+  _updates.Advance(FixedStepMs);  // and no more
+  EXPECT_EQ(_finished, 1);
+
+  _log.Infos.clear();
+  std::unique_ptr<QQuickItem> item(_assets.Instantiate(badge, nullptr, false));
+  EXPECT_TRUE(item);
+  EXPECT_THAT(_log.Infos, ElementsAre("[AddressableLoadService] Load from cache: '" + badge + "'"));
+}
+
+}  // namespace
+}  // namespace quarn
+
+namespace quarn {
+namespace {
+
+TEST(Scene, ThePlayerIsToldWhatBecameOfADamagedSaveAndTheOkLetsTheNoticeGo) {
+  struct Case {
+    LoadedSave Loaded;
+    bool IsWritable;
+    std::vector<std::string> Titles;
+  };
+  const std::filesystem::path folder = "/data";
+  for (const Case& c : {
+           Case{{.Outcome = SaveLoadOutcome::Loaded}, true, {}},
+           Case{{.Outcome = SaveLoadOutcome::NewPlayer}, true, {}},
+           Case{{.Outcome = SaveLoadOutcome::RestoredPrevious, .SetAside = {folder / "GameSave.x"}},
+                true,
+                {"Your save was damaged"}},
+           Case{{.Outcome = SaveLoadOutcome::Unreadable},
+                false,
+                {"Your save was damaged", "Progress can't be saved"}},
+       }) {
+    ManualScene scene({.Width = 1080, .Height = 1920});
+    scene.Window.Window().show();
+    TellOfTheSave(*scene.Floor, c.Loaded, folder, c.IsWritable);
+    scene.Play(100);
+    std::vector<std::string> titles;
+    for (QQuickItem* notice : scene.Window.DialogLayer().childItems())
+      titles.push_back(notice->property("titleText").toString().toStdString());
+    EXPECT_EQ(titles, c.Titles);
+    if (titles.empty()) continue;
+    QQuickItem* ok = FindItem(*scene.Window.DialogLayer().childItems().back(), "ok");
+    ASSERT_TRUE(ok);
+    const QPointF center = ok->mapToScene({ok->width() / 2, ok->height() / 2});
+    QTest::mouseClick(&scene.Window.Window(), Qt::LeftButton, {}, center.toPoint());
+    scene.Play(100);
+    EXPECT_EQ(scene.Window.DialogLayer().childItems().size(), titles.size() - 1);
+  }
+}
+
+}  // namespace
+}  // namespace quarn
