@@ -97,8 +97,8 @@ class Watcher {
 template <class Enum>
 std::set<Enum> AllOf(std::initializer_list<Enum> except = {}) {
   std::set<Enum> all;
-  for (int number = 0; number < detail::NamedConstants && !EnumName(static_cast<Enum>(number)).empty();
-       ++number) {
+  for (int number = 0;
+       number < detail::NamedConstants && !EnumName(static_cast<Enum>(number)).empty(); ++number) {
     all.insert(static_cast<Enum>(number));
   }
   for (const Enum value : except) all.erase(value);
