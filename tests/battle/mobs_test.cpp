@@ -47,6 +47,27 @@ TEST(MobMovement, InCoopAMobOnTheSharedRowLeaksFromItsOwnBoardOnly) {
   EXPECT_EQ(battle.Enemy().LifeCount, 9);
 }
 
+TEST(MobMovement, WhenBothBoardsLoseTheirLastLifeInOneStepEachSeatLosesEveryOtherStep) {
+  std::vector<bool> ownLost;
+  for (const int waitSteps : {0, 1, 2, 3}) {
+    TestBattle battle;
+    battle.Advance(TestClient::FrameMs * waitSteps);
+    battle.Own().LifeCount = 1;
+    battle.Enemy().LifeCount = 1;
+    PlaceAtEnd(battle, battle.Own(), "mob.small");
+    PlaceAtEnd(battle, battle.Enemy(), "mob.small");
+
+    battle.Advance(TestClient::FrameMs);
+    const MatchContext& match = battle.Data.Match.GetContext();
+    ASSERT_TRUE(match.Is(BattleStatus::Finished));
+    ownLost.push_back(match.Winner == battle.Enemy().PlayerId);
+  }
+  // Whichever board is walked first loses, and the first board changes with each step.
+  EXPECT_EQ(std::ranges::count(ownLost, true), 2);
+  EXPECT_NE(ownLost[0], ownLost[1]);
+  EXPECT_NE(ownLost[1], ownLost[2]);
+}
+
 /// Shows one board, and remembers what it was told.
 struct RecordingPresenter final : IMobPresenter {
   explicit RecordingPresenter(bool isEnemy) : _isEnemy(isEnemy) {}

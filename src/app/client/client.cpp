@@ -71,6 +71,7 @@ void Client::AddCommandHandlers() {
   Commands.Completed.AddHandler(lifecycle.Finish);
   Commands.Completed.AddHandler(Commands.Received);
   Commands.Completed.AddHandler(Battle.Waves);
+  Commands.Completed.AddHandler(Battle.TowerSpawner);
   Commands.Completed.AddHandler(Meta.BattleAnalytics);
   Commands.Sync.AddHandler(Battle.Neighbors);
   // Quests and the battle pass.

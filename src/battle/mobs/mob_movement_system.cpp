@@ -1,11 +1,22 @@
 #include "battle/mobs/mob_movement_system.h"
 
+#include <algorithm>
+
 #include "battle/mobs/own_mobs.h"
+#include "core/loop/update_system.h"
 
 namespace quarn {
 
 // Each board walks its own list: in co-op the partner's mobs on the shared row leak from the
 // partner's board, not from this one.
+
+// The first hit that takes a player's last life ends the battle, so when both boards lose their
+// last life in the same step, the board walked first would always lose. The rules don't decide
+// such a tie; the boards take turns going first, one fixed step each.
+bool MobMovementSystem::IsWalkedBackwards() const {
+  const BattleContext* own = _match.GetOwnContext();
+  return own && (_time.GetBattleTime(*own) / FixedStepMs) % 2 != 0;
+}
 
 void MobMovementSystem::PresenterStep() {
   const MatchContext& match = _match.GetContext();
@@ -16,7 +27,9 @@ void MobMovementSystem::PresenterStep() {
     return;
   }
   const bool isHost = own->IsHost;
-  for (IMobPresenter* presenter : _presenters) CheckBoard(*presenter, isHost);
+  std::vector<IMobPresenter*> presenters = _presenters;
+  if (IsWalkedBackwards()) std::ranges::reverse(presenters);
+  for (IMobPresenter* presenter : presenters) CheckBoard(*presenter, isHost);
 }
 
 void MobMovementSystem::CheckBoard(IMobPresenter& presenter, bool isHost) {
@@ -38,7 +51,9 @@ void MobMovementSystem::CheckBoard(IMobPresenter& presenter, bool isHost) {
 }
 
 void MobMovementSystem::HeadlessStep() {
-  for (BattleContext* board : _match.GetBattleContexts()) {
+  std::vector<BattleContext*> boards = _match.GetBattleContexts();
+  if (IsWalkedBackwards()) std::ranges::reverse(boards);
+  for (BattleContext* board : boards) {
     if (!_match.GetContext().Is(BattleStatus::InBattle)) return;
     for (const auto& mob : GetOwnAliveMobs(*board, _time.GetBattleTime(*board))) {
       if (Contains(board->LocalCache.InactiveMobs, mob->Guid)) continue;

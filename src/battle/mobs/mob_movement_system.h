@@ -40,6 +40,8 @@ class MobMovementSystem {
   void PresenterStep();
   void CheckBoard(IMobPresenter& presenter, bool isHost);
   void HeadlessStep();
+  /// Whether this step walks the boards last to first.
+  bool IsWalkedBackwards() const;
 
   /// Whether the mob stands on the last cell of the board's path.
   bool IsAtEnd(const BattleContext& board, const MobModel& mob, PathCell& cell) const;

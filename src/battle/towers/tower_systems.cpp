@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/match/match_records.h"
 #include "core/log/log.h"
 
 namespace quarn {
@@ -28,6 +29,14 @@ std::pair<int, int> FindFreeTile(const BattleContext& board, RandomService& rand
 }
 
 }  // namespace
+
+void SpawnTowerSystem::HandleRpcCommandCompleted(const RpcCommandData& record) {
+  const auto* join = record.As<ConnectToBattleCommandData>();
+  if (!join) return;
+  // Apart from the board's own generator, which starts from the same seed: the two sequences must
+  // not walk in step. Unsigned, so that the mix wraps.
+  _tiles.SetSeed(static_cast<int>(static_cast<unsigned>(join->Seed) * 2654435761U >> 1));
+}
 
 void SpawnTowerSystem::SpawnTower(bool isEnemy) {
   const BattleContext* side = _match.GetSide(isEnemy);

@@ -33,6 +33,10 @@ class SpawnTowerSystem {
   void SpawnTower(bool isEnemy);
   void SpawnTower(std::string_view towerId, bool isEnemy);
 
+  /// Restarts the tile draws from each join's seed, so that where towers go depends on the battle
+  /// alone and not on how many towers the battles before it built.
+  void HandleRpcCommandCompleted(const RpcCommandData& record);
+
  private:
   const MatchContextProvider& _match;
   const SpawnTowerRpcService& _placement;
