@@ -27,6 +27,10 @@ Simulator::Simulator(const GameDataProvider& gameData)
       Battles({gameData, Game.Data.Match, Game.Data.Maps, Game.Core.Random, Game.Core.Guids,
                Game.Net.Invoker, Game.Commands.Connection, Time, Loop}) {
   Game.Start();
+  // The new player's first quests and shop are drawn in the first steps, from the generator that
+  // the bots use too: drawn here, before any battle, they can't make the first battle unlike the
+  // rest.
+  for (int step = 0; step < 20; ++step) Loop.Increment(100);
   _counting = Game.Commands.Received.Stream.Subscribe([this](const RpcCommandData& record) {
     if (!record.Is<CloseBattleCommandData>()) ++_commands;  // that one ends the battle before
   });
