@@ -84,10 +84,14 @@ bool BattleCalculationSystem::IsUnderWay() const {
 }
 
 void BattleCalculationSystem::ShowEverything() {
+  ShowEveryActor(_tools.Match);
+}
+
+void ShowEveryActor(const MatchContextProvider& match) {
   const auto show = [](auto& actors) {
     for (const auto& actor : actors) actor->IsSpawned = true;
   };
-  for (BattleContext* board : _tools.Match.GetBattleContexts()) {
+  for (BattleContext* board : match.GetBattleContexts()) {
     show(board->SpawnedMobs);
     show(board->SpawnedTowers);
     show(board->Spikes);

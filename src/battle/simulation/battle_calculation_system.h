@@ -45,6 +45,9 @@ class BattleCalculationSystem {
   Tools _tools;
 };
 
+/// Does a screen's work without one: every tower, mob, mine and spike has its view at once.
+void ShowEveryActor(const MatchContextProvider& match);
+
 /// The nickname that the first bot plays under.
 inline constexpr const char* SimulatedPlayerName = "Moorhen";
 
