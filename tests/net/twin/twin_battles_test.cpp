@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "net/twin/twin_rig.h"
 
@@ -15,7 +15,25 @@ struct TwinOutcome {
   bool Finished = false;
   std::string Divergence;  // the first, at a moment when nothing was in flight
   int DivergedAtMs = -1;
+  int WorstClockGapMs = 0;  // between the two devices' battle clocks
 };
+
+/// How far apart the devices' battle clocks stand, in ms.
+int ClockGap(TwinRig& rig) {
+  const BattleContext* first = rig.First->Data.Match.GetOwnContext();
+  const BattleContext* second = rig.Second->Data.Match.GetBattleContext(first->PlayerId);
+  if (!second || !MatchOf(*rig.First).Is(BattleStatus::InBattle) ||
+      !MatchOf(*rig.Second).Is(BattleStatus::InBattle))
+    return 0;
+  return std::abs(rig.First->Data.Time.GetBattleTime(*first) -
+                  rig.Second->Data.Time.GetBattleTime(*second));
+}
+
+/// What the link may put between the two clocks: the start's way from host to guest.
+int AllowedGapMs(const TwinOptions& options) {
+  return options.First.DelayMs + options.First.JitterMs + options.Second.DelayMs +
+         options.Second.JitterMs + 2 * TestClient::FrameMs;
+}
 
 TwinOutcome PlayBattle(const TwinOptions& options, BattleType type) {
   TwinRig rig(options);
@@ -26,20 +44,12 @@ TwinOutcome PlayBattle(const TwinOptions& options, BattleType type) {
 
   for (int ms = 0; ms < BattleLimitMs && !rig.AreFinished(); ms += TestClient::FrameMs) {
     rig.Step(TestClient::FrameMs);
+    outcome.WorstClockGapMs = std::max(outcome.WorstClockGapMs, ClockGap(rig));
     if (!outcome.Divergence.empty() || !rig.Room.IsQuiet()) continue;
     outcome.Divergence = rig.Difference();
     if (!outcome.Divergence.empty()) outcome.DivergedAtMs = ms;
   }
   outcome.Finished = rig.AreFinished();
-  if (std::getenv("TWIN_DEBUG")) {
-    const BattleContext* own = rig.First->Data.Match.GetOwnContext();
-    for (const BattleContext* b : rig.First->Data.Match.GetBattleContexts())
-      std::printf("board host %d bot %d damage %d lives %d killed %d towers %zu synced %d\n", b->IsHost, b->IsBot, b->DamageDone, b->LifeCount, b->KilledMobs, b->SpawnedTowers.size(), b->SpawnedTowers.empty() ? -1 : (int)b->SpawnedTowers[0]->IsSynced);
-    std::printf("battle time %d towers %zu mobs %zu lives %d status %d wave %d\n",
-                rig.First->Data.Time.GetBattleTime(*own), own->SpawnedTowers.size(),
-                own->SpawnedMobs.size(), own->LifeCount, (int)MatchOf(*rig.First).Status.Value(),
-                MatchOf(*rig.First).CurrentWaveSegment);
-  }
   if (outcome.Finished) (void)rig.RunUntil([&] { return rig.Room.IsQuiet(); }, 5000);
   if (outcome.Divergence.empty()) outcome.Divergence = rig.Difference();
   return outcome;
@@ -71,6 +81,7 @@ TEST(TwinBattles, TwoDevicesOnAnEvenLinkAgreeThroughAPvpBattle) {
   ASSERT_TRUE(outcome.Started);
   EXPECT_TRUE(outcome.Finished);
   EXPECT_EQ(outcome.Divergence, "") << "at " << outcome.DivergedAtMs << " ms";
+  EXPECT_LE(outcome.WorstClockGapMs, AllowedGapMs({}));
 }
 
 TEST(TwinBattles, SeededBattlesOverADelayedLinkWithClocksApartAgree) {
@@ -81,14 +92,16 @@ TEST(TwinBattles, SeededBattlesOverADelayedLinkWithClocksApartAgree) {
     const BattleType type = i % 2 == 0 ? BattleType::ClassicPvp : BattleType::ClassicCoop;
     const TwinOptions options = Drawn(seed);
     const TwinOutcome outcome = PlayBattle(options, type);
-    const bool isAgreed = outcome.Started && outcome.Finished && outcome.Divergence.empty();
+    const bool isAgreed = outcome.Started && outcome.Finished && outcome.Divergence.empty() &&
+                          outcome.WorstClockGapMs <= AllowedGapMs(options);
     agreed += isAgreed;
     EXPECT_TRUE(isAgreed) << "seed " << seed << " " << EnumName(type) << " delays "
                           << options.First.DelayMs << "+" << options.First.JitterMs << "/"
-                          << options.Second.DelayMs << "+" << options.Second.JitterMs
-                          << " clock " << options.SecondClockOffsetMs << ": started "
-                          << outcome.Started << " finished " << outcome.Finished << " "
-                          << outcome.Divergence << " at " << outcome.DivergedAtMs;
+                          << options.Second.DelayMs << "+" << options.Second.JitterMs << " clock "
+                          << options.SecondClockOffsetMs << ": started " << outcome.Started
+                          << " finished " << outcome.Finished << " " << outcome.Divergence << " at "
+                          << outcome.DivergedAtMs << ", clocks " << outcome.WorstClockGapMs
+                          << " ms apart";
   }
   RecordProperty("agreed", agreed);
   std::printf("[ twin ] %d of %d battles agreed\n", agreed, count);

@@ -67,8 +67,8 @@ TwinRig::TwinRig(const TwinOptions& options)
 void TwinRig::Step(int ms) {
   for (; ms > 0; ms -= TestClient::FrameMs) {
     Room.Advance(TestClient::FrameMs);
-    for (auto [client, isFrozen] : {std::pair{First.get(), IsFirstFrozen},
-                                    std::pair{Second.get(), IsSecondFrozen}}) {
+    for (auto [client, isFrozen] :
+         {std::pair{First.get(), IsFirstFrozen}, std::pair{Second.get(), IsSecondFrozen}}) {
       if (isFrozen) continue;
       client->Advance(TestClient::FrameMs);
       ShowEveryActor(client->Data.Match);

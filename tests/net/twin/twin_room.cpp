@@ -63,7 +63,8 @@ TwinRoomService::Seat* TwinRoomService::FindSeat(Room& room, const Link& device)
 }
 
 int TwinRoomService::ActiveCount(const Room& room) const {
-  return static_cast<int>(std::ranges::count_if(room.Seats, [](auto& seat) { return seat.IsActive; }));
+  return static_cast<int>(
+      std::ranges::count_if(room.Seats, [](auto& seat) { return seat.IsActive; }));
 }
 
 void TwinRoomService::Enter(const std::string& name, Link& device, bool isHost) {
@@ -163,10 +164,9 @@ void TwinRoomService::ExpireSeats() {
 
 void TwinRoomService::Link::Queue(std::deque<Delivery>& queue, std::function<void()> run) {
   if (_isDown) return;
-  const int jitter =
-      Options.JitterMs > 0
-          ? std::uniform_int_distribution<int>(0, Options.JitterMs)(_service._random)
-          : 0;
+  const int jitter = Options.JitterMs > 0
+                         ? std::uniform_int_distribution<int>(0, Options.JitterMs)(_service._random)
+                         : 0;
   std::int64_t due = _service._now + Options.DelayMs + jitter;
   if (!queue.empty()) due = std::max(due, queue.back().Due);  // reliable and ordered
   queue.push_back({due, std::move(run)});
