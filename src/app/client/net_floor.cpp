@@ -9,6 +9,7 @@ bool NetFloor::IsOffline() const {
 }
 
 std::unique_ptr<IPhotonAdapter> NetFloor::MakeAdapter() const {
+  if (Core.Setup.RoomService) return nullptr;
   if (IsOffline()) return std::make_unique<OfflinePhotonAdapter>(Data.Profile.PlayerGuid);
   return nullptr;
 }

@@ -16,14 +16,15 @@ struct NetFloor {
   DataFloor& Data;
   CommandsFloor& Commands;
 
-  /// Null when the setup asks for neither an offline room nor a room service.
-  std::unique_ptr<IPhotonAdapter> Adapter = MakeAdapter();
-  NetworkObserverSystem Network{Adapter.get()};
-  PhotonMasterServerConnectionSystem MasterServer{Adapter.get()};
+  std::unique_ptr<IPhotonAdapter> OwnAdapter = MakeAdapter();
+  /// Null when the setup asks for neither a room service nor an offline room.
+  IPhotonAdapter* Adapter = Core.Setup.RoomService ? Core.Setup.RoomService : OwnAdapter.get();
+  NetworkObserverSystem Network{Adapter};
+  PhotonMasterServerConnectionSystem MasterServer{Adapter};
 
   RoomPreferencesRepository RoomPreferences{Core.Setup.Preferences};
-  RoomReconnectSystem Reconnect{Adapter.get(), Core.Setup.Clock};
-  PhotonRoomSystem Rooms{{Adapter.get(), Commands.Connection, Reconnect, RoomPreferences},
+  RoomReconnectSystem Reconnect{Adapter, Core.Setup.Clock};
+  PhotonRoomSystem Rooms{{Adapter, Commands.Connection, Reconnect, RoomPreferences},
                          Data.Match,
                          Data.Profile,
                          Data.Settings,
@@ -34,7 +35,7 @@ struct NetFloor {
   ServerCommandSystem ServerChannel{Core.Setup.CommandServer, Data.Profile.PlayerGuid,
                                     Commands.Completed, Commands.Sync};
   PhotonCommandSystem RoomChannel{
-      Adapter.get(),
+      Adapter,
       {Commands.Provider, Commands.Runner, Commands.Completed, Commands.Sync},
       Data.Match,
       Core.Setup.Dev};

@@ -18,9 +18,11 @@ class BotSystem {
 
   void FixedUpdate();
 
- private:
+  /// Makes the board's next move when it is due, whether or not the bot owns the board: a stand-in
+  /// for a person who plays it.
   void Play(BattleContext& board);
 
+ private:
   const MatchContextProvider& _match;
   const GameSettingsEntity& _settings;
   const ITimeProvider& _time;

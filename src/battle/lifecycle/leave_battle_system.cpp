@@ -21,7 +21,8 @@ void LeaveBattleSystem::EnemyLeftBattle(bool canReturn) {
 
   if (canReturn) {
     if (!enemy || !match.Is(BattleStatus::InBattle)) return;
-    _invoker.Invoke(ForPlayer(enemy->PlayerId, PauseBattleCommandData{.Time = _time.GetTime()}));
+    _invoker.Invoke(
+        ForPlayer(enemy->PlayerId, PauseBattleCommandData{.Time = _time.GetMatchTime(*enemy)}));
   } else if (match.IsUnderWay()) {
     SwitchToOfflineMode();
   } else if (own && own->IsHost) {
@@ -55,16 +56,16 @@ void LeaveBattleSystem::HandleRpcCommandCompleted(const RpcCommandData& record) 
 }
 
 void LeaveBattleSystem::StopClocks() {
-  const std::int64_t now = _time.GetTime();
   for (BattleContext* context : _match.GetBattleContexts()) {
-    if (context->LocalCache.DisconnectTime == 0) context->LocalCache.DisconnectTime = now;
+    if (context->LocalCache.DisconnectTime == 0)
+      context->LocalCache.DisconnectTime = _time.GetMatchTime(*context);
   }
   _match.GetContext().Status.Set(BattleStatus::Reconnect);
 }
 
 void LeaveBattleSystem::SwitchToOfflineMode() {
-  const std::int64_t now = _time.GetTime();
   for (BattleContext* context : _match.GetBattleContexts()) {
+    const std::int64_t now = _time.GetMatchTime(*context);
     BattleLocalCache& cache = context->LocalCache;
     if (cache.DisconnectTime > 0) context->PauseTimes.push_back(cache.DisconnectTime);
     context->EndPauses(now);
@@ -93,7 +94,9 @@ void ResumeBattleSystem::HandleRpcCommandCompleted(const RpcCommandData& record)
 void ResumeBattleSystem::Resume() {
   if (!_match.GetContext().Is(BattleStatus::Reconnect)) return;
   _connection.ConnectionStatus = RoomConnectionStatus::Joined;
-  _invoker.Invoke(ResumeBattleCommandData{.Time = _time.GetTime()});
+  const BattleContext* own = _match.GetOwnContext();
+  _invoker.Invoke(
+      ResumeBattleCommandData{.Time = own ? _time.GetMatchTime(*own) : _time.GetTime()});
 }
 
 }  // namespace quarn

@@ -3,7 +3,10 @@
 namespace quarn {
 
 void StartBattleSystem::HandleRpcCommandCompleted(const RpcCommandData& record) {
-  if (record.Is<StartBattleCommandData>()) _isWaiting = false;
+  if (const auto* start = record.As<StartBattleCommandData>()) {
+    _isWaiting = false;
+    KeepClockOffset(record->PlayerId, start->Time);
+  }
 
   const auto* join = record.As<ConnectToBattleCommandData>();
   if (!join && !record.Is<EnableBotCommandData>()) return;
@@ -15,6 +18,14 @@ void StartBattleSystem::HandleRpcCommandCompleted(const RpcCommandData& record) 
   const bool isFull = _match.GetContextsAmount() == _settings.NeedPlayersAmount;
   _isWaiting = !(own->IsHost && isFull) && !_dev.OfflineMode;
   if (!_isWaiting) _invoker.Invoke(StartBattleCommandData{.Time = _time.GetTime()});
+}
+
+void StartBattleSystem::KeepClockOffset(const Guid& host, std::int64_t startTime) {
+  // The host's clock is the match's. Here the start is a delay late, which the offset keeps: the
+  // two battle clocks agree to within it, however far apart the devices' own clocks are.
+  const std::int64_t offset = host == _match.LocalPlayerId() ? 0 : startTime - _time.GetTime();
+  for (BattleContext* context : _match.GetBattleContexts())
+    context->LocalCache.ClockOffsetMs = offset;
 }
 
 void StartBattleSystem::FixedUpdate() {

@@ -23,6 +23,8 @@ class StartBattleSystem {
   void FixedUpdate();
 
  private:
+  void KeepClockOffset(const Guid& host, std::int64_t startTime);
+
   const GameSettingsEntity& _settings;
   const MatchContextProvider& _match;
   PhotonRoomSystem& _rooms;

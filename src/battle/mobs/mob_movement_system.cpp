@@ -51,6 +51,9 @@ void MobMovementSystem::CheckBoard(IMobPresenter& presenter, bool isHost) {
 }
 
 void MobMovementSystem::HeadlessStep() {
+  // As on a screen, only the host reports leaks; the other device would report them twice.
+  const BattleContext* own = _match.GetOwnContext();
+  const bool isHost = !own || own->IsHost;
   std::vector<BattleContext*> boards = _match.GetBattleContexts();
   if (IsWalkedBackwards()) std::ranges::reverse(boards);
   for (BattleContext* board : boards) {
@@ -60,6 +63,7 @@ void MobMovementSystem::HeadlessStep() {
       PathCell cell;
       if (!IsAtEnd(*board, *mob, cell)) continue;
       board->LocalCache.InactiveMobs.push_back(mob->Guid);
+      if (!isHost) continue;
       _hits.HitPlayer(board->PlayerId, *mob);
       if (!_match.GetContext().Is(BattleStatus::InBattle)) return;  // that was the last life
     }

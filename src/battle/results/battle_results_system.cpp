@@ -18,7 +18,9 @@ void BattleResultsSystem::OnBattleFinish() {
   _results.OnNext(result);
 
   const BattleRewardModel reward = result.OverallReward();
-  _invoker.Invoke(FinishBattleCommandData{.Time = _time.GetTime(),
+  // The end is set against the match's start, so it is on the match's clock.
+  const BattleContext* own = _match.GetOwnContext();
+  _invoker.Invoke(FinishBattleCommandData{.Time = own ? _time.GetMatchTime(*own) : _time.GetTime(),
                                           .IsWinner = isWinner,
                                           .Exp = reward.Exp,
                                           .Soft = reward.Soft,

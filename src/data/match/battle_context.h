@@ -30,9 +30,11 @@ struct PlayerInfo {
 /// The part of a participant's state that each device keeps for itself.
 struct BattleLocalCache {
   std::vector<Guid> InactiveMobs;   // at the path's end, hidden until the host reports the leak
-  std::int64_t DisconnectTime = 0;  // server ms; 0 while connected
+  std::int64_t DisconnectTime = 0;  // match ms; 0 while connected
+  // Match ms less this device's server ms: the host's clock is the match's, as its start found it.
+  std::int64_t ClockOffsetMs = 0;
 
-  QUARN_FIELDS(InactiveMobs, DisconnectTime)
+  QUARN_FIELDS(InactiveMobs, DisconnectTime, ClockOffsetMs)
 };
 
 /// One participant's side of a battle.

@@ -33,12 +33,16 @@ std::int64_t PausedBefore(const BattleContext& context, std::int64_t now) {
 
 }  // namespace
 
+std::int64_t ITimeProvider::GetMatchTime(const BattleContext& context) const {
+  return GetTime() + context.LocalCache.ClockOffsetMs;  // both far from overflowing
+}
+
 std::int64_t TimeProvider::GetTime() const {
   return _clock.UtcNowMs() + (_offset.SyncedServerTime - _offset.TimeOfSync);
 }
 
 int TimeProvider::GetBattleTime(const BattleContext& context) const {
-  std::int64_t now = context.EndTime > 0 ? context.EndTime : GetTime();
+  std::int64_t now = context.EndTime > 0 ? context.EndTime : GetMatchTime(context);
   // The clock stands still from a disconnection on, whatever pauses follow it.
   if (context.LocalCache.DisconnectTime > 0) now = std::min(now, context.LocalCache.DisconnectTime);
   return Saturate(now - PausedBefore(context, now) - context.StartTime);

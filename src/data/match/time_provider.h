@@ -22,6 +22,10 @@ class ITimeProvider {
 
   /// How long the battle has run, in ms, without its pauses. Negative before its start.
   virtual int GetBattleTime(const BattleContext& context) const = 0;
+
+  /// The match's clock, which both devices share to within the link's delay, in ms: what every
+  /// time that a record carries into the battle is stamped with.
+  std::int64_t GetMatchTime(const BattleContext& context) const;
 };
 
 /// The device's clock, moved by the profile's offset from the server's.

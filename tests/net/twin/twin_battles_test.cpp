@@ -1,0 +1,111 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "net/twin/twin_rig.h"
+
+namespace quarn {
+namespace {
+
+constexpr int BattleLimitMs = 20 * 60 * 1000;
+
+/// How one battle between two devices went.
+struct TwinOutcome {
+  bool Started = false;
+  bool Finished = false;
+  std::string Divergence;  // the first, at a moment when nothing was in flight
+  int DivergedAtMs = -1;
+  int WorstClockGapMs = 0;  // between the two devices' battle clocks
+};
+
+/// How far apart the devices' battle clocks stand, in ms.
+int ClockGap(TwinRig& rig) {
+  const BattleContext* first = rig.First->Data.Match.GetOwnContext();
+  const BattleContext* second = rig.Second->Data.Match.GetBattleContext(first->PlayerId);
+  if (!second || !MatchOf(*rig.First).Is(BattleStatus::InBattle) ||
+      !MatchOf(*rig.Second).Is(BattleStatus::InBattle))
+    return 0;
+  return std::abs(rig.First->Data.Time.GetBattleTime(*first) -
+                  rig.Second->Data.Time.GetBattleTime(*second));
+}
+
+/// What the link may put between the two clocks: the start's way from host to guest.
+int AllowedGapMs(const TwinOptions& options) {
+  return options.First.DelayMs + options.First.JitterMs + options.Second.DelayMs +
+         options.Second.JitterMs + 2 * TestClient::FrameMs;
+}
+
+TwinOutcome PlayBattle(const TwinOptions& options, BattleType type) {
+  TwinRig rig(options);
+  TwinOutcome outcome;
+  rig.SearchBoth(type);
+  outcome.Started = rig.RunUntil([&] { return rig.AreInBattle(); }, 30'000);
+  if (!outcome.Started) return outcome;
+
+  for (int ms = 0; ms < BattleLimitMs && !rig.AreFinished(); ms += TestClient::FrameMs) {
+    rig.Step(TestClient::FrameMs);
+    outcome.WorstClockGapMs = std::max(outcome.WorstClockGapMs, ClockGap(rig));
+    if (!outcome.Divergence.empty() || !rig.Room.IsQuiet()) continue;
+    outcome.Divergence = rig.Difference();
+    if (!outcome.Divergence.empty()) outcome.DivergedAtMs = ms;
+  }
+  outcome.Finished = rig.AreFinished();
+  if (outcome.Finished) (void)rig.RunUntil([&] { return rig.Room.IsQuiet(); }, 5000);
+  if (outcome.Divergence.empty()) outcome.Divergence = rig.Difference();
+  return outcome;
+}
+
+/// Delay, jitter and clocks drawn from the seed: up to 300 ms, and a minute apart.
+TwinOptions Drawn(std::uint64_t seed) {
+  std::mt19937 random(static_cast<unsigned>(seed));
+  const auto link = [&] {
+    const int delay = std::uniform_int_distribution<int>(0, 300)(random);
+    const int jitter = std::uniform_int_distribution<int>(0, 300 - delay)(random);
+    return LinkOptions{delay, jitter};
+  };
+  TwinOptions options{.Seed = seed};
+  options.First = link();
+  options.Second = link();
+  options.SecondClockOffsetMs = std::uniform_int_distribution<int>(-60'000, 60'000)(random);
+  return options;
+}
+
+/// `TWIN_BATTLES` asks for more; ./check plays a few.
+int BattleCount() {
+  const char* count = std::getenv("TWIN_BATTLES");
+  return count ? std::max(1, std::atoi(count)) : 4;
+}
+
+TEST(TwinBattles, TwoDevicesOnAnEvenLinkAgreeThroughAPvpBattle) {
+  const TwinOutcome outcome = PlayBattle({}, BattleType::ClassicPvp);
+  ASSERT_TRUE(outcome.Started);
+  EXPECT_TRUE(outcome.Finished);
+  EXPECT_EQ(outcome.Divergence, "") << "at " << outcome.DivergedAtMs << " ms";
+  EXPECT_LE(outcome.WorstClockGapMs, AllowedGapMs({}));
+}
+
+TEST(TwinBattles, SeededBattlesOverADelayedLinkWithClocksApartAgree) {
+  int agreed = 0;
+  const int count = BattleCount();
+  for (int i = 0; i < count; ++i) {
+    const auto seed = static_cast<std::uint64_t>(i + 1);
+    const BattleType type = i % 2 == 0 ? BattleType::ClassicPvp : BattleType::ClassicCoop;
+    const TwinOptions options = Drawn(seed);
+    const TwinOutcome outcome = PlayBattle(options, type);
+    const bool isAgreed = outcome.Started && outcome.Finished && outcome.Divergence.empty() &&
+                          outcome.WorstClockGapMs <= AllowedGapMs(options);
+    agreed += isAgreed;
+    EXPECT_TRUE(isAgreed) << "seed " << seed << " " << EnumName(type) << " delays "
+                          << options.First.DelayMs << "+" << options.First.JitterMs << "/"
+                          << options.Second.DelayMs << "+" << options.Second.JitterMs << " clock "
+                          << options.SecondClockOffsetMs << ": started " << outcome.Started
+                          << " finished " << outcome.Finished << " " << outcome.Divergence << " at "
+                          << outcome.DivergedAtMs << ", clocks " << outcome.WorstClockGapMs
+                          << " ms apart";
+  }
+  RecordProperty("agreed", agreed);
+  std::printf("[ twin ] %d of %d battles agreed\n", agreed, count);
+}
+
+}  // namespace
+}  // namespace quarn
