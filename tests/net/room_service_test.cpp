@@ -52,6 +52,21 @@ RoomServiceSettings On(const std::string& address) {
   return {.Server = address};
 }
 
+/// Two clients on the real server program, both on the server.
+class RealServerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(Address.empty());
+    ASSERT_TRUE(Pump([&] { return Host.OnServer() && Guest->OnServer(); }, Host, *Guest));
+  }
+
+  RoomsProgram Program;
+  const std::string Address = Program.ListenAddress();
+  MemoryPreferences HostPreferences, GuestPreferences;
+  NetClient Host{1, On(Address), HostPreferences};
+  std::unique_ptr<NetClient> Guest = std::make_unique<NetClient>(2, On(Address), GuestPreferences);
+};
+
 TEST(RoomService, EveryChainOfARandomSearchKeepsToItsBattleType) {
   const std::string text = RoomServiceAdapter::RandomRoomFilter(
       {.BattleType = BattleType::ClassicPvp, .MatchmakingVersion = 3, .Level = 5});
@@ -71,14 +86,9 @@ TEST(RoomService, EveryChainOfARandomSearchKeepsToItsBattleType) {
   }
 }
 
-TEST(RoomService, ABattleStartsOverTheRealServerAndADroppedPlayerRejoinsAfterARestart) {
-  RoomsProgram program;
-  const std::string address = program.ListenAddress();
-  ASSERT_FALSE(address.empty());
-  MemoryPreferences hostPreferences, guestPreferences;
-  NetClient host(1, On(address), hostPreferences);
-  auto guest = std::make_unique<NetClient>(2, On(address), guestPreferences);
-  ASSERT_TRUE(Pump([&] { return host.OnServer() && guest->OnServer(); }, host, *guest));
+TEST_F(RealServerTest, ABattleStartsAndADroppedPlayerRejoinsAfterARestart) {
+  NetClient& host = Host;
+  std::unique_ptr<NetClient>& guest = Guest;
 
   host.Connect().ConnectToBattle(BattleType::ClassicPvp);
   ASSERT_TRUE(Pump([&] { return !host.Adapter().CurrentRoomName().empty(); }, host, *guest));
@@ -97,7 +107,7 @@ TEST(RoomService, ABattleStartsOverTheRealServerAndADroppedPlayerRejoinsAfterARe
   guest.reset();
   ASSERT_TRUE(Pump([&] { return host.Match().Is(BattleStatus::Reconnect); }, host));
 
-  NetClient restarted(2, On(address), guestPreferences);
+  NetClient restarted(2, On(Address), GuestPreferences);
   ASSERT_EQ(restarted.Player(), guestId);
   ASSERT_TRUE(Pump([&] { return restarted.OnServer(); }, host, restarted));
   restarted.Connect().RejoinToBattle();
@@ -114,14 +124,9 @@ TEST(RoomService, ABattleStartsOverTheRealServerAndADroppedPlayerRejoinsAfterARe
       << EnumName(restarted.Match().Status.Value()) << " " << EnumName(host.Match().Status.Value());
 }
 
-TEST(RoomService, AFriendJoinsByTheRoomsCode) {
-  RoomsProgram program;
-  const std::string address = program.ListenAddress();
-  ASSERT_FALSE(address.empty());
-  MemoryPreferences hostPreferences, friendPreferences;
-  NetClient host(1, On(address), hostPreferences);
-  NetClient friendly(2, On(address), friendPreferences);
-  ASSERT_TRUE(Pump([&] { return host.OnServer() && friendly.OnServer(); }, host, friendly));
+TEST_F(RealServerTest, AFriendJoinsByTheRoomsCode) {
+  NetClient& host = Host;
+  NetClient& friendly = *Guest;
 
   host.Connect().CreateRoom(BattleType::ClassicCoop);
   ASSERT_TRUE(Pump([&] { return !host.Adapter().CurrentRoomName().empty(); }, host, friendly));
