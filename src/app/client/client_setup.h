@@ -15,6 +15,7 @@
 #include "data/saves/save_records.h"
 #include "meta/adverts/ad_system.h"
 #include "net/adapters/photon_adapter.h"
+#include "net/adapters/room_service_settings.h"
 #include "net/channels/server_command_system.h"
 #include "services/analytics/analytics_clients.h"
 
@@ -31,6 +32,7 @@ struct ClientSetup {
   const ITimeProvider* Time = nullptr;  // in place of the one that follows `Clock`
   bool OfflineRoom = false;  // a room of one that hands every record straight back, as offline
   IPhotonAdapter* RoomService = nullptr;  // a room service of the caller's, before the others
+  std::optional<RoomServiceSettings> RoomServer;  // none: no rooms, and every record runs at once
   quarn::CommandServer CommandServer;
   IGameSaveStore* Saves = nullptr;           // none for a profile that lives in memory only
   std::optional<GameContextSave> SavedGame;  // the player to go on with; none for a new player

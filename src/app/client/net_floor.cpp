@@ -1,6 +1,7 @@
 #include "app/client/net_floor.h"
 
 #include "net/adapters/offline_photon_adapter.h"
+#include "net/adapters/room_service_adapter.h"
 
 namespace quarn {
 
@@ -11,6 +12,10 @@ bool NetFloor::IsOffline() const {
 std::unique_ptr<IPhotonAdapter> NetFloor::MakeAdapter() const {
   if (Core.Setup.RoomService) return nullptr;
   if (IsOffline()) return std::make_unique<OfflinePhotonAdapter>(Data.Profile.PlayerGuid);
+  if (Core.Setup.RoomServer) {
+    return std::make_unique<RoomServiceAdapter>(*Core.Setup.RoomServer, Data.Profile.PlayerGuid,
+                                                Core.Setup.Clock, Core.Setup.Preferences);
+  }
   return nullptr;
 }
 

@@ -92,7 +92,9 @@ int Play(const std::string& dataDir, const std::string& server, const DevSetting
   QtHttpClient http;
   const SystemClock clock;
   ClientSetup setup{*gameData, clock, preferences, dev};
-  setup.CommandServer = {&http, server.empty() || server.ends_with('/') ? server : server + "/"};
+  setup.CommandServer = {&http, ""};  // the command server stays offline in this build
+  setup.RoomServer = RoomServiceSettings{.Server = server};  // empty: this machine's own
+  setup.Folders = folders;
   setup.Saves = saves.IsWritable() ? &saves : nullptr;
   setup.SavedGame = loaded.Save;
   setup.Sound = &sound;
@@ -121,7 +123,8 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", dataDir,
                  "The folder for the save and preferences, in place of the XDG folders");
   app.add_option("--server", server,
-                 "The command server's address; the game plays offline all the same");
+                 "The room service, HOST:PORT; without it the game uses this machine's own, "
+                 "and hosts one itself when none answers");
   app.add_option("--dev", devSwitches,
                  "A developer switch, NAME or NAME=VALUE, such as OfflineMode or "
                  "AdditionalHardMoney=100; may be given more than once")

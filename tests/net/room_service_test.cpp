@@ -1,0 +1,168 @@
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "net/adapters/room_service_adapter.h"
+#include "rooms/filter/lobby_filter.h"
+#include "support/rooms_program.h"
+#include "support/test_client.h"
+
+namespace quarn {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A whole client on a room service over real UDP, with its own preferences to outlive it.
+struct NetClient {
+  NetClient(std::uint64_t seed, RoomServiceSettings settings, MemoryPreferences& preferences)
+      : Client({.Seed = seed,
+                .Dev = {.SkipBattleTutorial = true, .SkipMenuTutorial = true},
+                .EditGameData =
+                    [](GameDataProvider& data) {
+                      // The bot must not stand in while the other device is on its way.
+                      data.Settings.GameSettings.EnemyWaitingTimeout = 1'000'000'000;
+                    },
+                .EditSetup = [settings](ClientSetup& setup) { setup.RoomServer = settings; },
+                .Preferences = &preferences}) {}
+
+  RoomServiceAdapter& Adapter() { return static_cast<RoomServiceAdapter&>(*Client.Net.Adapter); }
+  NetworkState State() { return Client.Net.Network.ReactiveNetworkState().Value(); }
+  bool OnServer() { return State() == NetworkState::ConnectedToMasterServer; }
+  MatchContext& Match() { return Client.Data.Match.GetContext(); }
+  bool InBattle() { return Match().Is(BattleStatus::InBattle); }
+  Guid Player() { return Client.Data.Profile.PlayerGuid; }
+  ConnectToBattleSystem& Connect() { return Client.Battle.Lifecycle.Connect; }
+
+  TestClient Client;
+};
+
+/// Runs frames of every client until `isDone`, for at most ten seconds of real time.
+template <class... Clients>
+bool Pump(const std::function<bool()>& isDone, Clients&... clients) {
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (!isDone() && Clock::now() < deadline) {
+    (clients.Client.Advance(TestClient::FrameMs), ...);
+    std::this_thread::yield();
+  }
+  return isDone();
+}
+
+RoomServiceSettings On(const std::string& address) {
+  return {.Server = address};
+}
+
+/// Two clients on the real server program, both on the server.
+class RealServerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(Address.empty());
+    ASSERT_TRUE(Pump([&] { return Host.OnServer() && Guest->OnServer(); }, Host, *Guest));
+  }
+
+  RoomsProgram Program;
+  const std::string Address = Program.ListenAddress();
+  MemoryPreferences HostPreferences, GuestPreferences;
+  NetClient Host{1, On(Address), HostPreferences};
+  std::unique_ptr<NetClient> Guest = std::make_unique<NetClient>(2, On(Address), GuestPreferences);
+};
+
+TEST(RoomService, EveryChainOfARandomSearchKeepsToItsBattleType) {
+  const std::string text = RoomServiceAdapter::RandomRoomFilter(
+      {.BattleType = BattleType::ClassicPvp, .MatchmakingVersion = 3, .Level = 5});
+  std::string fault;
+  const std::optional<LobbyFilter> filter = LobbyFilter::Parse(text, fault);
+  ASSERT_TRUE(filter) << fault;
+  ASSERT_EQ(filter->Chains.size(), 3u);
+
+  const auto room = [](BattleType type, int level) {
+    return std::vector<RoomProperty>{{"C0", level}, {"C1", static_cast<int>(type)}, {"C2", 3}};
+  };
+  EXPECT_TRUE(LobbyFilter::Matches(filter->Chains[0], room(BattleType::ClassicPvp, 5)));
+  EXPECT_TRUE(LobbyFilter::Matches(filter->Chains[2], room(BattleType::ClassicPvp, 7)));
+  for (const auto& chain : filter->Chains) {
+    EXPECT_FALSE(LobbyFilter::Matches(chain, room(BattleType::ClassicCoop, 5))) << text;
+    EXPECT_FALSE(LobbyFilter::Matches(chain, room(BattleType::ClassicPvp, 8))) << text;
+  }
+}
+
+TEST_F(RealServerTest, ABattleStartsAndADroppedPlayerRejoinsAfterARestart) {
+  NetClient& host = Host;
+  std::unique_ptr<NetClient>& guest = Guest;
+
+  host.Connect().ConnectToBattle(BattleType::ClassicPvp);
+  ASSERT_TRUE(Pump([&] { return !host.Adapter().CurrentRoomName().empty(); }, host, *guest));
+  guest->Connect().ConnectToBattle(BattleType::ClassicPvp);
+  ASSERT_TRUE(Pump([&] { return host.InBattle() && guest->InBattle(); }, host, *guest));
+
+  const std::string room = host.Adapter().CurrentRoomName();
+  EXPECT_EQ(guest->Adapter().CurrentRoomName(), room);
+  EXPECT_TRUE(host.Client.Data.Match.GetOwnContext()->IsHost);
+  EXPECT_EQ(host.Client.Data.Match.GetEnemyContext()->PlayerId, guest->Player());
+  EXPECT_EQ(guest->Client.Data.Match.GetEnemyContext()->PlayerId, host.Player());
+  EXPECT_FALSE(host.Client.Data.Match.GetEnemyContext()->IsBot);
+
+  // The guest's game is killed: its seat waits, and the host hears the opponent may come back.
+  const Guid guestId = guest->Player();
+  guest.reset();
+  ASSERT_TRUE(Pump([&] { return host.Match().Is(BattleStatus::Reconnect); }, host));
+
+  NetClient restarted(2, On(Address), GuestPreferences);
+  ASSERT_EQ(restarted.Player(), guestId);
+  ASSERT_TRUE(Pump([&] { return restarted.OnServer(); }, host, restarted));
+  restarted.Connect().RejoinToBattle();
+  ASSERT_TRUE(Pump(
+      [&] {
+        return restarted.Adapter().CurrentRoomName() == room &&
+               restarted.Client.Data.Match.GetEnemyContext() != nullptr;
+      },
+      host, restarted));
+  EXPECT_EQ(restarted.Client.Data.Match.GetOwnContext()->PlayerId, guestId);
+  EXPECT_EQ(restarted.Client.Data.Match.GetEnemyContext()->PlayerId, host.Player());
+  EXPECT_FALSE(restarted.Client.Data.Match.GetOwnContext()->IsHost);
+  EXPECT_TRUE(Pump([&] { return restarted.InBattle() && host.InBattle(); }, host, restarted))
+      << EnumName(restarted.Match().Status.Value()) << " " << EnumName(host.Match().Status.Value());
+}
+
+TEST_F(RealServerTest, AFriendJoinsByTheRoomsCode) {
+  NetClient& host = Host;
+  NetClient& friendly = *Guest;
+
+  host.Connect().CreateRoom(BattleType::ClassicCoop);
+  ASSERT_TRUE(Pump([&] { return !host.Adapter().CurrentRoomName().empty(); }, host, friendly));
+  const std::string room = host.Adapter().CurrentRoomName();
+  ASSERT_THAT(room, testing::MatchesRegex("[0-9]{4}_ClassicCoop_[0-9]+"));
+
+  friendly.Connect().ConnectToBattle(room.substr(0, 4), BattleType::ClassicCoop);
+  ASSERT_TRUE(Pump([&] { return host.InBattle() && friendly.InBattle(); }, host, friendly));
+  EXPECT_EQ(friendly.Adapter().CurrentRoomName(), room);
+  EXPECT_EQ(host.Client.Data.Match.GetEnemyContext()->PlayerId, friendly.Player());
+  EXPECT_FALSE(host.Adapter().Client().Room()->IsOpen);
+}
+
+TEST(RoomService, TheFirstCopyHostsTheMachinesServiceAndTheNextTakesOverWhenItGoes) {
+  MemoryPreferences firstPreferences, secondPreferences, thirdPreferences;
+  auto first =
+      std::make_unique<NetClient>(1, RoomServiceSettings{.LocalPort = 0}, firstPreferences);
+  ASSERT_TRUE(Pump([&] { return first->OnServer(); }, *first));
+  ASSERT_TRUE(first->Adapter().IsHostingServer());
+  const std::string address = first->Adapter().Client().ServerAddress();
+  const auto port = static_cast<std::uint16_t>(std::stoi(address.substr(address.find(':') + 1)));
+
+  NetClient second(2, {.LocalPort = port}, secondPreferences);
+  ASSERT_TRUE(Pump([&] { return second.OnServer(); }, *first, second));
+  EXPECT_FALSE(second.Adapter().IsHostingServer());
+
+  first.reset();
+  ASSERT_TRUE(
+      Pump([&] { return second.Adapter().IsHostingServer() && second.OnServer(); }, second));
+  EXPECT_EQ(second.Adapter().Client().ServerAddress(), address);
+
+  NetClient third(3, {.LocalPort = port}, thirdPreferences);
+  ASSERT_TRUE(Pump([&] { return third.OnServer(); }, second, third));
+  EXPECT_FALSE(third.Adapter().IsHostingServer());
+}
+
+}  // namespace
+}  // namespace quarn
