@@ -42,6 +42,17 @@ TEST(Quests, ANewPlayerIsDealtASetInTheFirstSecondAndTheClockCountsDownTheDay) {
   EXPECT_THAT(ticks, ElementsAre(0, 86'399));
 }
 
+TEST(Quests, AServerClockSetBackKeepsTheDayCountingDown) {
+  TestClient client;
+  client.Advance(TestClient::FrameMs);
+  std::vector<int> ticks;
+  client.Meta.QuestClock.SetTickCallback([&](int left) { ticks.push_back(left); });
+  client.Advance(1000);
+  client.Data.Account.TimeContext.SyncedServerTime -= 60'000;  // a resync a minute back
+  client.Advance(1000);
+  EXPECT_THAT(ticks, ElementsAre(86'399, 86'459, 86'458));  // from the first step back
+}
+
 TEST(Quests, ADrawOfTwoQuestsIntoThreeRepeatsOneAndBothCopiesPayOnce) {
   TestClient client(OnlyQuests({"quest.win_pvp.short", "quest.play_coop.short"}));
   client.Advance(TestClient::FrameMs);

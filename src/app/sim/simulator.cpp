@@ -31,6 +31,11 @@ Simulator::Simulator(const GameDataProvider& gameData)
   // the bots use too: drawn here, before any battle, they can't make the first battle unlike the
   // rest.
   for (int step = 0; step < 20; ++step) Loop.Increment(100);
+  // Every battle is played by this same player. Its quests, tickets and shop are stamped in server
+  // time, which here is the battle's clock and starts again from 0 with each battle: carried over,
+  // a stamp of one battle would make a timer fall due in the next at a moment of the battles
+  // before, and its record would take a Guid from that battle's sequence.
+  _newPlayer = Game.Data.Game;
   _counting = Game.Commands.Received.Stream.Subscribe([this](const RpcCommandData& record) {
     if (!record.Is<CloseBattleCommandData>()) ++_commands;  // that one ends the battle before
   });
@@ -48,6 +53,8 @@ ClientSetup Simulator::MakeSetup(const GameDataProvider& gameData, const IClock&
 }
 
 BattleOutcome Simulator::Run(const BotEntity& first, const BotEntity& second, int seed) {
+  Battles.Close();
+  Game.Data.Game = _newPlayer;  // in place: the systems hold references into it
   _commands = 0;
   Battles.Simulate(first, second, seed);
   Battles.CalculateBattle();

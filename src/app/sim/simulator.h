@@ -32,7 +32,8 @@ class Simulator : Pinned {
  public:
   explicit Simulator(const GameDataProvider& gameData);
 
-  /// One battle between the seats' bots, from its seed; the battle before it is closed first.
+  /// One battle between the seats' bots, from its seed; the battle before it is closed first, and
+  /// the player is put back as it was before the first battle.
   BattleOutcome Run(const BotEntity& first, const BotEntity& second, int seed);
 
   ManualTimeProvider Time;
@@ -45,7 +46,8 @@ class Simulator : Pinned {
   static ClientSetup MakeSetup(const GameDataProvider& gameData, const IClock& clock,
                                const ITimeProvider& time, IPreferences& preferences);
 
-  int _commands = 0;  // of the battle under way
+  GameContext _newPlayer;  // as the warm-up left it, before any battle
+  int _commands = 0;       // of the battle under way
   Subscription _counting;
 };
 

@@ -24,11 +24,7 @@ std::vector<std::string> KeysOf(const TowerLevelMap& levels) {
 
 void BattleCalculationSystem::Simulate(const BotEntity& firstBot, const BotEntity& secondBot,
                                        int seed) {
-  MatchContext& match = _tools.Match.GetContext();
-  if (!match.Is(BattleStatus::None) && !match.Is(BattleStatus::Closed)) {
-    _tools.Invoker.Invoke(CloseBattleCommandData{});
-  }
-  _tools.Match.Clear();  // whatever the close left, so that no board outlives its battle
+  Close();
 
   // In the order the client makes them at its start.
   _tools.Guids = GuidSource(static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)));
@@ -61,6 +57,14 @@ void BattleCalculationSystem::Simulate(const BotEntity& firstBot, const BotEntit
       .Seed = static_cast<int>(2U * static_cast<unsigned>(seed) - 1U),
       .ForceOffline = true,
       .WaitPlayerConnection = false});
+}
+
+void BattleCalculationSystem::Close() {
+  MatchContext& match = _tools.Match.GetContext();
+  if (!match.Is(BattleStatus::None) && !match.Is(BattleStatus::Closed)) {
+    _tools.Invoker.Invoke(CloseBattleCommandData{});
+  }
+  _tools.Match.Clear();  // whatever the close left, so that no board outlives its battle
 }
 
 void BattleCalculationSystem::CalculateBattle() {

@@ -35,6 +35,9 @@ class BattleCalculationSystem {
   /// generators get 2 * seed - 1 and 2 * seed.
   void Simulate(const BotEntity& firstBot, const BotEntity& secondBot, int seed = 1);
 
+  /// Closes the battle under way or finished, if any, and clears the match.
+  void Close();
+
   /// Plays the battle until a side has no lives left, or the time limit has passed.
   void CalculateBattle();
 

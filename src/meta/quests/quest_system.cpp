@@ -10,7 +10,9 @@ namespace quarn {
 
 void QuestSystem::FixedUpdate() {
   const int now = _time.GetTimeS();
-  if (now <= _lastSecond) return;
+  // Any other second than the last counts, so that a server clock set back (a resync, or a headless
+  // battle's clock starting again from 0) doesn't stop the quests until it has caught up.
+  if (now == _lastSecond) return;
   _lastSecond = now;
 
   int timeLeft = 0;

@@ -15,7 +15,8 @@ class QuestSystem : Pinned {
               InvokeCommandSystem& invoker, SoundSystem& sound, IAnalyticsRpcSystem& analytics)
       : _service(service), _time(time), _invoker(invoker), _sound(sound), _analytics(analytics) {}
 
-  /// Once a new server second: draws the next set while one is due, and tells the screen.
+  /// Once each server second other than the last: draws the next set while one is due, and tells
+  /// the screen.
   void FixedUpdate();
 
   /// Reports the claims and rerolls that ran; those refused are not told to analytics.
