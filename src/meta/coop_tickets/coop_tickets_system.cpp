@@ -46,7 +46,7 @@ void CoopTicketsSystem::UpdateTimer() {
 
 void CoopTicketsSystem::FixedUpdate() {
   if (_resetTime < 0 || _ports.Time.GetTime() < _resetTime) return;
-  fmt::print("Reset coop tickets called\n");
+  fmt::print(stderr, "Reset coop tickets called\n");
   _resetTime = -1;
   GiveInGameItemCommandData give;
   give.ItemId = _ports.Settings.CoopCurrencyId;

@@ -63,11 +63,11 @@ struct TestRpcCommand {
   static constexpr auto Sync = SyncFlag::None;
 
   Refusal Validate(const Data&) const {
-    fmt::print("Command Validate\n");
+    fmt::print(stderr, "Command Validate\n");
     return std::nullopt;
   }
 
-  void Execute(const Data&) const { fmt::print("Command Execute\n"); }
+  void Execute(const Data&) const { fmt::print(stderr, "Command Execute\n"); }
 };
 
 }  // namespace

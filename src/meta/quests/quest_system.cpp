@@ -18,7 +18,7 @@ void QuestSystem::FixedUpdate() {
   int timeLeft = 0;
   // Asked again every second while it stays due, in case a draw was refused.
   if (_service.QuestsResetRequired(timeLeft)) {
-    fmt::print("Quests Updated\n");
+    fmt::print(stderr, "Quests Updated\n");  // the console, not the log; stdout is for output
     _invoker.Invoke(ResetQuestsCommandData{});
   }
   if (_tickCallback) _tickCallback(std::max(timeLeft, 0));
