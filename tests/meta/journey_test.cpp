@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 
 #include "commands/cards/card_levels.h"
+#include "commands/profile/profile_records.h"
 #include "data/saves/game_save_file.h"
 #include "meta/analytics_support.h"
+#include "meta/tutorial_player.h"
 #include "support/log_capture.h"
 
 namespace quarn {
@@ -161,8 +163,7 @@ class Journey : public testing::Test {
   void Open() {
     _file = std::make_unique<GameSaveFile>(Folder.Path / "data");
     LoadedSave loaded = _file->Load();
-    const DevSettings dev{
-        .OfflineMode = true, .SkipBattleTutorial = true, .SkipMenuTutorial = true};
+    const DevSettings dev{.OfflineMode = true};
     ClientSetup setup{GameData, Clock, Preferences, dev, /*Seed=*/++_restarts};
     setup.Saves = _file.get();
     setup.SavedGame = std::move(loaded.Save);
@@ -180,11 +181,25 @@ class Journey : public testing::Test {
 
 TEST_F(Journey, ANewPlayersFirstDaysLoseNothingAndGrantNothingTwiceAcrossRestarts) {
   const Guid player = Game().Data.Profile.PlayerGuid;
+
+  // The battle tutorial, which a new player is put into at once, played through.
+  ASSERT_NE(Game().Meta.TutorialSteps.Value(), BattleTutorialStep::None);
+  TutorialPlayer tutorial(Game(), [this] { Frame(); });
+  ASSERT_TRUE(tutorial.PlayThrough(600'000));
+  EXPECT_EQ(Game().Meta.TutorialSteps.Value(), BattleTutorialStep::None);
   Restart();
   ASSERT_EQ(Game().Data.Profile.PlayerGuid, player);
+  EXPECT_EQ(Game().Meta.TutorialSteps.Value(), BattleTutorialStep::None);
+
+  // The menu tutorial: the first nickname starts it, and the first battle ends it. (It lives
+  // within one run, so no restart comes between the two.)
+  Game().Net.Invoker.Invoke(ChangePlayerNicknameCommandData{.Nickname = "Heath"});
+  ASSERT_EQ(Game().Meta.TutorialSteps.Value(), BattleTutorialStep::StartPvpButtonTutorial);
 
   // A battle against the bot, won; the loot survives a restart before it is taken, and once.
   PlayBattle(BattleType::ClassicPvp, /*isWon=*/true);
+  EXPECT_TRUE(Game().Data.Account.HasMenuTutorialBeenShown);
+  EXPECT_EQ(Game().Meta.TutorialSteps.Value(), BattleTutorialStep::None);
   EXPECT_EQ(Game().Data.Account.Wins, 1);
   Restart();
   TakeRewards();
@@ -260,6 +275,7 @@ TEST_F(Journey, ANewPlayersFirstDaysLoseNothingAndGrantNothingTwiceAcrossRestart
   }
 
   // The deck edited: a card of the collection that is not in the deck takes slot 2.
+  std::string changedTower;
   {
     PrivateOnlineContext& account = Game().Data.Account;
     const std::vector<std::string> deck = account.SelectedTowerSet().TowerIds();
@@ -275,6 +291,12 @@ TEST_F(Journey, ANewPlayersFirstDaysLoseNothingAndGrantNothingTwiceAcrossRestart
     EXPECT_EQ(account.SelectedTowerSet().TowerIds(), edited);
     Restart();
     EXPECT_EQ(Game().Data.Account.SelectedTowerSet().TowerIds(), edited);
+    changedTower = outside->Id;
+    Game().Meta.DeckTowers.SelectToCache(*outside);  // moved on: a second change, told no more
+    Game().Meta.DeckTowers.SetToCurrentTowerSet(3);
+    std::swap(edited[2], edited[3]);
+    EXPECT_EQ(Game().Data.Account.SelectedTowerSet().TowerIds(), edited);
+    Restart();
   }
 
   // A co-op battle against the bot spends a ticket; its quests and the pass move on.
@@ -353,10 +375,18 @@ TEST_F(Journey, ANewPlayersFirstDaysLoseNothingAndGrantNothingTwiceAcrossRestart
   EXPECT_THAT(Events(), IsSupersetOf({"Battle.Start", "Battle.Finish", "Shop.ShopItemClick",
                                       "Shop.FirstShopItemClick", "Inapp.PurchaseStart",
                                       "Inapp.PurchaseComplete", "Ad.Start", "Ad.Complete",
-                                      "Quest.Reward.Claim", "Quest.Reroll"}));
+                                      "Quest.Reward.Claim", "Quest.Reroll", "Tutorial.Start",
+                                      "Tutorial.Finish", "Tutorial.Menu.Start",
+                                      "Tutorial.Menu.Finish", "Deck.FirstChangeTowerSetClick"}));
   EXPECT_THAT(Events(/*appsFlyer=*/true), IsSupersetOf({"progress", "rv_finish", "timer"}));
   EXPECT_EQ(std::ranges::count(Events(), "Shop.FirstShopItemClick"), 1);
-  EXPECT_EQ(std::ranges::count(Events(), "Battle.Start"), 2);
+  std::vector<Json> deckChanges;
+  for (Json& line : Calls(ServicePaths(Folder.Path / "state").Amplitude, "event")) {
+    if (line["name"] == "Deck.FirstChangeTowerSetClick") deckChanges.push_back(std::move(line));
+  }
+  ASSERT_EQ(deckChanges.size(), 1U);
+  EXPECT_EQ(deckChanges[0]["properties"], Json({{"TowerId", changedTower}, {"TowerPos", "2"}}));
+  EXPECT_EQ(std::ranges::count(Events(), "Battle.Start"), 3);  // the tutorial's battle, then two
 }
 
 }  // namespace

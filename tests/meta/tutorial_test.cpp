@@ -3,6 +3,7 @@
 
 #include "commands/profile/profile_records.h"
 #include "data/saves/game_save_file.h"
+#include "meta/tutorial_player.h"
 #include "support/temp_folder.h"
 #include "support/test_client.h"
 
@@ -21,54 +22,6 @@ TestClientOptions NewPlayer(std::uint64_t seed = 1, std::string mapId = {}) {
             }
           }};
 }
-
-/// Plays the tutorial as a player following its hand would: builds when allowed, stacks pairs
-/// when stacking is on, powers up when asked, and presses the closing popup's button.
-class TutorialPlayer {
- public:
-  explicit TutorialPlayer(TestClient& client) : _client(client) {}
-
-  BattleTutorialStep Step() const { return _client.Meta.TutorialSteps.Value(); }
-
-  void Act() {
-    MetaFloor& meta = _client.Meta;
-    BattleFloor& battle = _client.Battle;
-    if (meta.TutorialOverlay.Popup()) return meta.TutorialFinishStep.Confirm();
-    BattleContext* own = _client.Data.Match.GetOwnContext();
-    if (!own) return;
-    if (meta.TutorialBuilds.EnableToBuild > 0) meta.TutorialBuilds.BuildTower();
-    if (battle.StackTutorial.StackEnabled) Stack(*own);
-    if (!own->SpawnedTowers.empty()) {
-      const TowerEntity& tower = *own->SpawnedTowers.front()->Entity;
-      if (battle.PowerUpTutorial.CanPowerUp(tower.Id))
-        battle.PowerUps.TryPowerUpTower(tower, own->PlayerId);
-    }
-  }
-
-  /// Plays until the battle tutorial is over; false if it takes longer than `limitMs`.
-  bool PlayThrough(int limitMs) {
-    return _client.RunUntil(
-        [&] {
-          Act();
-          return _client.Data.Account.HasBattleTutorialBeenShown;
-        },
-        limitMs);
-  }
-
- private:
-  void Stack(const BattleContext& own) {
-    const auto& towers = own.SpawnedTowers;
-    for (std::size_t i = 0; i < towers.size(); ++i) {
-      for (std::size_t j = i + 1; j < towers.size(); ++j) {
-        if (!_client.Battle.StackRules.TowersCanBeStacked(*towers[i], *towers[j])) continue;
-        _client.Battle.Stacker.StackTowers(*towers[i], *towers[j], own.PlayerId);
-        return;
-      }
-    }
-  }
-
-  TestClient& _client;
-};
 
 // Played through, on each map the tutorial battle can draw: every step in turn, on the map fixed
 // for the run, and the battle never lost or finished under the script.

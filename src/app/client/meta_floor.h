@@ -70,7 +70,7 @@ struct MetaFloor {
   BattlePassRpcService BattlePass{Data.GameData, Data.Game.Online};
   BattlePassClickSystem BattlePassClicks{BattlePass, Net.Invoker};
   // Decks, cards and the profile.
-  SelectDeckTowerSystem DeckTowers{State.Local, Net.Invoker};
+  SelectDeckTowerSystem DeckTowers{State.Local, Net.Invoker, MenuAnalytics};
   SelectTowerSetSystem DeckTabs{Data.Account, Net.Invoker};
   UpgradeTowerSystem CardUpgrades{Data.Settings.TowerSettings, Data.Account, Data.Wallets,
                                   Data.Profile.PlayerGuid, Net.Invoker};

@@ -26,6 +26,7 @@ void SelectDeckTowerSystem::SelectToCache(const TowerEntity& tower) {
 void SelectDeckTowerSystem::SetToCurrentTowerSet(int position) {
   const TowerEntity* picked = _local.SelectedTower;
   if (position < 0 || position >= DeckSize || !picked) return;
+  _analytics.LogFirstChangeTowerSetClick(picked->Id, position);
   _invoker.Invoke(SetTower(picked->Id, position, false));
   Pick(nullptr);
 }

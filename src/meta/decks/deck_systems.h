@@ -4,6 +4,7 @@
 #include "commands/road/invoke_command_system.h"
 #include "data/economy/wallet_provider.h"
 #include "data/player/game_context.h"
+#include "meta/analytics/menu_analytics_system.h"
 
 namespace quarn {
 
@@ -13,14 +14,16 @@ using DeckSelectedTowerStream = StreamBase<const TowerEntity*>;
 /// The deck editor: a card is picked, then put into a slot of the selected deck.
 class SelectDeckTowerSystem {
  public:
-  SelectDeckTowerSystem(LocalContext& local, InvokeCommandSystem& invoker)
-      : _local(local), _invoker(invoker) {}
+  SelectDeckTowerSystem(LocalContext& local, InvokeCommandSystem& invoker,
+                        MainMenuAnalyticsSystem& analytics)
+      : _local(local), _invoker(invoker), _analytics(analytics) {}
 
   const DeckSelectedTowerStream& Stream() const { return _stream; }
 
   void SelectToCache(const TowerEntity& tower);
 
-  /// Nothing, and the pick kept, for a slot outside the deck or when nothing is picked.
+  /// Nothing, and the pick kept, for a slot outside the deck or when nothing is picked. The
+  /// player's first change of a slot is told to analytics, once per save.
   void SetToCurrentTowerSet(int position);
 
   /// For developers: the one tower in every slot of the selected deck.
@@ -33,6 +36,7 @@ class SelectDeckTowerSystem {
 
   LocalContext& _local;
   InvokeCommandSystem& _invoker;
+  MainMenuAnalyticsSystem& _analytics;
   DeckSelectedTowerStream _stream;
 };
 
