@@ -59,8 +59,9 @@ TEST(TwinDrops, AShortDropOfTheHostPausesAndResumesWithNothingLost) {
   DropShortly(true);
 }
 
-// Fails: after the guest's rejoin, once nothing is in flight, one board holds as many lives, towers
-// and mobs on both devices but differs in its wallet, a tower, a mob's health, mines or spikes.
+// Fails: after the guest's rejoin, once nothing is in flight, one board's mobs and coins differ:
+// two living mobs at 34 health and 30 coins on one device, one mob at 4 and 20 coins on the other.
+// Likely, not yet proven: what was in flight when the link went down is lost and never sent again.
 TEST(TwinDrops, DISABLED_AShortDropOfTheGuestPausesAndResumesWithNothingLost) {
   DropShortly(false);
 }
