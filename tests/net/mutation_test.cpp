@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/records/json_reader.h"
+#include "net/saved_profile.h"
 #include "net/wire/codec.h"
 #include "net/wire/lz4_wrapping.h"
 #include "support/battle_fixture.h"
@@ -21,26 +22,6 @@ namespace {
 int MutationCount() {
   const char* stated = std::getenv("QUARN_MUTATIONS");
   return stated ? std::atoi(stated) : 20'000;
-}
-
-/// What a battle may never change of the saved player. Its result aside: wins, losses, the
-/// battles counted and the reward that waits.
-std::string Profile(const GameContext& game) {
-  const PublicOnlineContext& profile = game.Online.Public;
-  const PrivateOnlineContext& account = game.Online.Private;
-  std::string text =
-      fmt::format("{} {} {} {} {} {} {} {}|", profile.PlayerGuid.ToString(),
-                  profile.PlayerNickname.Value(), profile.Exp, profile.MaxReachedExp, profile.Level,
-                  account.CritPower, account.SelectedTowerSetIndex, account.TowerSets.size());
-  for (const auto& [id, item] : account.Wallet) text += fmt::format("{}={} ", id, item.Amount);
-  for (const TowerModel& card : account.Towers)
-    text += fmt::format("{}:{}:{} ", card.Entity->Id, card.Level, card.Exp);
-  for (const TowerBattleSet& deck : account.TowerSets)
-    text += fmt::format("{};", fmt::join(deck.TowerIds(), ","));
-  text += fmt::format("|{} {} {} {} {}", account.CallbackContext.ReceivedLoots.size(),
-                      account.Quests.size(), account.HasBattleTutorialBeenShown,
-                      account.HasMenuTutorialBeenShown, game.Offline.LimitedActions.size());
-  return text;
 }
 
 /// Turns good messages into bad ones, the same way for the same seed.

@@ -28,8 +28,15 @@ std::uint64_t SharedDigest(const BattleContext& board, std::string& what) {
   StateHasher hasher;
   hasher.Add(board.LifeCount);
   hasher.Add(board.Wallet);
-  what = fmt::format("lives {} towers {} mobs {}", board.LifeCount, board.SpawnedTowers.size(),
-                     board.SpawnedMobs.size());
+  what = fmt::format("lives {} towers {} mobs {} wallet {} mines {} spikes {}", board.LifeCount,
+                     board.SpawnedTowers.size(), board.SpawnedMobs.size(), board.Wallet.size(),
+                     board.Mines.size(), board.Spikes.size());
+  // Enough of each to see which one differs: stacks at x:y, health, amounts.
+  for (const auto& tower : board.SpawnedTowers)
+    what += fmt::format(" tower {}@{}:{}", tower->Stacks, tower->X, tower->Y);
+  for (const auto& mob : board.SpawnedMobs)
+    if (!mob->IsGone()) what += fmt::format(" mob {}", mob->Health);
+  for (const auto& [id, item] : board.Wallet) what += fmt::format(" {}={}", id, item.Amount);
   for (const auto& tower : board.SpawnedTowers) {
     hasher.Add(tower->Guid);
     hasher.Add(tower->Entity);
