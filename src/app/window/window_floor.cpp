@@ -5,6 +5,8 @@
 // The window's QML modules are static: whatever program has a window floor brings them along.
 Q_IMPORT_QML_PLUGIN(Brindlemoor_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Brindlemoor_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Brindlemoor_ScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Brindlemoor_BattleViewPlugin)
 Q_IMPORT_QML_PLUGIN(Brindlemoor_WindowPlugin)
 
 namespace quarn {
