@@ -81,7 +81,7 @@ void Photograph(Album& album, const Language& language, const Shape& shape) {
   tasks.StartTask(GameLoadedTask);
   album.Take(scene, prefix + "splash");
   tasks.FinishTask(GameLoadedTask);
-  if (!scene.PlayUntil([&] { return scene.Floor->MainMenu.View() != nullptr; }, 5000)) {
+  if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000)) {
     fmt::print(stderr, "The main menu never opened\n");
     return;
   }
