@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle_view/actors/spawned_tower_actor.h"
 #include "core/log/log.h"
 #include "core/util/enums.h"
 
@@ -38,6 +39,16 @@ std::string TowerBattleFrames::FrameFor(TowerQuality quality, int level) const {
     level = 1;
   }
   return sprites[static_cast<std::size_t>(level - 1)];
+}
+
+void DrawTower(SpawnedTowerActor& actor, const TowerEntity& entity, int stacks,
+               const TowerBattleFrames& frames) {
+  actor.SetIcon(QString::fromStdString(entity.IconAddress));
+  const std::vector<float>& rgba = entity.Color;
+  const auto channel = [&](std::size_t i) { return i < rgba.size() ? rgba[i] : 1.0f; };
+  actor.Init(QColor::fromRgbF(channel(0), channel(1), channel(2), channel(3)), stacks + 2);
+  const std::string frame = frames.FrameFor(entity.Quality, stacks);
+  if (!frame.empty()) actor.SetFrame(QString::fromStdString(frame));
 }
 
 }  // namespace quarn

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/entities/tower_quality.h"
+#include "data/entities/tower_entity.h"
 
 namespace quarn {
 
@@ -20,5 +20,12 @@ struct TowerBattleFrames {
   /// such) shows the highest one. Errors are logged.
   std::string FrameFor(TowerQuality quality, int level) const;
 };
+
+class SpawnedTowerActor;
+
+/// Dresses `actor` as a tower of `entity` on stack level `stacks`: its stone, its frame, and an
+/// outline of `stacks` + 2 corners that unfolds anew.
+void DrawTower(SpawnedTowerActor& actor, const TowerEntity& entity, int stacks,
+               const TowerBattleFrames& frames);
 
 }  // namespace quarn
