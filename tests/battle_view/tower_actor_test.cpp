@@ -27,7 +27,8 @@ TEST(TowerBattleFrames, ChoosesTheFrameOfTheQualityAndStackLevel) {
       {TowerQuality::Legendary, 5, "Sprites/Frames/Battle/legendary_5", ""},
       // The stacking boss lifts towers above the highest level: they keep the highest frame.
       {TowerQuality::Epic, 7, "Sprites/Frames/Battle/epic_5", ""},
-      {TowerQuality::Rare, 0, "Sprites/Frames/Battle/rare_1", "invalid value 0. Must be in range [1.5.]"},
+      {TowerQuality::Rare, 0, "Sprites/Frames/Battle/rare_1",
+       "invalid value 0. Must be in range [1.5.]"},
       {TowerQuality::None, 2, "Sprites/Frames/Battle/common_2", "quality None. Draw default"},
   };
   for (const Case& test : cases) {
@@ -53,7 +54,8 @@ class ActorTemplates : public testing::Test {
  protected:
   template <class View>
   View* Make(const char* address) {
-    QQuickItem* item = _scene.Floor->Assets.Instantiate(address, &_scene.Window.DialogLayer(), false);
+    QQuickItem* item =
+        _scene.Floor->Assets.Instantiate(address, &_scene.Window.DialogLayer(), false);
     return item ? qobject_cast<View*>(item) : nullptr;
   }
   const TowerEntity& Tower(std::string_view id) { return *_scene.GameData.Towers.Get(id); }

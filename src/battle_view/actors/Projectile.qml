@@ -25,6 +25,7 @@ BulletActor {
             radius: width / 2
             color: bullet.tint
             opacity: 0.55
+            visible: bullet.projectile.length > 0
         }
         Sprite {
             anchors.fill: parent
@@ -41,9 +42,8 @@ BulletActor {
         address: bullet.blast
         rotation: -bullet.rotation
         visible: bullet.exploding && address.length > 0
+        // It bursts out at once and then holds until the bullet is free again.
         scale: visible ? 1 : 0.4
-        opacity: visible ? 1 : 0
-        Behavior on scale { NumberAnimation { duration: bullet.destroyDelayMs } }
-        Behavior on opacity { NumberAnimation { duration: bullet.destroyDelayMs } }
+        Behavior on scale { NumberAnimation { duration: 150 } }
     }
 }

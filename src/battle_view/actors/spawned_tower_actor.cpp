@@ -46,9 +46,10 @@ void SpawnedTowerActor::SetPosition(QPointF position, bool withAnimation) {
   }
   Kill(_selectTweener);
   Kill(_scaleTweener);
-  _scaleTweener = Play(MakeSequence(*this, {MakeTween(*this, "scale", 0.0, JumpHalfMs, Ease::Linear),
-                                            MakeTween(*this, "centre", position, 0, Ease::Linear),
-                                            MakeTween(*this, "scale", 1.0, JumpHalfMs, Ease::Linear)}));
+  _scaleTweener =
+      Play(MakeSequence(*this, {MakeTween(*this, "scale", 0.0, JumpHalfMs, Ease::Linear),
+                                MakeTween(*this, "centre", position, 0, Ease::Linear),
+                                MakeTween(*this, "scale", 1.0, JumpHalfMs, Ease::Linear)}));
 }
 
 void SpawnedTowerActor::Init(const QColor& color, int vertexAmount) {
@@ -61,7 +62,8 @@ void SpawnedTowerActor::Init(const QColor& color, int vertexAmount) {
   outline->SetRadius(0.2);
   auto* unfold = new QParallelAnimationGroup(outline);
   unfold->addAnimation(MakeTween(*outline, "radius", 0.5, UnfoldMs, Ease::Linear));
-  unfold->addAnimation(MakeTween(*outline, "startAngle", std::numbers::pi / 2, UnfoldMs, Ease::Linear));
+  unfold->addAnimation(
+      MakeTween(*outline, "startAngle", std::numbers::pi / 2, UnfoldMs, Ease::Linear));
   _outlineTweener = Play(unfold);
 }
 
