@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "app/client/client.h"
+#include "app/window/board_presenters.h"
 #include "app/window/dialog_presenters.h"
 #include "app/window/menu_presenters.h"
 #include "core/device/resources.h"
@@ -51,6 +52,7 @@ struct WindowFloor : Pinned {
 
   // Screens, each a presenter that follows the opened menu
   MenuPresenters Menus{Game, Window, Assets, Clicks};
+  BoardPresenters Boards{Game, Window, Assets};
 
  private:
   SystemLanguage StartLanguage() const;
