@@ -63,13 +63,20 @@ class Journey : public testing::Test {
 
   /// Closes the game and opens it again: the player comes back exactly as saved, and the first
   /// frames change nothing that was not due.
+  /// A battle's reward that still waits is what the first connection pays.
   void Restart() {
     Frame();  // the save that a change asked for is written a frame later
     const std::string before = ToSaveJson(Game().Data.Game);
-    const Holdings held = Wallet();
+    Holdings held = Wallet();
+    const std::optional<LootModel> pending = Game().Data.Account.BattleLoot;
     _game.reset();
     Open();
-    EXPECT_EQ(ToSaveJson(Game().Data.Game), before) << "after restart " << _restarts;
+    if (pending) {
+      EXPECT_FALSE(Game().Data.Account.BattleLoot.has_value()) << "after restart " << _restarts;
+      for (const ItemLootModel& line : pending->Items) held[line.Item->Id] += line.Amount;
+    } else {
+      EXPECT_EQ(ToSaveJson(Game().Data.Game), before) << "after restart " << _restarts;
+    }
     EXPECT_EQ(Wallet(), held) << "after restart " << _restarts;
   }
 
@@ -99,22 +106,26 @@ class Journey : public testing::Test {
           ForPlayer(loserId, HitPlayerCommandData{.MobGuid = Game().Core.Guids.New()}));
     ASSERT_TRUE(match.GetContext().Is(BattleStatus::Finished));
     EXPECT_EQ(match.GetContext().Winner == own.PlayerId, isWon);
+    // The reward waits until the game is back at the master server, which may be the next frame.
+    const PrivateOnlineContext& account = Game().Data.Account;
+    ASSERT_TRUE(account.BattleLoot.has_value());
+    _reward = *account.BattleLoot;
+    _beforeReward = Wallet();
+    _expBeforeReward = Game().Data.Profile.Exp;
     Frame();
   }
 
-  /// Takes the battle's loot from the results, and leaves the battle for the menu.
+  /// Leaves the battle by its results for the menu; by then the battle's loot has been paid, once.
   void TakeRewards() {
-    PrivateOnlineContext& account = Game().Data.Account;
-    ASSERT_TRUE(account.BattleLoot.has_value());
-    const LootModel loot = *account.BattleLoot;
-    Holdings expected = Wallet();
-    for (const ItemLootModel& line : loot.Items) expected[line.Item->Id] += line.Amount;
-    const int exp = Game().Data.Profile.Exp;
-    Game().Net.Invoker.Invoke(TakeBattleLootCommandData{});
-    EXPECT_EQ(Wallet(), expected);
-    EXPECT_EQ(Game().Data.Profile.Exp, std::max(0, exp + loot.Exp));
-    EXPECT_FALSE(account.BattleLoot.has_value());
+    const PrivateOnlineContext& account = Game().Data.Account;
     Game().Battle.Lifecycle.Close.CloseBattle();
+    for (int ms = 0; ms < 5'000 && account.BattleLoot; ms += TestClient::FrameMs) Frame();
+    EXPECT_EQ(Game().State.GameState.Value(), GameState::ConnectedToMaster);
+    EXPECT_FALSE(account.BattleLoot.has_value()) << "paid back at the master server";
+    Holdings expected = _beforeReward;
+    for (const ItemLootModel& line : _reward.Items) expected[line.Item->Id] += line.Amount;
+    EXPECT_EQ(Wallet(), expected);
+    EXPECT_EQ(Game().Data.Profile.Exp, std::max(0, _expBeforeReward + _reward.Exp));
     Frame();
   }
 
@@ -176,6 +187,10 @@ class Journey : public testing::Test {
 
   std::uint64_t _restarts = 0;
   std::unique_ptr<GameSaveFile> _file;
+  // The last battle's reward, and what the player held before it was paid.
+  LootModel _reward;
+  Holdings _beforeReward;
+  int _expBeforeReward = 0;
   std::unique_ptr<Client> _game;
 };
 

@@ -11,6 +11,7 @@ void Client::Start() {
   AddLimitedActionCommands(Commands.Provider, Data.Game.Offline);
   Meta.AddCommands();
   Meta.CoopTickets.Start();
+  Meta.BattleLoot.Start();
   AddFrameHandlers();
   AddFixedHandlers();
   AddCommandHandlers();
@@ -65,6 +66,7 @@ void Client::AddFixedHandlers() {
 void Client::AddCommandHandlers() {
   LifecycleFloor& lifecycle = Battle.Lifecycle;
   Commands.Completed.AddHandler(lifecycle.Status);
+  Commands.Completed.AddHandler(Meta.Loot);
   Commands.Completed.AddHandler(lifecycle.Start);
   Commands.Completed.AddHandler(lifecycle.Leave);
   Commands.Completed.AddHandler(lifecycle.Resume);

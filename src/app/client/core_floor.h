@@ -19,7 +19,8 @@ struct CoreFloor {
   UpdateSystem Updates{Setup.UpdateOrder};
   Scheduler Timers{Setup.Clock};
   ThreadSystem MainThread;
-  // Loading is held from here to the end of the start, so it can't be over before its listeners are.
+  // Loading is held from here to the end of the start, so it can't be over before its listeners
+  // are.
   TaskTrackerSystem Tasks{GameLoadedTask};
 
   /// For another generator; it follows from the setup's seed.

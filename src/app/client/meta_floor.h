@@ -15,6 +15,7 @@
 #include "meta/decks/deck_commands.h"
 #include "meta/decks/deck_systems.h"
 #include "meta/limited_actions/limited_action_system.h"
+#include "meta/loot/loot_system.h"
 #include "meta/profile/nickname_validate_system.h"
 #include "meta/profile/profile_commands.h"
 #include "meta/purchases/purchases.h"
@@ -62,6 +63,9 @@ struct MetaFloor {
   AnalyticsTimerService PlayTime{Core.Setup.Preferences, Core.Setup.Clock, AppsFlyerClient};
   TimerAnalyticsSystem PlayTimeAnalytics{PlayTime, AnalyticsLog};
 
+  // Loot, and the reward of the last battle.
+  LootSystem Loot{Net.Invoker, State.Sound};
+  BattleLootSystem BattleLoot{State.GameState, Data.Account, Loot};
   // Quests and the battle pass.
   quarn::QuestPorts QuestPorts{Data.GameData, Data.Game, Data.Match, Data.Time, Commands.Loot};
   QuestRpcService QuestRules{QuestPorts};
