@@ -4,6 +4,7 @@
 
 #include "app/client/client.h"
 #include "app/window/main_menu/main_menu_presenter.h"
+#include "app/window/shop_presenters.h"
 #include "app/window/splash/splash_presenter.h"
 #include "core/device/resources.h"
 #include "core/localization/localization_manager.h"
@@ -44,6 +45,7 @@ struct WindowFloor : Pinned {
   SplashPresenter Splash{Game.State.Menus, Game.Core.Tasks, Assets, Window.ScreenLayer()};
   MainMenuPresenter MainMenu{Game.State.Menus, Assets, Clicks, Game.Data.Account.Wallet,
                              Window.ScreenLayer()};
+  ShopPresenters Shop{Game, Window, Assets, Texts, Clicks, MainMenu};
 
  private:
   SystemLanguage StartLanguage() const;

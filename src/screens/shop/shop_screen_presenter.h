@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include <QPointer>
+
+#include "battle/state/open_menu_system.h"
+#include "screens/shop/main_shop_presenter.h"
+
+namespace quarn {
+
+/// Puts the shop in the shop tab's page while the shop is open, and has it drawn there.
+class ShopScreenPresenter : Pinned {
+ public:
+  static constexpr std::string_view Address = "Brindlemoor/Screens/shop/ShopScreen";
+  using PageOf = std::function<QQuickItem*(MenuType menu)>;  // null while the tab has none
+
+  struct Ports {
+    OpenMenuSystem& Menus;
+    AssetLoader& Assets;
+    MainShopPresenter& MainShop;
+    StaticShopSectionPresenter& StaticShop;
+    const SyncStream& Syncs;
+  };
+
+  ShopScreenPresenter(const Ports& ports, PageOf page) : _ports(ports), _page(std::move(page)) {}
+
+  /// After the main menu's presenter, whose page it fills.
+  void Start();
+
+  QQuickItem* View() const { return _view; }
+
+ private:
+  void Follow(MenuType menu);
+
+  Ports _ports;
+  PageOf _page;
+  QPointer<QQuickItem> _view;
+  Subscription _opening;
+  Subscription _syncs;
+};
+
+}  // namespace quarn
