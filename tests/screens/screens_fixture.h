@@ -18,7 +18,8 @@ class ScreensTest : public testing::Test {
                   setup.Dev.SkipMenuTutorial = true;
                 }}) {
     _scene.Window.Window().show();
-    EXPECT_TRUE(_scene.PlayUntil([&] { return _scene.Floor->MainMenu.View() != nullptr; }, 3000));
+    EXPECT_TRUE(
+        _scene.PlayUntil([&] { return _scene.Floor->Menus.MainMenu.View() != nullptr; }, 3000));
     _scene.Play(100);
   }
 

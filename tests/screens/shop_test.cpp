@@ -68,7 +68,7 @@ TEST_F(Shop, TheShopTabShowsTheTimedSectionsWithTheirCountdownsAndTheStaticSecti
   ShopItemView* chest = Card("shop.section.chests.0");
   ASSERT_TRUE(chest);
   EXPECT_EQ(Text(*chest, "title"), "Wicker creel");
-  EXPECT_EQ(Text(*chest, "price"), "<sprite name=item.soft>150");
+  EXPECT_EQ(Text(*chest, "price"), "<sprite=1>150");  // the silver's picture, then the amount
   EXPECT_TRUE(chest->Available());
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/client/client.h"
-#include "app/window/main_menu/main_menu_presenter.h"
 #include "engine/window/game_window.h"
 #include "screens/shop/price_refresh.h"
 #include "screens/shop/shop_screen_presenter.h"
 #include "screens/shop/stand_ins.h"
+#include "ui/menus/main_menu/main_menu_presenter.h"
 
 namespace quarn {
 
@@ -13,13 +13,14 @@ namespace quarn {
 struct ShopPresenters : Pinned {
   ShopPresenters(Client& game, GameWindow& window, AssetLoader& assets,
                  const LocalizationManager& texts, ButtonClickSystem& clicks,
-                 const MainMenuPresenter& mainMenu)
+                 const MainMenuPresenter& mainMenu, const PriceStringService& prices)
       : Game(game),
         Window(window),
         Assets(assets),
         Texts(texts),
         Clicks(clicks),
-        MainMenu(mainMenu) {}
+        MainMenu(mainMenu),
+        Prices(prices) {}
 
   /// After the main menu's presenter has started.
   void Start() {
@@ -29,7 +30,7 @@ struct ShopPresenters : Pinned {
           AskShopQuestion(
               Assets, Clicks, Window.DialogLayer(),
               {.Title = title,
-               .Body = SingleAmountText(model.Loot) + "  " + PriceText(Prices, model.PriceGroup),
+               .Body = SingleAmount(model.Loot) + "  " + Prices.Convert(model.PriceGroup, true),
                .Icon = model.Loot.IconAddress,
                .ConfirmText = Texts.Get("shop.buy"),
                .CancelText = Texts.Get("common.cancel"),
@@ -48,20 +49,18 @@ struct ShopPresenters : Pinned {
   const LocalizationManager& Texts;
   ButtonClickSystem& Clicks;
   const MainMenuPresenter& MainMenu;
+  const PriceStringService& Prices;
 
-  PriceSources Prices{Game.Data.GameData, Texts, Game.Meta.Store, Game.Meta.Ads};
   CountdownPresenter Countdowns{Game.Data.Time, Game.Core.Updates};
-  ShopItemPresenter Items{{Prices, Game.Meta.Purchases, Game.Net.Invoker, Game.Meta.MenuAnalytics,
+  ShopItemPresenter Items{{Game.Data.GameData, Texts, Prices, Game.Meta.Store, Game.Meta.Ads,
+                           Game.Meta.Purchases, Game.Net.Invoker, Game.Meta.MenuAnalytics,
                            Game.Meta.ResetShopLoot, Clicks}};
   MainShopPresenter MainShop{{Game.Data.Account.MainShopSections, Assets, Items, Texts, Countdowns,
                               Game.Core.Updates, Game.Commands.Sync.Stream()}};
   StaticShopSectionPresenter StaticShop{Game.Data.GameData, Game.Data.Shop, Items, Texts};
   ShopScreenPresenter Screen{
-      {Game.State.Menus, Assets, MainShop, StaticShop, Game.Commands.Sync.Stream()},
-      [this](MenuType) -> QQuickItem* {
-        MainMenuView* menu = MainMenu.View();
-        return menu ? FindItem(*menu, "page") : nullptr;
-      }};
+      {MainMenu.TabOpened(), Assets, MainShop, StaticShop, Game.Commands.Sync.Stream()},
+      [this](MenuType tab) { return MainMenu.Page(tab); }};
   UpdatePriceSystem PriceRefresh{{MainShop, StaticShop, Items, Game.Meta.Store, Game.Meta.Ads,
                                   Game.Core.Updates, Game.Core.Tasks}};
   StandInDialogs StandIns{{Game.Meta.Store, Game.Meta.AdService, Assets, Clicks, Texts,

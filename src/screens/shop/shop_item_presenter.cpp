@@ -15,9 +15,8 @@ const TowerEntity* TargetTower(const ShopItemModel& model) {
 }  // namespace
 
 std::string ShopItemPresenter::Title(const ShopItemModel& model) const {
-  if (const TowerEntity* tower = TargetTower(model))
-    return _ports.Prices.Texts.Get(tower->Id + ".name");
-  return _ports.Prices.Texts.Get(model.Id + ".name");
+  if (const TowerEntity* tower = TargetTower(model)) return _ports.Texts.Get(tower->Id + ".name");
+  return _ports.Texts.Get(model.Id + ".name");
 }
 
 void ShopItemPresenter::Draw(ShopItemView& view, ShopItemView::ModelSource source) {
@@ -34,7 +33,7 @@ void ShopItemPresenter::Draw(ShopItemView& view, ShopItemView::ModelSource sourc
   }
   const PriceGroup& price = model->PriceGroup;
   const PurchaseEntity* purchase =
-      price.PurchaseId.empty() ? nullptr : _ports.Prices.GameData.Purchases.Get(price.PurchaseId);
+      price.PurchaseId.empty() ? nullptr : _ports.GameData.Purchases.Get(price.PurchaseId);
   if (price.Type == PriceType::InAppPurchase && purchase &&
       purchase->Type == PurchaseType::RewardedVideo)
     view.SetOnEnable([this](ShopItemView& shown) { UpdatePrice(shown); });
@@ -42,10 +41,10 @@ void ShopItemPresenter::Draw(ShopItemView& view, ShopItemView::ModelSource sourc
 
 void ShopItemPresenter::DrawLoot(ShopItemView& view, const ShopItemModel& model) const {
   view.SetIcon(model.Loot.IconAddress);
-  view.SetAmount(SingleAmountText(model.Loot));
+  view.SetAmount(SingleAmount(model.Loot));
   std::string frame;
   if (const TowerEntity* tower = TargetTower(model)) {
-    const auto& frames = _ports.Prices.GameData.Settings.AssetSettings.TowerFrames.TowerShopFrames;
+    const auto& frames = _ports.GameData.Settings.AssetSettings.TowerFrames.TowerShopFrames;
     if (const auto found = frames.find(tower->Quality); found != frames.end())
       frame = found->second;
     else
@@ -67,22 +66,23 @@ void ShopItemPresenter::UpdatePrice(ShopItemView& view) const {
   if (!model) return;
   if (model->BuyAmount > 0 && !model->MultiBuy) {
     view.SetAvailable(false);
-    view.SetPrice(_ports.Prices.Texts.Get("shop.price.paid"), "");
+    view.SetPrice(_ports.Texts.Get("shop.price.paid"), "");
     return;
   }
   const PriceGroup& price = model->PriceGroup;
-  view.SetPrice(PriceText(_ports.Prices, price), "");
+  // Never shown as unaffordable here: a refused purchase is the purchase's own business.
+  view.SetPrice(_ports.Prices.Convert(price, /*canPay=*/true), "");
   if (price.PurchaseId.empty()) {
     view.SetAvailable(true);
     return;
   }
-  const PurchaseEntity* purchase = _ports.Prices.GameData.Purchases.Get(price.PurchaseId);
+  const PurchaseEntity* purchase = _ports.GameData.Purchases.Get(price.PurchaseId);
   if (!purchase) {
     view.SetAvailable(false);
     return;
   }
-  const bool storeReady = _ports.Prices.Store.IsInitialized();
-  const bool advertReady = _ports.Prices.Ads.IsLoaded().Value();
+  const bool storeReady = _ports.Store.IsInitialized();
+  const bool advertReady = _ports.Ads.IsLoaded().Value();
   Log::Info("[ShopItemPresenter.UpdatePrice] Type: {}; IAP Initialized: {}; Ad Loaded: {}",
             EnumName(purchase->Type), storeReady ? "True" : "False",
             advertReady ? "True" : "False");

@@ -7,8 +7,9 @@
 #include "meta/analytics/menu_analytics_system.h"
 #include "meta/purchases/purchases.h"
 #include "meta/shop/main_shop.h"
-#include "screens/shop/shop_texts.h"
 #include "screens/shop/shop_views.h"
+#include "ui/text/amount_strings.h"
+#include "ui/text/price_string_service.h"
 #include "ui/widgets/button_click_system.h"
 
 namespace quarn {
@@ -22,7 +23,11 @@ class ShopItemPresenter : Pinned {
                                          std::function<void()> buy)>;
 
   struct Ports {
-    PriceSources Prices;
+    const GameDataProvider& GameData;
+    const LocalizationManager& Texts;
+    const PriceStringService& Prices;
+    const LocalStore& Store;
+    const AdSystem& Ads;
     PurchaseInGameSystem& Purchases;
     InvokeCommandSystem& Invoker;
     MainMenuAnalyticsSystem& Analytics;

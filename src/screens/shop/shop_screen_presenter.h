@@ -4,19 +4,21 @@
 
 #include <QPointer>
 
-#include "battle/state/open_menu_system.h"
+#include "battle/state/local_context.h"
+#include "core/streams/stream.h"
 #include "screens/shop/main_shop_presenter.h"
 
 namespace quarn {
 
-/// Puts the shop in the shop tab's page while the shop is open, and has it drawn there.
+/// Puts the shop in the shop tab's page when the tab opens, and has it drawn there. The page goes
+/// with the main menu, and the shop with it.
 class ShopScreenPresenter : Pinned {
  public:
   static constexpr std::string_view Address = "Brindlemoor/Screens/shop/ShopScreen";
   using PageOf = std::function<QQuickItem*(MenuType menu)>;  // null while the tab has none
 
   struct Ports {
-    OpenMenuSystem& Menus;
+    const StreamBase<MenuType>& TabOpened;  // the main menu's
     AssetLoader& Assets;
     MainShopPresenter& MainShop;
     StaticShopSectionPresenter& StaticShop;
@@ -25,7 +27,6 @@ class ShopScreenPresenter : Pinned {
 
   ShopScreenPresenter(const Ports& ports, PageOf page) : _ports(ports), _page(std::move(page)) {}
 
-  /// After the main menu's presenter, whose page it fills.
   void Start();
 
   QQuickItem* View() const { return _view; }
