@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/window/manual_scene.h"
+#include "support/scene_clicks.h"
+#include "ui/dialogs/popup_layer_views.h"
 #include "ui/widgets/list_presenter.h"
 
 namespace quarn {
@@ -35,15 +37,26 @@ class ScreensTest : public testing::Test {
   void Tap(QQuickItem& item) {
     const QPointF center = item.mapToScene({item.width() / 2, item.height() / 2});
     QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, center.toPoint());
-    _scene.Play(100);
+    _scene.Play(400);
   }
 
-  /// The first dialog's button of that name, or null.
-  QQuickItem* DialogButton(const char* name) {
-    for (QQuickItem* dialog : _scene.Window.DialogLayer().childItems())
-      if (dialog->isVisible())
-        if (QQuickItem* button = FindItem(*dialog, name)) return button;
-    return nullptr;
+  /// The title of the dialog shown, or empty.
+  QString DialogTitle() {
+    CustomPopupView* shell = Floor().Dialogs.Renderer.View();
+    return shell && shell->IsShown() ? shell->Title() : QString();
+  }
+
+  /// Presses the shown dialog's button that reads `text`; false when there is none. The last of
+  /// them: the buttons of a dialog before may wait below it for their deletion.
+  bool Answer(const QString& text) {
+    CustomPopupView* shell = Floor().Dialogs.Renderer.View();
+    if (!shell || !shell->IsShown()) return false;
+    _scene.Grab();  // a frame drawn: the dialog's rows are laid out, as the player sees them
+    PopupButtonView* found = nullptr;
+    for (PopupButtonView* button : FindAll<PopupButtonView>(*shell))
+      if (button->property("text").toString() == text) found = button;
+    if (found) Tap(*found);
+    return found != nullptr;
   }
 
   int Amount(const char* itemId) { return Game().Data.Account.Wallet.at(itemId).Amount; }

@@ -75,19 +75,16 @@ TEST_F(Shop, TheShopTabShowsTheTimedSectionsWithTheirCountdownsAndTheStaticSecti
 TEST_F(Shop, BuyingByMoneyIsRefusedWhenShortAndOtherwiseTakesThePriceAndMarksASingleOfferSold) {
   const int hard = Amount("item.hard");
   ASSERT_LT(hard, 45);
-  TapCard("shop.mainscreen.offers.1");  // 45 amber, and not bought at once: a preview first
-  QQuickItem* buy = DialogButton("confirm");
-  ASSERT_TRUE(buy);
-  Tap(*buy);
+  TapCard("shop.mainscreen.offers.1");  // 45 amber, not bought at once: a question first
+  EXPECT_EQ(DialogTitle(), "Pedlar's bundle");
+  ASSERT_TRUE(Answer("Buy"));
   EXPECT_EQ(Amount("item.hard"), hard);  // short: refused, and nothing else changes
   EXPECT_EQ(Card("shop.mainscreen.offers.1")->Model()->BuyAmount, 0);
 
   Game().Data.Account.Wallet.at("item.hard").Amount = 100;
   const int soft = Amount("item.soft");
   TapCard("shop.mainscreen.offers.1");
-  buy = DialogButton("confirm");
-  ASSERT_TRUE(buy);
-  Tap(*buy);
+  ASSERT_TRUE(Answer("Buy"));
   EXPECT_EQ(Amount("item.hard"), 55);
   EXPECT_EQ(Amount("item.soft"), soft + 200);
   // Redrawn from the player's shop: sold, faded, and deaf to taps.
@@ -98,7 +95,7 @@ TEST_F(Shop, BuyingByMoneyIsRefusedWhenShortAndOtherwiseTakesThePriceAndMarksASi
   EXPECT_FALSE(sold->Available());
   EXPECT_DOUBLE_EQ(sold->opacity(), 0.45);
   TapCard("shop.mainscreen.offers.1");
-  EXPECT_FALSE(DialogButton("confirm"));
+  EXPECT_EQ(DialogTitle(), "");
 }
 
 TEST_F(Shop, BuyingInTheStoreGoesThroughTheStandInAndGrantsTheProductOnlyWhenConfirmed) {
@@ -109,17 +106,15 @@ TEST_F(Shop, BuyingInTheStoreGoesThroughTheStandInAndGrantsTheProductOnlyWhenCon
   const int hard = Amount("item.hard");
 
   TapCard("shop.section.hard.0");
-  Tap(*DialogButton("confirm"));  // the preview's buy
-  ASSERT_TRUE(Floor().Shop.StandIns.StoreDialog());
-  EXPECT_EQ(Floor().Shop.StandIns.StoreDialog()->property("titleText").toString(),
-            "Stand-in store");
-  Tap(*DialogButton("cancel"));
+  ASSERT_TRUE(Answer("Buy"));
+  EXPECT_EQ(DialogTitle(), "Stand-in store");
+  ASSERT_TRUE(Answer("Cancel"));
   EXPECT_EQ(Amount("item.hard"), hard);
   EXPECT_FALSE(Game().Meta.Store.Pending());
 
   TapCard("shop.section.hard.0");
-  Tap(*DialogButton("confirm"));
-  Tap(*DialogButton("confirm"));
+  ASSERT_TRUE(Answer("Buy"));
+  ASSERT_TRUE(Answer("Take it free"));
   EXPECT_EQ(Amount("item.hard"), hard + 60);
   EXPECT_TRUE(Card("shop.section.hard.0")->Available());  // bought as often as wished
 }
@@ -134,14 +129,14 @@ TEST_F(Shop, BuyingByAdvertGrantsTheLootWhenWatchedToTheEndAndNothingWhenClosedE
   const int soft = Amount("item.soft");
 
   TapCard("shop.mainscreen.offers.0");
-  ASSERT_TRUE(Floor().Shop.StandIns.AdvertDialog());
-  Tap(*DialogButton("cancel"));
+  EXPECT_EQ(DialogTitle(), "Stand-in advert");  // bought at once: no question first
+  ASSERT_TRUE(Answer("Close early"));
   EXPECT_EQ(Amount("item.soft"), soft);
 
   ASSERT_TRUE(_scene.PlayUntil(loaded, 2000));  // the next advert
   _scene.Step();
   TapCard("shop.mainscreen.offers.0");
-  Tap(*DialogButton("confirm"));
+  ASSERT_TRUE(Answer("Watch to the end"));
   EXPECT_EQ(Amount("item.soft"), soft + 60);
   EXPECT_EQ(Text(*Card("shop.mainscreen.offers.0"), "price"), "Sold");
 }
@@ -150,14 +145,14 @@ TEST_F(Shop, AnAdvertOfferIsUnavailableFromTheAdvertsCloseUntilTheNextHasLoaded)
   ASSERT_TRUE(_scene.PlayUntil([&] { return Game().Meta.Ads.IsLoaded().Value(); }, 2000));
   _scene.Step();
   TapCard("shop.mainscreen.offers.2");
-  Tap(*DialogButton("cancel"));
+  ASSERT_TRUE(Answer("Close early"));
   ASSERT_FALSE(Game().Meta.Ads.IsLoaded().Value());
   ShopItemView* card = Card("shop.mainscreen.offers.2");
   EXPECT_FALSE(card->Available());
   EXPECT_EQ(Text(*card, "price"), "Unavailable");
   const int soft = Amount("item.soft");
   Tap(*card);  // ignored
-  EXPECT_FALSE(Floor().Shop.StandIns.AdvertDialog());
+  EXPECT_EQ(DialogTitle(), "");
   EXPECT_EQ(Amount("item.soft"), soft);
 
   ASSERT_TRUE(_scene.PlayUntil([&] { return Game().Meta.Ads.IsLoaded().Value(); }, 2000));

@@ -13,28 +13,28 @@ namespace quarn {
 struct ShopPresenters : Pinned {
   ShopPresenters(Client& game, GameWindow& window, AssetLoader& assets,
                  const LocalizationManager& texts, ButtonClickSystem& clicks,
-                 const MainMenuPresenter& mainMenu, const PriceStringService& prices)
+                 const MainMenuPresenter& mainMenu, const PriceStringService& prices,
+                 PopupSystem& popups)
       : Game(game),
         Window(window),
         Assets(assets),
         Texts(texts),
         Clicks(clicks),
         MainMenu(mainMenu),
-        Prices(prices) {}
+        Prices(prices),
+        Popups(popups) {}
 
   /// After the main menu's presenter has started.
   void Start() {
     Countdowns.Start();
     Items.SetShowPreview(
         [this](const ShopItemModel& model, const std::string& title, std::function<void()> buy) {
-          AskShopQuestion(
-              Assets, Clicks, Window.DialogLayer(),
-              {.Title = title,
-               .Body = SingleAmount(model.Loot) + "  " + Prices.Convert(model.PriceGroup, true),
-               .Icon = model.Loot.IconAddress,
-               .ConfirmText = Texts.Get("shop.buy"),
-               .CancelText = Texts.Get("common.cancel"),
-               .OnConfirm = std::move(buy)});
+          Popups.Show(ShopQuestionPopup({.Title = title,
+                                         .Body = Items.PreviewText(model),
+                                         .ConfirmText = Texts.Get("shop.buy"),
+                                         .CancelText = Texts.Get("common.cancel"),
+                                         .OnConfirm = std::move(buy)}),
+                      /*inStack=*/false);
         });
     Items.SetOnLootReset([this] { MainShop.RequestDraw(); });
     MainShop.Start();
@@ -50,6 +50,7 @@ struct ShopPresenters : Pinned {
   ButtonClickSystem& Clicks;
   const MainMenuPresenter& MainMenu;
   const PriceStringService& Prices;
+  PopupSystem& Popups;
 
   CountdownPresenter Countdowns{Game.Data.Time, Game.Core.Updates};
   ShopItemPresenter Items{{Game.Data.GameData, Texts, Prices, Game.Meta.Store, Game.Meta.Ads,
@@ -63,8 +64,7 @@ struct ShopPresenters : Pinned {
       [this](MenuType tab) { return MainMenu.Page(tab); }};
   UpdatePriceSystem PriceRefresh{{MainShop, StaticShop, Items, Game.Meta.Store, Game.Meta.Ads,
                                   Game.Core.Updates, Game.Core.Tasks}};
-  StandInDialogs StandIns{{Game.Meta.Store, Game.Meta.AdService, Assets, Clicks, Texts,
-                           Window.DialogLayer(), Game.Core.Updates}};
+  StandInDialogs StandIns{{Game.Meta.Store, Game.Meta.AdService, Popups, Texts, Game.Core.Updates}};
 };
 
 }  // namespace quarn

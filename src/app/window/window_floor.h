@@ -52,7 +52,7 @@ struct WindowFloor : Pinned {
 
   // Screens, each a presenter that follows the opened menu
   MenuPresenters Menus{Game, Window, Assets, Clicks};
-  ShopPresenters Shop{Game, Window, Assets, Texts, Clicks, Menus.MainMenu, Prices};
+  ShopPresenters Shop{Game, Window, Assets, Texts, Clicks, Menus.MainMenu, Prices, Dialogs.Popups};
 
  private:
   SystemLanguage StartLanguage() const;

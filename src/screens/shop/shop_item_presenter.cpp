@@ -1,5 +1,7 @@
 #include "screens/shop/shop_item_presenter.h"
 
+#include <fmt/format.h>
+
 #include "commands/economy/shop_records.h"
 #include "core/log/log.h"
 #include "core/util/enums.h"
@@ -17,6 +19,25 @@ const TowerEntity* TargetTower(const ShopItemModel& model) {
 std::string ShopItemPresenter::Title(const ShopItemModel& model) const {
   if (const TowerEntity* tower = TargetTower(model)) return _ports.Texts.Get(tower->Id + ".name");
   return _ports.Texts.Get(model.Id + ".name");
+}
+
+std::string ShopItemPresenter::PreviewText(const ShopItemModel& model) const {
+  std::string text;
+  for (const ItemLootModel& item : model.Loot.Items)
+    if (item.Item)
+      text += fmt::format("{} {}\n", AmountText(item.Amount),
+                          _ports.Texts.Get(item.Item->Id + ".name"));
+  for (const TowerLootModel& tower : model.Loot.Towers)
+    if (tower.Tower)
+      text += fmt::format("{} {}\n", AmountText(tower.Amount),
+                          _ports.Texts.Get(tower.Tower->Id + ".name"));
+  const PriceGroup& price = model.PriceGroup;
+  if (!price.PurchaseId.empty()) return text + _ports.Prices.Convert(price, true);
+  const std::vector<Price>& prices = price.Prices;
+  for (std::size_t i = 0; i < prices.size(); ++i)
+    text += fmt::format("{}{} {}", i > 0 ? ", " : "", prices[i].Amount,
+                        _ports.Texts.Get(prices[i].ItemId + ".name"));
+  return text;
 }
 
 void ShopItemPresenter::Draw(ShopItemView& view, ShopItemView::ModelSource source) {

@@ -50,6 +50,8 @@ class ShopItemPresenter : Pinned {
   void Redraw(ShopItemView& view) const;
 
   std::string Title(const ShopItemModel& model) const;
+  /// What the offer gives and costs, in plain words, for the question before buying it.
+  std::string PreviewText(const ShopItemModel& model) const;
 
  private:
   void DrawLoot(ShopItemView& view, const ShopItemModel& model) const;

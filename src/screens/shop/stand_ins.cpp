@@ -12,15 +12,17 @@ void StandInDialogs::Start() {
 
 void StandInDialogs::Update() {
   const LocalizationManager& texts = _ports.Texts;
-  if (_ports.Store.Pending() && !_storeDialog) {
-    _storeDialog = AskShopQuestion(_ports.Assets, _ports.Clicks, _ports.Layer,
-                                   {.Title = texts.Get("shop.standin.store.title"),
-                                    .Body = texts.Get("shop.standin.store.body"),
-                                    .Icon = "Sprites/Items/hard",
-                                    .ConfirmText = texts.Get("shop.standin.store.confirm"),
-                                    .CancelText = texts.Get("common.cancel"),
-                                    .OnConfirm = [this] { _ports.Store.Confirm(); },
-                                    .OnCancel = [this] { _ports.Store.Cancel(); }});
+  if (!_ports.Store.Pending()) {
+    _storeAsked = false;
+  } else if (!_storeAsked) {
+    _storeAsked = true;
+    _ports.Popups.Show(ShopQuestionPopup({.Title = texts.Get("shop.standin.store.title"),
+                                          .Body = texts.Get("shop.standin.store.body"),
+                                          .ConfirmText = texts.Get("shop.standin.store.confirm"),
+                                          .CancelText = texts.Get("common.cancel"),
+                                          .OnConfirm = [this] { _ports.Store.Confirm(); },
+                                          .OnCancel = [this] { _ports.Store.Cancel(); }}),
+                       /*inStack=*/false);
   }
 
   LocalAdService& adverts = _ports.Adverts;
@@ -30,23 +32,22 @@ void StandInDialogs::Update() {
   else if (++_loadingFrames >= LoadingFrames)
     adverts.FinishLoading();
   if (adverts.GetState() != LocalAdService::State::Showing) {
-    _asked = false;
+    _advertAsked = false;
     return;
   }
-  if (_asked) return;
-  _asked = true;
-  _advertDialog = AskShopQuestion(_ports.Assets, _ports.Clicks, _ports.Layer,
-                                  {.Title = texts.Get("shop.standin.advert.title"),
-                                   .Body = texts.Get("shop.standin.advert.body"),
-                                   .Icon = "Ui/emblem",
-                                   .ConfirmText = texts.Get("shop.standin.advert.watch"),
-                                   .CancelText = texts.Get("shop.standin.advert.skip"),
-                                   .OnConfirm =
-                                       [this] {
-                                         _ports.Adverts.Reward();
-                                         _ports.Adverts.Close();
-                                       },
-                                   .OnCancel = [this] { _ports.Adverts.Close(); }});
+  if (_advertAsked) return;
+  _advertAsked = true;
+  _ports.Popups.Show(ShopQuestionPopup({.Title = texts.Get("shop.standin.advert.title"),
+                                        .Body = texts.Get("shop.standin.advert.body"),
+                                        .ConfirmText = texts.Get("shop.standin.advert.watch"),
+                                        .CancelText = texts.Get("shop.standin.advert.skip"),
+                                        .OnConfirm =
+                                            [this] {
+                                              _ports.Adverts.Reward();
+                                              _ports.Adverts.Close();
+                                            },
+                                        .OnCancel = [this] { _ports.Adverts.Close(); }}),
+                     /*inStack=*/false);
 }
 
 }  // namespace quarn

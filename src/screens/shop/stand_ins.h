@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QPointer>
-#include <QQuickItem>
-
 #include "core/localization/localization_manager.h"
 #include "core/loop/update_system.h"
 #include "screens/shop/shop_dialog.h"
 #include "services/adverts/ad_service.h"
 #include "services/store/store.h"
+#include "ui/dialogs/popup_system.h"
 
 namespace quarn {
 
@@ -19,10 +17,8 @@ class StandInDialogs : Pinned {
   struct Ports {
     LocalStore& Store;
     LocalAdService& Adverts;
-    AssetLoader& Assets;
-    ButtonClickSystem& Clicks;
+    PopupSystem& Popups;
     const LocalizationManager& Texts;
-    QQuickItem& Layer;
     UpdateSystem& Updates;
   };
 
@@ -31,18 +27,15 @@ class StandInDialogs : Pinned {
 
   void Start();
 
-  QQuickItem* StoreDialog() const { return _storeDialog; }
-  QQuickItem* AdvertDialog() const { return _advertDialog; }
-
  private:
   void Update();
 
-  Ports _ports;
-  QPointer<QQuickItem> _storeDialog;
-  QPointer<QQuickItem> _advertDialog;
   static constexpr int LoadingFrames = 30;
+
+  Ports _ports;
   int _loadingFrames = 0;
-  bool _asked = false;  // the advert being shown has its dialog
+  bool _storeAsked = false;   // the purchase waiting has its dialog
+  bool _advertAsked = false;  // the advert being shown has its dialog
   HandlerToken _frame = HandlerToken::None;
 };
 
