@@ -2,6 +2,7 @@
 
 #include "app/client/client.h"
 #include "engine/window/game_window.h"
+#include "screens/progress/battle_tab_presenter.h"
 #include "screens/shop/price_refresh.h"
 #include "screens/shop/shop_screen_presenter.h"
 #include "screens/shop/stand_ins.h"
@@ -9,7 +10,8 @@
 
 namespace quarn {
 
-/// The shop tab, its offers and their prices, and the stand-ins of the store and the adverts.
+/// The shop tab, its offers and their prices, and the stand-ins of the store and the adverts; the
+/// quests, the battle pass and the co-op tickets of the battle tab.
 struct ShopPresenters : Pinned {
   ShopPresenters(Client& game, GameWindow& window, AssetLoader& assets,
                  const LocalizationManager& texts, ButtonClickSystem& clicks,
@@ -41,6 +43,10 @@ struct ShopPresenters : Pinned {
     Screen.Start();
     PriceRefresh.Start();
     StandIns.Start();
+    Quests.Start();
+    BattlePass.Start();
+    Tickets.Start();
+    BattleTab.Start();
   }
 
   Client& Game;
@@ -65,6 +71,20 @@ struct ShopPresenters : Pinned {
   UpdatePriceSystem PriceRefresh{{MainShop, StaticShop, Items, Game.Meta.Store, Game.Meta.Ads,
                                   Game.Core.Updates, Game.Core.Tasks}};
   StandInDialogs StandIns{{Game.Meta.Store, Game.Meta.AdService, Popups, Texts, Game.Core.Updates}};
+
+  IconPresenter Icons{Assets};
+  QuestsPresenter Quests{{Game.Data.Account, Game.Data.GameData, Assets, Icons, Texts,
+                          Game.Meta.QuestClock, Clicks, Game.Commands.Sync.Stream(),
+                          Window.DialogLayer()}};
+  BattlePassPresenter BattlePass{{Game.Data.GameData, Game.Meta.BattlePass,
+                                  Game.Meta.BattlePassClicks, Assets, Icons, Texts, Clicks,
+                                  Game.Commands.Sync.Stream(), Window.DialogLayer()}};
+  CoopTicketsPresenter Tickets{{Game.Data.Settings.CoopSettings, Game.Data.Account,
+                                Game.Data.Wallets, Game.Data.Profile.PlayerGuid, Game.Meta.Ads,
+                                Game.Meta.Ads, Game.Net.Invoker, Popups, Texts, Countdowns, Clicks,
+                                Game.Commands.Sync.Stream()}};
+  BattleTabPresenter BattleTab{{MainMenu.TabOpened(), Assets, Quests, BattlePass, Tickets, Clicks},
+                               [this](MenuType tab) { return MainMenu.Page(tab); }};
 };
 
 }  // namespace quarn
