@@ -7,7 +7,7 @@ import Brindlemoor.Screens
 BattlePassRewardView {
     id: cell
     width: parent ? parent.width : 200
-    height: 120
+    height: cell.lootActive ? 120 : 40
 
     ButtonView {
         objectName: "reward"
@@ -48,16 +48,28 @@ BattlePassRewardView {
             }
         }
     }
-    ProgressBar {
+    // The way to the next step, filling downward.
+    Rectangle {
+        id: bar
         objectName: "bar"
+        readonly property real fraction: Math.max(0, Math.min(1, cell.barValue))
         visible: cell.barActive
-        showText: false
-        width: 18
-        height: cell.lootActive ? 40 : cell.height
+        width: 16
+        height: cell.height - (cell.lootActive ? 80 : 0)
+        radius: width / 2
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        rotation: 180
-        value: Math.max(0, Math.min(1, cell.barValue))
-        maxValue: 1
+        color: Theme.peat
+        border.color: Theme.outline
+        border.width: Theme.outlineWidth
+
+        Rectangle {
+            x: Theme.outlineWidth
+            y: Theme.outlineWidth
+            width: parent.width - Theme.outlineWidth * 2
+            height: (parent.height - Theme.outlineWidth * 2) * bar.fraction
+            radius: width / 2
+            color: bar.fraction >= 1 ? Theme.moss : Theme.heather
+        }
     }
 }

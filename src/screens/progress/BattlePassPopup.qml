@@ -10,7 +10,6 @@ QuarnPopupBase {
 
     PopupPanel {
         motion: popup
-        titleKey: "battle_pass.title"
         panelWidth: 500
 
         Row {

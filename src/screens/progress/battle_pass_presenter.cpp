@@ -1,5 +1,6 @@
 #include "screens/progress/battle_pass_presenter.h"
 
+#include "engine/text/localized_texts.h"
 #include "ui/widgets/list_presenter.h"
 
 namespace quarn {
@@ -19,6 +20,10 @@ void BattlePassPresenter::Start() {
 void BattlePassPresenter::OpenPopup() {
   if (!_view || _view->IsOpen()) return;
   _view->ShowPopup();
+  // Filled as it opens, so in the language of the moment: a closed dialog holds no texts.
+  FillLocalizedTexts(*_view, _ports.Texts);
+  if (QQuickItem* title = FindItem(*_view, "title"))  // hidden while empty, so filled here
+    title->setProperty("gameText", QString::fromStdString(_ports.Texts.Get("battle_pass.title")));
   _view->RefreshLayout();
 }
 
