@@ -161,6 +161,29 @@ TEST_F(Shop, AnAdvertOfferIsUnavailableFromTheAdvertsCloseUntilTheNextHasLoaded)
   EXPECT_EQ(Text(*card, "price"), "Free");
 }
 
+TEST_F(Shop, AChestGivesTheLootItsCardHoldsAndHoldsANewOneForTheNextPurchase) {
+  const auto towers = [](const LootModel& loot) {
+    std::vector<std::pair<std::string, int>> lines;
+    for (const TowerLootModel& line : loot.Towers) lines.emplace_back(line.Tower->Id, line.Amount);
+    return lines;
+  };
+  const std::vector<LootModel>& received = Game().Data.Account.CallbackContext.ReceivedLoots;
+  std::vector<std::vector<std::pair<std::string, int>>> bought;
+  for (int purchase = 0; purchase < 2; ++purchase) {
+    Game().Data.Account.Wallet.at("item.soft").Amount = 1000;
+    ShopItemView* chest = Card("shop.section.chests.0");
+    ASSERT_TRUE(chest);
+    const auto shown = towers(chest->Model()->Loot);
+    TapCard("shop.section.chests.0");
+    ASSERT_TRUE(Answer("Buy"));
+    EXPECT_EQ(Amount("item.soft"), 850);
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(towers(received.back()), shown) << "purchase " << purchase;
+    bought.push_back(shown);
+  }
+  EXPECT_NE(bought[0], bought[1]);  // rolled anew after the first
+}
+
 TEST_F(Shop, TheShopTurnsOverWhenItsSectionEnds) {
   const int draws = Floor().Shop.MainShop.Draws();
   _scene.Clock.Advance(4LL * 3600 * 1000);
