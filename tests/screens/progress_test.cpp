@@ -30,7 +30,7 @@ class Progress : public ScreensTest {
   /// The shown rows' quest ids, top to bottom.
   std::vector<std::string> ShownRows() {
     std::vector<std::string> ids;
-    for (QQuickItem* item : Shop().Quests.View()->Container()->childItems())
+    for (QQuickItem* item : Shop().Quests.Container()->childItems())
       for (const QuestModel& quest : Account().Quests)
         if (item->isVisible() && Shop().Quests.Row(quest.Entity->Id) == item)
           ids.push_back(quest.Entity->Id);
@@ -46,7 +46,7 @@ TEST_F(Progress, TheQuestsShowInOrderOfDifficultyWithTheirProgressAndTheirButton
   quests[1].Status = QuestStatus::Done;
   Sync(SyncFlag::Quests);
 
-  Tap(*Strip("quests"));
+  Tap(*FindItem(*Strip("quests"), "open"));
   ASSERT_TRUE(Shop().Quests.View()->IsOpen());
   std::vector<const QuestModel*> sorted;
   for (const QuestModel& quest : quests) sorted.push_back(&quest);
@@ -75,7 +75,7 @@ TEST_F(Progress, TakingAQuestsRewardGrantsItAndLeavesTheQuestDoneWithoutAButton)
   Sync(SyncFlag::Quests);
   EXPECT_EQ(Strip("quests")->property("count").toInt(), 1);  // the badge
 
-  Tap(*Strip("quests"));
+  Tap(*FindItem(*Strip("quests"), "open"));
   const int before = Amount(reward.ItemId.c_str());
   Tap(*Shop().Quests.Row(id)->TakeButton());
   EXPECT_GE(Amount(reward.ItemId.c_str()), before + reward.MinAmount);
@@ -86,7 +86,7 @@ TEST_F(Progress, TakingAQuestsRewardGrantsItAndLeavesTheQuestDoneWithoutAButton)
 }
 
 TEST_F(Progress, ARerollReplacesTheQuestOnceAndThenNoQuestOffersOne) {
-  Tap(*Strip("quests"));
+  Tap(*FindItem(*Strip("quests"), "open"));
   const std::string id = Account().Quests[2].Entity->Id;
   QuestItemView* row = Shop().Quests.Row(id);
   ASSERT_EQ(row->Button(), static_cast<int>(QuestButtonType::Reroll));
@@ -100,8 +100,8 @@ TEST_F(Progress, ARerollReplacesTheQuestOnceAndThenNoQuestOffersOne) {
 }
 
 TEST_F(Progress, TheQuestsTitleAndTimeFollowTheLanguageAndTheClock) {
-  Tap(*Strip("quests"));
-  QuestsPopupView& popup = *Shop().Quests.View();
+  Tap(*FindItem(*Strip("quests"), "open"));
+  QuarnPopupBase& popup = *Shop().Quests.View();
   EXPECT_EQ(popup.property("title").toString(), "Quests");
   _scene.Play(1100);
   EXPECT_THAT(popup.property("timeLeft").toString().toStdString(), testing::EndsWith("m"));

@@ -73,6 +73,17 @@ void ShowAndTake(Album& album, ManualScene& scene, const std::string& name,
   for (QQuickItem* dialog : scene.Window.DialogLayer().childItems()) delete dialog;
 }
 
+/// A scene in that language and shape whose new player has seen both tutorials.
+ManualSceneOptions PastTheTutorials(const Language& language, const Shape& shape) {
+  return {.Width = shape.Width,
+          .Height = shape.Height,
+          .Language = language.Value,
+          .EditSetup = [](ClientSetup& setup) {
+            setup.Dev.SkipBattleTutorial = true;
+            setup.Dev.SkipMenuTutorial = true;
+          }};
+}
+
 /// A player who has played a long while: rich, far along the battle pass, with quests done and to
 /// take, and out of co-op tickets with the next on its way.
 void AdvancePlayer(ManualScene& scene) {
@@ -105,13 +116,7 @@ void PhotographShop(Album& album, const Language& language, const Shape& shape) 
   for (const bool advanced : {false, true}) {
     const std::string prefix =
         fmt::format("{}-{}-{}-", language.Name, shape.Name, advanced ? "far" : "new");
-    ManualScene scene({.Width = shape.Width,
-                       .Height = shape.Height,
-                       .Language = language.Value,
-                       .EditSetup = [](ClientSetup& setup) {
-                         setup.Dev.SkipBattleTutorial = true;
-                         setup.Dev.SkipMenuTutorial = true;
-                       }});
+    ManualScene scene(PastTheTutorials(language, shape));
     if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000))
       return;
     scene.Play(1000);  // the first advert loads

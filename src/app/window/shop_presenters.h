@@ -77,7 +77,7 @@ struct ShopPresenters : Pinned {
                           Game.Meta.QuestClock, Clicks, Game.Commands.Sync.Stream(),
                           Window.DialogLayer()}};
   BattlePassPresenter BattlePass{{Game.Data.GameData, Game.Meta.BattlePass,
-                                  Game.Meta.BattlePassClicks, Assets, Icons, Texts, Clicks,
+                                  Game.Meta.BattlePassClicks, Assets, Texts, Clicks,
                                   Game.Commands.Sync.Stream(), Window.DialogLayer()}};
   CoopTicketsPresenter Tickets{{Game.Data.Settings.CoopSettings, Game.Data.Account,
                                 Game.Data.Wallets, Game.Data.Profile.PlayerGuid, Game.Meta.Ads,

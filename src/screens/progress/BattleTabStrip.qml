@@ -20,22 +20,12 @@ Item {
             objectName: "quests"
             width: 150
             height: 64
-            pressMs: Theme.pressMs
 
-            Frame {
+            GameButton {
+                objectName: "open"
                 anchors.fill: parent
-                address: "Ui/button-secondary"
-                border: 22
-            }
-            GameText {
+                primary: false
                 textKey: "quests.button.open"
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -2
-                width: parent.width - Theme.gap
-                horizontalAlignment: Text.AlignHCenter
-                font.bold: true
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.textSmall
             }
             Badge {
                 visible: quests.count > 0

@@ -3,8 +3,11 @@ import Brindlemoor.Ui
 import Brindlemoor.Screens
 
 // The quests: the time until new ones, then a row for each.
-QuestsPopupView {
+QuarnPopupBase {
     id: popup
+    property string title
+    property string timeLeft
+
     anchors.fill: parent
 
     PopupPanel {

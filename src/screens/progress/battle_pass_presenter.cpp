@@ -63,7 +63,8 @@ void BattlePassPresenter::Draw() {
         if (k >= 1) {
           const BattlePassRewardEntity& step = steps[k - 1];
           const bool premium = row->IsPremium();
-          _ports.Icons.Draw(cell, _ports.Service.GetLoot(step, premium).IconAddress);
+          const std::string& icon = _ports.Service.GetLoot(step, premium).IconAddress;
+          if (!_ports.Assets.LoadSprite(icon).isEmpty()) cell->SetIcon(icon);
           cell->SetNeededExp(needed);
           if (ButtonView* button = cell->RewardButton())
             _ports.Clicks.Set(*button, [this, stepId = step.Id, premium] {

@@ -6,7 +6,7 @@
 #include "engine/assets/asset_loader.h"
 #include "meta/battle_pass/battle_pass.h"
 #include "screens/progress/progress_views.h"
-#include "ui/common/icon_presenter.h"
+#include "ui/dialogs/quarn_popup_base.h"
 #include "ui/widgets/button_click_system.h"
 
 namespace quarn {
@@ -23,7 +23,6 @@ class BattlePassPresenter : Pinned {
     const BattlePassRpcService& Service;
     const BattlePassClickSystem& Claims;
     AssetLoader& Assets;
-    const IconPresenter& Icons;
     const LocalizationManager& Texts;
     ButtonClickSystem& Clicks;
     const SyncStream& Syncs;

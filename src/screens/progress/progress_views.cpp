@@ -49,16 +49,8 @@ ButtonView* QuestItemView::RerollButton() {
   return qobject_cast<ButtonView*>(FindItem(*this, "reroll"));
 }
 
-QQuickItem* QuestsPopupView::Container() {
-  return FindItem(*this, "rows");
-}
-
-void QuestsPopupView::SetIsActive(bool active) {
-  if (active == IsOpen()) return;
-  if (active)
-    ShowPopup();
-  else
-    HidePopup(false);
+ButtonView* OpenQuestsButton::Button() {
+  return qobject_cast<ButtonView*>(FindItem(*this, "open"));
 }
 
 ButtonView* BattlePassRewardView::RewardButton() {

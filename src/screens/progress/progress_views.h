@@ -8,20 +8,12 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "ui/common/icon_view.h"
-#include "ui/dialogs/quarn_popup_base.h"
 #include "ui/widgets/button_view.h"
 
 namespace quarn {
 
 /// Which button a quest's row shows.
 enum class QuestButtonType { None = 0, Reroll = 1, Take = 2 };
-
-/// Sets a text property and tells of it.
-#define QUARN_TEXT_SETTER(Name, field)    \
-  void Name(const std::string& text) {    \
-    field = QString::fromStdString(text); \
-    emit changed();                       \
-  }
 
 /// One quest: what to do, how far along, what it gives, and Take or Reroll. Its QML holds the
 /// `take` and `reroll` buttons and its reward slots.
@@ -69,37 +61,16 @@ class QuestItemView : public QQuickItem {
   int _buttonType = 0;
 };
 
-/// The quests' dialog: its title, the time until new quests, and the rows in `rows`.
-class QuestsPopupView : public QuarnPopupBase {
-  Q_OBJECT
-  QML_ELEMENT
-  Q_PROPERTY(QString title MEMBER _title NOTIFY changed)
-  Q_PROPERTY(QString timeLeft MEMBER _timeLeft NOTIFY changed)
-
- public:
-  using QuarnPopupBase::QuarnPopupBase;
-
-  QUARN_TEXT_SETTER(SetTitle, _title)
-  QUARN_TEXT_SETTER(SetTimeLeft, _timeLeft)
-  QQuickItem* Container();
-  bool IsActive() const { return IsOpen(); }
-  void SetIsActive(bool active);
-
- signals:
-  void changed();
-
- private:
-  QString _title, _timeLeft;
-};
-
-/// A button that opens the quests, with a badge counting the rewards that wait.
-class OpenQuestsButton : public ButtonView {
+/// A button that opens the quests (its `open`), with a badge counting the rewards that wait.
+class OpenQuestsButton : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(int count MEMBER _count NOTIFY changed)
 
  public:
-  using ButtonView::ButtonView;
+  using QQuickItem::QQuickItem;
+
+  ButtonView* Button();
 
   void SetCounter(int count) {
     _count = count;
@@ -115,9 +86,10 @@ class OpenQuestsButton : public ButtonView {
 
 /// One cell of a battle pass track: the reward of a step with the experience it needs, and the
 /// bar toward the next step.
-class BattlePassRewardView : public IconView {
+class BattlePassRewardView : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
+  Q_PROPERTY(QString icon MEMBER _icon NOTIFY changed)  // a sprite address
   Q_PROPERTY(bool barActive MEMBER _barActive NOTIFY changed)
   Q_PROPERTY(bool lootActive MEMBER _lootActive NOTIFY changed)
   Q_PROPERTY(double barValue MEMBER _barValue NOTIFY changed)
@@ -125,10 +97,14 @@ class BattlePassRewardView : public IconView {
   Q_PROPERTY(bool rewardActive MEMBER _rewardActive NOTIFY changed)
 
  public:
-  using IconView::IconView;
+  using QQuickItem::QQuickItem;
 
   std::string BattlePassRewardId;
 
+  void SetIcon(const std::string& address) {
+    _icon = QString::fromStdString(address);
+    emit changed();
+  }
   void SetBarActive(bool active) { Set(_barActive, active); }
   void SetLootActive(bool active) { Set(_lootActive, active); }
   void SetBarValue(double value) {
@@ -155,6 +131,7 @@ class BattlePassRewardView : public IconView {
     emit changed();
   }
 
+  QString _icon;
   bool _barActive = true;
   bool _lootActive = true;
   double _barValue = 0;
@@ -224,7 +201,5 @@ class CoopTicketsView : public QQuickItem {
   bool _adsShown = false;
   QString _counterText;
 };
-
-#undef QUARN_TEXT_SETTER
 
 }  // namespace quarn

@@ -35,37 +35,45 @@ QuestButtonType ButtonFor(const QuestModel& quest, bool rerolledToday) {
 
 void QuestsPresenter::Start() {
   QQuickItem* item = _ports.Assets.Instantiate(Address, &_ports.Layer, /*withLocalizedText=*/true);
-  _view = item ? FindView<QuestsPopupView>(*item) : nullptr;
+  _view = item ? FindView<QuarnPopupBase>(*item) : nullptr;
   if (_view) {
     _view->setVisible(false);
     _view->SubscribeCloseButtons(_view->ButtonsNamed("close"));
-    _view->SetTitle(_ports.Texts.Get("quests.title"));
+    SetTitle();
   }
   _syncs = _ports.Syncs.Subscribe([this](SyncFlag flag) {
     if (SharesBit(flag, SyncFlag::Quests)) RequestDraw();
     // The title follows the language; the rows are drawn anew with it.
     if (SharesBit(flag, SyncFlag::Language)) {
-      if (_view) _view->SetTitle(_ports.Texts.Get("quests.title"));
+      SetTitle();
       RequestDraw();
     }
   });
   _ports.Quests.SetTickCallback([this](int seconds) {
-    if (_view) _view->SetTimeLeft(GetTimeLeft(seconds, true));
+    if (_view) _view->setProperty("timeLeft", QString::fromStdString(GetTimeLeft(seconds, true)));
   });
   _ports.Quests.SetCompletedQuestsChangedCallback([this] { DrawCounters(); });
   RequestDraw();
 }
 
+void QuestsPresenter::SetTitle() {
+  if (_view) _view->setProperty("title", QString::fromStdString(_ports.Texts.Get("quests.title")));
+}
+
+QQuickItem* QuestsPresenter::Container() const {
+  return _view ? FindItem(*_view, "rows") : nullptr;
+}
+
 void QuestsPresenter::OpenPopup() {
   RequestDraw();
-  if (!_view) return;
-  _view->SetIsActive(true);
+  if (!_view || _view->IsOpen()) return;
+  _view->ShowPopup();
   _view->RefreshLayout();
 }
 
 void QuestsPresenter::AddOpenButton(OpenQuestsButton& button) {
   _buttons.emplace_back(&button);
-  _ports.Clicks.Set(button, [this] { OpenPopup(); });
+  if (ButtonView* open = button.Button()) _ports.Clicks.Set(*open, [this] { OpenPopup(); });
   button.SetCounter(_ports.Quests.CompletedQuestsCount());
 }
 
@@ -118,7 +126,7 @@ void QuestsPresenter::Draw() {
 QuestItemView* QuestsPresenter::MakeRow(const std::string& questId) {
   const std::string address =
       ScreenTemplate(_ports.GameData.Settings.QuestsUiSettings.QuestItemAddress, "progress");
-  QQuickItem* item = _ports.Assets.Instantiate(address, _view->Container(), false);
+  QQuickItem* item = _ports.Assets.Instantiate(address, Container(), false);
   QuestItemView* row = item ? FindView<QuestItemView>(*item) : nullptr;
   if (!row) {
     Log::Error("[Quests] No quest row at '{}'", address);

@@ -11,6 +11,7 @@
 #include "meta/quests/quest_system.h"
 #include "screens/progress/progress_views.h"
 #include "ui/common/icon_presenter.h"
+#include "ui/dialogs/quarn_popup_base.h"
 #include "ui/widgets/button_click_system.h"
 
 namespace quarn {
@@ -43,7 +44,9 @@ class QuestsPresenter : Pinned {
   /// Makes `button` open the dialog and count the rewards that wait.
   void AddOpenButton(OpenQuestsButton& button);
 
-  QuestsPopupView* View() const { return _view; }
+  QuarnPopupBase* View() const { return _view; }
+  /// Where the rows are, or null without the dialog.
+  QQuickItem* Container() const;
   /// The row of a quest id, or null.
   QuestItemView* Row(const std::string& questId) const;
   int Draws() const { return _draws; }
@@ -56,7 +59,9 @@ class QuestsPresenter : Pinned {
   void DrawCounters();
 
   Ports _ports;
-  QPointer<QuestsPopupView> _view;
+  void SetTitle();
+
+  QPointer<QuarnPopupBase> _view;
   std::map<std::string, QPointer<QuestItemView>> _rows;  // by quest id
   std::vector<QPointer<OpenQuestsButton>> _buttons;
   bool _isDrawing = false;

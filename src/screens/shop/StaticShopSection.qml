@@ -24,7 +24,8 @@ StaticShopSectionView {
             color: Theme.lantern
         }
         Grid {
-            columns: 3
+            // Three to a row, more where the window is wide.
+            columns: Math.max(3, Math.floor((section.width + Theme.gap) / (150 + Theme.gap)))
             spacing: Theme.gap
             anchors.horizontalCenter: parent.horizontalCenter
 
