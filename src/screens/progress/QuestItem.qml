@@ -45,7 +45,7 @@ QuestItemView {
         }
         Item {
             id: buttons
-            width: 150
+            width: 176
             height: parent.height
             anchors.right: parent.right
 

@@ -30,6 +30,8 @@ class BattlePassPresenter : Pinned {
   };
 
   explicit BattlePassPresenter(const Ports& ports) : _ports(ports) {}
+  /// The dialog goes with its presenter: its cells call it.
+  ~BattlePassPresenter() { delete _view.data(); }
 
   void Start();
   void OpenPopup();

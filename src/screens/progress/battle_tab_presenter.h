@@ -28,6 +28,8 @@ class BattleTabPresenter : Pinned {
   };
 
   BattleTabPresenter(const Ports& ports, PageOf page) : _ports(ports), _page(std::move(page)) {}
+  /// The strip goes with its presenters: its buttons call them.
+  ~BattleTabPresenter() { delete _view.data(); }
 
   void Start();
 

@@ -36,6 +36,8 @@ class QuestsPresenter : Pinned {
   };
 
   explicit QuestsPresenter(const Ports& ports) : _ports(ports) {}
+  /// The dialog goes with its presenter: its buttons call it.
+  ~QuestsPresenter() { delete _view.data(); }
 
   void Start();
 

@@ -26,6 +26,8 @@ class ShopScreenPresenter : Pinned {
   };
 
   ShopScreenPresenter(const Ports& ports, PageOf page) : _ports(ports), _page(std::move(page)) {}
+  /// The screen goes with its presenters: its cards call them.
+  ~ShopScreenPresenter() { delete _view.data(); }
 
   void Start();
 

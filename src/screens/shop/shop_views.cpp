@@ -27,7 +27,9 @@ std::function<void()> ShopItemView::Guard(std::function<void()> onClick) {
 
 void ShopItemView::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);
-  if (change == ItemVisibleHasChanged && value.boolValue && _onEnable) _onEnable(*this);
+  // Shown in a window: an item let go of by a parent on its way out becomes "visible" too.
+  if (change == ItemVisibleHasChanged && value.boolValue && _onEnable && window() && parentItem())
+    _onEnable(*this);
 }
 
 QQuickItem* ShopSectionView::Container() {
