@@ -6,6 +6,7 @@
 #include "support/log_capture.h"
 #include "support/scene_clicks.h"
 #include "ui/dialogs/popup_layer_views.h"
+#include "ui/menu_scene.h"
 
 namespace quarn {
 namespace {
@@ -14,7 +15,7 @@ using testing::ElementsAre;
 
 TEST(Scene, TheSplashShowsTheLoadingUntilTheGameHasLoadedThenTheMainMenuOpens) {
   LogCapture log;
-  ManualScene scene;
+  ManualScene scene(PastTheTutorials());
   SplashView* splash = scene.Floor->Menus.Splash.View();
   ASSERT_TRUE(splash);
   EXPECT_EQ(splash->property("progress").toDouble(), 0);
@@ -30,7 +31,7 @@ TEST(Scene, TheSplashShowsTheLoadingUntilTheGameHasLoadedThenTheMainMenuOpens) {
 }
 
 TEST(Scene, ATabPressedOpensItsMenu) {
-  ManualScene scene({.Width = 1080, .Height = 1920});
+  ManualScene scene(PastTheTutorials({.Width = 1080, .Height = 1920}));
   scene.Window.Window().show();
   ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
   MainMenuPresenter& menu = scene.Floor->Menus.MainMenu;
@@ -55,7 +56,7 @@ TEST(Scene, ATabPressedOpensItsMenu) {
 }
 
 TEST(Scene, TextsAreInThePlayersLanguage) {
-  ManualScene scene({.Language = SystemLanguage::Russian});
+  ManualScene scene(PastTheTutorials({.Language = SystemLanguage::Russian}));
   ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
   QQuickItem* shop = FindItem(*scene.Floor->Menus.MainMenu.View(), "tab.shop");
   ASSERT_TRUE(shop);
@@ -129,7 +130,7 @@ TEST(Scene, ThePlayerIsToldWhatBecameOfADamagedSaveAndTheOkLetsTheNoticeGo) {
                 false,
                 {"Your save was damaged", "Progress can't be saved"}},
        }) {
-    ManualScene scene({.Width = 1080, .Height = 1920});
+    ManualScene scene(PastTheTutorials({.Width = 1080, .Height = 1920}));
     scene.Window.Window().show();
     TellOfTheSave(*scene.Floor, c.Loaded, folder, c.IsWritable);
     scene.Play(400);

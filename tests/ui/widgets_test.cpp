@@ -5,6 +5,7 @@
 #include "app/window/manual_scene.h"
 #include "engine/text/localized_texts.h"
 #include "support/log_capture.h"
+#include "ui/menu_scene.h"
 #include "ui/widgets/bar_view.h"
 #include "ui/widgets/grid_fitter.h"
 #include "ui/widgets/item_pool.h"
@@ -49,7 +50,8 @@ class Widgets : public testing::Test {
   }
 
   SoundLog _sound;
-  ManualScene _scene{{.EditSetup = [this](ClientSetup& setup) { setup.Sound = &_sound; }}};
+  ManualScene _scene{
+      PastTheTutorials({.EditSetup = [this](ClientSetup& setup) { setup.Sound = &_sound; }})};
 };
 
 TEST_F(Widgets, AButtonShrinksWhileHeldAndClicksWhenLetGoOverIt) {

@@ -26,6 +26,7 @@ void WindowFloor::Start() {
   Dialogs.Start();
   Menus.Start();
   Boards.Start();
+  Shop.Start();
   Assets.Preload(Game.Data.Settings.AssetSettings.PreloadCacheAddresses, Game.Core.Updates);
   Game.Start();
   // Added last, so it runs first in each frame: taps are handled before anything acts on them.

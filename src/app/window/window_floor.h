@@ -8,6 +8,7 @@
 #include "app/window/board_presenters.h"
 #include "app/window/dialog_presenters.h"
 #include "app/window/menu_presenters.h"
+#include "app/window/shop_presenters.h"
 #include "core/device/resources.h"
 #include "core/localization/localization_manager.h"
 #include "core/loop/input_system.h"
@@ -53,6 +54,7 @@ struct WindowFloor : Pinned {
   // Screens, each a presenter that follows the opened menu
   MenuPresenters Menus{Game, Window, Assets, Clicks};
   BoardPresenters Boards{Game, Window, Assets};
+  ShopPresenters Shop{Game, Window, Assets, Texts, Clicks, Menus.MainMenu, Prices, Dialogs.Popups};
 
  private:
   SystemLanguage StartLanguage() const;

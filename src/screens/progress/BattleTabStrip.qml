@@ -1,0 +1,51 @@
+import QtQuick
+import Brindlemoor.Ui
+import Brindlemoor.Screens
+
+// Along the top of the battle tab: the quests with the rewards that wait, the battle pass, and
+// the co-op tickets.
+Item {
+    anchors.left: parent ? parent.left : undefined
+    anchors.right: parent ? parent.right : undefined
+    anchors.top: parent ? parent.top : undefined
+    anchors.margins: Theme.gap
+    height: 72
+
+    Row {
+        spacing: Theme.spacing
+        anchors.verticalCenter: parent.verticalCenter
+
+        OpenQuestsButton {
+            id: quests
+            objectName: "quests"
+            width: 150
+            height: 64
+
+            GameButton {
+                objectName: "open"
+                anchors.fill: parent
+                primary: false
+                textKey: "quests.button.open"
+            }
+            Badge {
+                visible: quests.count > 0
+                count: quests.count
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: -Theme.spacing
+            }
+        }
+        GameButton {
+            objectName: "battlePass"
+            primary: false
+            textKey: "battle_pass.button.open"
+            icon: "Sprites/Items/experience"
+            width: 150
+            height: 64
+        }
+    }
+    CoopTicketsPanel {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+    }
+}

@@ -1,0 +1,84 @@
+#include "screens/progress/battle_pass_presenter.h"
+
+#include "engine/text/localized_texts.h"
+#include "ui/widgets/list_presenter.h"
+
+namespace quarn {
+
+void BattlePassPresenter::Start() {
+  QQuickItem* item = _ports.Assets.Instantiate(Address, &_ports.Layer, /*withLocalizedText=*/true);
+  _view = item ? FindView<QuarnPopupBase>(*item) : nullptr;
+  if (!_view) return;
+  _view->setVisible(false);
+  _view->SubscribeCloseButtons(_view->ButtonsNamed("close"));
+  _syncs = _ports.Syncs.Subscribe([this](SyncFlag flag) {
+    if (SharesBit(flag, SyncFlag::Player)) Draw();
+  });
+  Draw();
+}
+
+void BattlePassPresenter::OpenPopup() {
+  if (!_view || _view->IsOpen()) return;
+  _view->ShowPopup();
+  // Filled as it opens, so in the language of the moment: a closed dialog holds no texts.
+  FillLocalizedTexts(*_view, _ports.Texts);
+  if (QQuickItem* title = FindItem(*_view, "title"))  // hidden while empty, so filled here
+    title->setProperty("gameText", QString::fromStdString(_ports.Texts.Get("battle_pass.title")));
+  _view->RefreshLayout();
+}
+
+std::vector<BattlePassContainerView*> BattlePassPresenter::Rows() const {
+  std::vector<BattlePassContainerView*> rows;
+  if (_view)
+    WalkItems(*_view, [&](QQuickItem& item) {
+      if (auto* row = qobject_cast<BattlePassContainerView*>(&item)) rows.push_back(row);
+    });
+  return rows;
+}
+
+void BattlePassPresenter::Draw() {
+  const std::vector<BattlePassRewardEntity>& steps =
+      _ports.GameData.Settings.BattlePassSettings.BattlePassRewards;
+  const int n = static_cast<int>(steps.size());
+  const std::vector<BattlePassContainerView*> rows = Rows();
+  for (int k = 0; k <= n; ++k) {
+    float progress = 0;
+    if (k < n && steps[k].Exp > 0)
+      progress = _ports.Service.GetRewardProgress(k);
+    else if (k < n)  // a step of no span is full once the steps before it are
+      progress = _ports.Service.CheckAchieved(steps[k]) ? 1.0f : 0.0f;
+    const int needed = k >= 1 ? _ports.Service.GetNeededExp(k - 1) : 0;
+    const std::string id = k < n ? steps[k].Id : std::string(LastId);
+    for (BattlePassContainerView* row : rows) {
+      BattlePassRewardView* cell = row->Get(id);
+      if (!cell) {
+        QQuickItem* item = _ports.Assets.Instantiate(row->CellTemplate(), row->Container(), false);
+        cell = item ? FindView<BattlePassRewardView>(*item) : nullptr;
+        if (!cell) {
+          if (item) item->deleteLater();
+          continue;
+        }
+        cell->BattlePassRewardId = id;
+        row->Register(*cell);
+        if (k >= 1) {
+          const BattlePassRewardEntity& step = steps[k - 1];
+          const bool premium = row->IsPremium();
+          const std::string& icon = _ports.Service.GetLoot(step, premium).IconAddress;
+          if (!_ports.Assets.LoadSprite(icon).isEmpty()) cell->SetIcon(icon);
+          cell->SetNeededExp(needed);
+          if (ButtonView* button = cell->RewardButton())
+            _ports.Clicks.Set(*button, [this, stepId = step.Id, premium] {
+              // By id: the settings' list is read anew at each tap.
+              if (const BattlePassRewardEntity* tapped =
+                      _ports.GameData.GetBattlePassReward(stepId))
+                _ports.Claims.OnClickBattlePass(*tapped, premium);
+            });
+        }
+      }
+      if (k < n) cell->SetBarValue(progress);
+      if (k >= 1) cell->SetRewardActive(_ports.Service.CheckAchieved(steps[k - 1]));
+    }
+  }
+}
+
+}  // namespace quarn

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+
+#include "commands/road/dispatch.h"
+#include "engine/assets/asset_loader.h"
+#include "meta/quests/quest_system.h"
+#include "screens/progress/progress_views.h"
+#include "ui/common/icon_presenter.h"
+#include "ui/dialogs/quarn_popup_base.h"
+#include "ui/widgets/button_click_system.h"
+
+namespace quarn {
+
+/// The quests' dialog: one row per quest id, kept for the life of the game and hidden while its
+/// quest is not listed; the rows in order of difficulty; the time until new quests; and the badge
+/// of the buttons that open it.
+class QuestsPresenter : Pinned {
+ public:
+  static constexpr std::string_view Address = "Brindlemoor/Screens/progress/QuestsPopup";
+
+  struct Ports {
+    const PrivateOnlineContext& Account;
+    const GameDataProvider& GameData;
+    AssetLoader& Assets;
+    const IconPresenter& Icons;
+    const LocalizationManager& Texts;
+    QuestSystem& Quests;
+    ButtonClickSystem& Clicks;
+    const SyncStream& Syncs;
+    QQuickItem& Layer;  // where dialogs go
+  };
+
+  explicit QuestsPresenter(const Ports& ports) : _ports(ports) {}
+  /// The dialog goes with its presenter: its buttons call it.
+  ~QuestsPresenter() { delete _view.data(); }
+
+  void Start();
+
+  /// Draws the list, then opens the dialog.
+  void OpenPopup();
+  /// Makes `button` open the dialog and count the rewards that wait.
+  void AddOpenButton(OpenQuestsButton& button);
+
+  QuarnPopupBase* View() const { return _view; }
+  /// Where the rows are, or null without the dialog.
+  QQuickItem* Container() const;
+  /// The row of a quest id, or null.
+  QuestItemView* Row(const std::string& questId) const;
+  int Draws() const { return _draws; }
+
+ private:
+  void RequestDraw();
+  void Draw();
+  QuestItemView* MakeRow(const std::string& questId);
+  void DrawRow(const QuestModel& quest, QuestItemView& row, int index);
+  void DrawCounters();
+
+  Ports _ports;
+  void SetTitle();
+
+  QPointer<QuarnPopupBase> _view;
+  std::map<std::string, QPointer<QuestItemView>> _rows;  // by quest id
+  std::vector<QPointer<OpenQuestsButton>> _buttons;
+  bool _isDrawing = false;
+  bool _needRedraw = false;
+  int _draws = 0;
+  Subscription _syncs;
+};
+
+}  // namespace quarn

@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+
+#include "commands/profile/profile_records.h"
+#include "screens_fixture.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> Ids(const std::vector<const BattlePassRewardEntity*>& steps) {
+  std::vector<std::string> ids;
+  for (const BattlePassRewardEntity* step : steps) ids.push_back(step->Id);
+  return ids;
+}
+
+/// The battle tab with its quests, battle pass and co-op tickets.
+class Progress : public ScreensTest {
+ protected:
+  Progress() { Open(MenuType::Main); }
+
+  ShopPresenters& Shop() { return Floor().Shop; }
+  PrivateOnlineContext& Account() { return Game().Data.Account; }
+  void Sync(SyncFlag flag) {
+    Game().Commands.Sync.Sync(flag);
+    _scene.Play(100);
+  }
+  QQuickItem* Strip(const char* name) { return FindItem(*Shop().BattleTab.View(), name); }
+
+  /// The shown rows' quest ids, top to bottom.
+  std::vector<std::string> ShownRows() {
+    std::vector<std::string> ids;
+    for (QQuickItem* item : Shop().Quests.Container()->childItems())
+      for (const QuestModel& quest : Account().Quests)
+        if (item->isVisible() && Shop().Quests.Row(quest.Entity->Id) == item)
+          ids.push_back(quest.Entity->Id);
+    return ids;
+  }
+};
+
+TEST_F(Progress, TheQuestsShowInOrderOfDifficultyWithTheirProgressAndTheirButton) {
+  std::vector<QuestModel>& quests = Account().Quests;
+  ASSERT_EQ(quests.size(), 3u);
+  quests[0].Status = QuestStatus::Completed;
+  quests[0].CurrentAmount = quests[0].Entity->TargetAmount;
+  quests[1].Status = QuestStatus::Done;
+  Sync(SyncFlag::Quests);
+
+  Tap(*FindItem(*Strip("quests"), "open"));
+  ASSERT_TRUE(Shop().Quests.View()->IsOpen());
+  std::vector<const QuestModel*> sorted;
+  for (const QuestModel& quest : quests) sorted.push_back(&quest);
+  std::ranges::stable_sort(sorted, {}, [](const QuestModel* q) { return q->Entity->Difficulty; });
+  std::vector<std::string> expected;
+  for (const QuestModel* quest : sorted) expected.push_back(quest->Entity->Id);
+  EXPECT_EQ(ShownRows(), expected);
+
+  QuestItemView* done = Shop().Quests.Row(quests[0].Entity->Id);
+  EXPECT_EQ(done->Button(), static_cast<int>(QuestButtonType::Take));
+  EXPECT_EQ(done->property("current").toInt(), quests[0].Entity->TargetAmount);
+  EXPECT_EQ(done->property("total").toInt(), quests[0].Entity->TargetAmount);
+  EXPECT_EQ(Shop().Quests.Row(quests[1].Entity->Id)->Button(),
+            static_cast<int>(QuestButtonType::None));
+  EXPECT_EQ(Shop().Quests.Row(quests[2].Entity->Id)->Button(),
+            static_cast<int>(QuestButtonType::Reroll));
+}
+
+TEST_F(Progress, TakingAQuestsRewardGrantsItAndLeavesTheQuestDoneWithoutAButton) {
+  QuestModel& quest = Account().Quests[0];
+  quest.Status = QuestStatus::Completed;
+  quest.CurrentAmount = quest.Entity->TargetAmount;
+  const std::string id = quest.Entity->Id;
+  const ItemLootEntity reward = quest.Entity->Reward.Items.at(0);
+  Game().Meta.QuestClock.SetCompletedQuestsCount(1);
+  Sync(SyncFlag::Quests);
+  EXPECT_EQ(Strip("quests")->property("count").toInt(), 1);  // the badge
+
+  Tap(*FindItem(*Strip("quests"), "open"));
+  const int before = Amount(reward.ItemId.c_str());
+  Tap(*Shop().Quests.Row(id)->TakeButton());
+  EXPECT_GE(Amount(reward.ItemId.c_str()), before + reward.MinAmount);
+  EXPECT_EQ(Account().Quests[0].Status, QuestStatus::Done);
+  EXPECT_EQ(Shop().Quests.Row(id)->Button(), static_cast<int>(QuestButtonType::None));
+  _scene.Play(1100);  // the quest clock looks once a second
+  EXPECT_EQ(Strip("quests")->property("count").toInt(), 0);
+}
+
+TEST_F(Progress, ARerollReplacesTheQuestOnceAndThenNoQuestOffersOne) {
+  Tap(*FindItem(*Strip("quests"), "open"));
+  const std::string id = Account().Quests[2].Entity->Id;
+  QuestItemView* row = Shop().Quests.Row(id);
+  ASSERT_EQ(row->Button(), static_cast<int>(QuestButtonType::Reroll));
+  Tap(*row->RerollButton());
+  EXPECT_TRUE(Account().IsQuestRerolled);
+  EXPECT_FALSE(row->isVisible());  // its quest left the list; the row stays for its id
+  EXPECT_EQ(ShownRows().size(), 3u);
+  for (const QuestModel& quest : Account().Quests)
+    EXPECT_NE(Shop().Quests.Row(quest.Entity->Id)->Button(),
+              static_cast<int>(QuestButtonType::Reroll));
+}
+
+TEST_F(Progress, TheQuestsTitleAndTimeFollowTheLanguageAndTheClock) {
+  Tap(*FindItem(*Strip("quests"), "open"));
+  QuarnPopupBase& popup = *Shop().Quests.View();
+  EXPECT_EQ(popup.property("title").toString(), "Quests");
+  _scene.Play(1100);
+  EXPECT_THAT(popup.property("timeLeft").toString().toStdString(), testing::EndsWith("m"));
+  Floor().Texts.ChangeLanguage(SystemLanguage::Russian);
+  Game().Net.Invoker.Invoke(
+      ChangeLanguageCommonData{.Language = static_cast<int>(SystemLanguage::Russian)});
+  _scene.Play(100);
+  EXPECT_EQ(popup.property("title").toString(), "Задания");
+}
+
+TEST_F(Progress, TheBattlePassShowsBothTracksAndClaimsAReachedRewardOnTheTappedTrackOnly) {
+  const auto& steps = Game().Data.Settings.BattlePassSettings.BattlePassRewards;
+  ASSERT_GE(steps.size(), 3u);
+  BattlePassRpcService& pass = Game().Meta.BattlePass;
+  Game().Data.Profile.MaxReachedExp = pass.GetNeededExp(1);  // exactly the second step's total
+  Sync(SyncFlag::Player);
+  Tap(*Strip("battlePass"));
+  ASSERT_TRUE(Shop().BattlePass.View()->IsOpen());
+
+  std::vector<BattlePassContainerView*> rows = Shop().BattlePass.Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  for (BattlePassContainerView* row : rows) {
+    EXPECT_EQ(row->Size(), steps.size() + 1);
+    BattlePassRewardView* first = row->Get(steps[0].Id);
+    BattlePassRewardView* last = row->Get("last_battle_pass_view");
+    ASSERT_TRUE(first && last);
+    EXPECT_FALSE(first->LootActive());
+    EXPECT_TRUE(first->BarActive());
+    EXPECT_FALSE(last->BarActive());
+    EXPECT_TRUE(row->Get(steps[2].Id)->RewardActive());  // the reward of step 1: reached
+    EXPECT_FALSE(last->RewardActive());
+    EXPECT_DOUBLE_EQ(row->Get(steps[2].Id)->BarValue(), 0);  // step 2 begins
+  }
+
+  // Cell 2 of the premium track holds step 1's premium reward.
+  BattlePassContainerView* premium = rows[0]->IsPremium() ? rows[0] : rows[1];
+  BattlePassContainerView* free = premium == rows[0] ? rows[1] : rows[0];
+  auto* list = FindItem(*Shop().BattlePass.View(), "list");
+  list->setProperty("contentY", 120);
+  _scene.Play(50);
+  Tap(*premium->Get(steps[2].Id)->RewardButton());
+  EXPECT_THAT(Ids(Account().PremiumBattlePassRewards), ElementsAre(steps[1].Id));
+  EXPECT_TRUE(Account().FreeBattlePassRewards.empty());
+  Tap(*premium->Get(steps[2].Id)->RewardButton());  // taken: nothing more
+  EXPECT_EQ(Account().PremiumBattlePassRewards.size(), 1u);
+  Tap(*free->Get(steps[2].Id)->RewardButton());
+  EXPECT_THAT(Ids(Account().FreeBattlePassRewards), ElementsAre(steps[1].Id));
+  Tap(*free->Get(steps[3].Id)->RewardButton());  // not reached
+  EXPECT_EQ(Account().FreeBattlePassRewards.size(), 1u);
+  EXPECT_EQ(premium->Size(), steps.size() + 1);  // drawn again, no cell added
+}
+
+TEST_F(Progress, TheTicketsShowTheCounterOrTheRefillCountdownWithTheAdvertsOffer) {
+  auto* tickets =
+      qobject_cast<CoopTicketsView*>(FindView<CoopTicketsView>(*Shop().BattleTab.View()));
+  ASSERT_TRUE(tickets);
+  const std::string ticket = Game().Data.Settings.CoopSettings.CoopCurrencyId;
+  const struct {
+    int Amount;
+    const char* Counter;
+  } cases[] = {{1, "1/3"}, {7, "7/3"}};
+  for (const auto& c : cases) {
+    Account().Wallet.at(ticket).Amount = c.Amount;
+    Sync(SyncFlag::Wallet);
+    EXPECT_TRUE(tickets->CounterShown());
+    EXPECT_FALSE(tickets->TimerShown());
+    EXPECT_FALSE(tickets->AdsShown());
+    EXPECT_EQ(tickets->CounterText(), c.Counter);
+  }
+  Account().Wallet.at(ticket).Amount = 0;
+  Sync(SyncFlag::Player | SyncFlag::TowerCollection);  // not the wallet's: no redraw
+  EXPECT_TRUE(tickets->CounterShown());
+
+  // From the most straight to none: the refill time is set after the panel has drawn, and the
+  // countdown still shows.
+  Account().Wallet.at(ticket).Amount = 3;
+  Sync(SyncFlag::Wallet);
+  Account().Wallet.at(ticket).Amount = 0;
+  Sync(SyncFlag::Wallet);
+  ASSERT_GT(Account().CoopTicketsResetTime, 0);
+  EXPECT_TRUE(tickets->TimerShown());
+  EXPECT_TRUE(tickets->AdsShown());
+  EXPECT_FALSE(tickets->CounterShown());
+  _scene.Play(1100);
+  EXPECT_THAT(tickets->Timer()->Text().toStdString(), testing::MatchesRegex("[0-9]+:[0-9]+"));
+}
+
+TEST_F(Progress, WatchingTheTicketsAdvertToTheEndGrantsTickets) {
+  const std::string ticket = Game().Data.Settings.CoopSettings.CoopCurrencyId;
+  Account().Wallet.at(ticket).Amount = 0;
+  Sync(SyncFlag::Wallet);
+  ASSERT_TRUE(_scene.PlayUntil([&] { return Game().Meta.Ads.IsLoaded().Value(); }, 2000));
+  auto* tickets = FindView<CoopTicketsView>(*Shop().BattleTab.View());
+  Tap(*tickets->AdsButton());
+  EXPECT_EQ(DialogTitle(), "A candle for an advert");
+  ASSERT_TRUE(Answer("Watch"));
+  EXPECT_EQ(DialogTitle(), "Stand-in advert");
+  ASSERT_TRUE(Answer("Watch to the end"));
+  EXPECT_GT(Amount(ticket.c_str()), 0);
+  EXPECT_TRUE(tickets->CounterShown());
+}
+
+}  // namespace
+}  // namespace quarn

@@ -1,0 +1,241 @@
+#include <gmock/gmock.h>
+
+#include "commands/profile/profile_records.h"
+#include "screens_fixture.h"
+#include "support/log_capture.h"
+
+namespace quarn {
+namespace {
+
+class Shop : public ScreensTest {
+ protected:
+  Shop() { Open(MenuType::Shop); }
+
+  QQuickItem* Screen() { return Floor().Shop.Screen.View(); }
+
+  std::vector<ShopItemView*> MainCards() {
+    std::vector<ShopItemView*> cards;
+    for (const auto& container : Floor().Shop.MainShop.Containers())
+      for (ShopSectionView* section : container->ShopSectionViews())
+        for (ShopItemView* card : section->ShopItemViews()) cards.push_back(card);
+    return cards;
+  }
+
+  ShopItemView* Card(const std::string& shopItemId) {
+    for (ShopItemView* card : MainCards())
+      if (card->Model() && card->Model()->Id == shopItemId) return card;
+    for (const auto& section : Floor().Shop.StaticShop.Views())
+      for (ShopItemView* card : section->ShopItems())
+        if (card->Model() && card->Model()->Id == shopItemId) return card;
+    return nullptr;
+  }
+
+  /// Scrolls the list until the card is in sight, and taps it.
+  void TapCard(const std::string& shopItemId) {
+    ShopItemView* card = Card(shopItemId);
+    ASSERT_TRUE(card) << shopItemId;
+    QQuickItem* list = FindItem(*Screen(), "list");
+    ASSERT_TRUE(list);
+    auto* content = list->property("contentItem").value<QQuickItem*>();
+    const qreal y = card->mapToItem(content, QPointF(0, 0)).y();
+    const qreal most = list->property("contentHeight").toReal() - list->height();
+    list->setProperty("contentY", std::clamp(y - 100, 0.0, most));
+    _scene.Play(50);
+    Tap(*card);
+  }
+
+  QString Text(ShopItemView& card, const char* property) {
+    return card.property(property).toString();
+  }
+};
+
+TEST_F(Shop, TheShopTabShowsTheTimedSectionsWithTheirCountdownsAndTheStaticSections) {
+  ASSERT_TRUE(Screen());
+  const std::vector<ShopSectionModel>& sections = Game().Data.Account.MainShopSections;
+  ASSERT_EQ(sections.size(), 2u);
+  std::size_t offers = 0;
+  for (const ShopSectionModel& section : sections) offers += section.ShopItems.size();
+  EXPECT_EQ(MainCards().size(), offers);
+
+  // Each title counts down to its section's end, on the game's clock.
+  std::vector<QString> countdowns;
+  WalkItems(*Screen(), [&](QQuickItem& item) {
+    if (auto* countdown = qobject_cast<CountdownView*>(&item))
+      countdowns.push_back(countdown->Text());
+  });
+  EXPECT_THAT(countdowns, testing::ElementsAre("03:59", "07:59"));
+
+  ShopItemView* chest = Card("shop.section.chests.0");
+  ASSERT_TRUE(chest);
+  EXPECT_EQ(Text(*chest, "title"), "Wicker creel");
+  EXPECT_EQ(Text(*chest, "price"), "<sprite=1>150");  // the silver's picture, then the amount
+  EXPECT_TRUE(chest->Available());
+}
+
+TEST_F(Shop, BuyingByMoneyIsRefusedWhenShortAndOtherwiseTakesThePriceAndMarksASingleOfferSold) {
+  const int hard = Amount("item.hard");
+  ASSERT_LT(hard, 45);
+  TapCard("shop.mainscreen.offers.1");  // 45 amber, not bought at once: a question first
+  EXPECT_EQ(DialogTitle(), "Pedlar's bundle");
+  ASSERT_TRUE(Answer("Buy"));
+  EXPECT_EQ(Amount("item.hard"), hard);  // short: refused, and nothing else changes
+  EXPECT_EQ(Card("shop.mainscreen.offers.1")->Model()->BuyAmount, 0);
+
+  Game().Data.Account.Wallet.at("item.hard").Amount = 100;
+  const int soft = Amount("item.soft");
+  TapCard("shop.mainscreen.offers.1");
+  ASSERT_TRUE(Answer("Buy"));
+  EXPECT_EQ(Amount("item.hard"), 55);
+  EXPECT_EQ(Amount("item.soft"), soft + 200);
+  // Redrawn from the player's shop: sold, faded, and deaf to taps.
+  ShopItemView* sold = Card("shop.mainscreen.offers.1");
+  ASSERT_TRUE(sold);
+  EXPECT_EQ(sold->Model()->BuyAmount, 1);
+  EXPECT_EQ(Text(*sold, "price"), "Sold");
+  EXPECT_FALSE(sold->Available());
+  EXPECT_DOUBLE_EQ(sold->opacity(), 0.45);
+  TapCard("shop.mainscreen.offers.1");
+  EXPECT_EQ(DialogTitle(), "");
+}
+
+TEST_F(Shop, BuyingInTheStoreGoesThroughTheStandInAndGrantsTheProductOnlyWhenConfirmed) {
+  ShopItemView* card = Card("shop.section.hard.0");
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(card->Available());               // the store is up once the game has loaded
+  EXPECT_EQ(Text(*card, "price"), "1.29 CAD");  // the stand-in store's price of the product
+  const int hard = Amount("item.hard");
+
+  TapCard("shop.section.hard.0");
+  ASSERT_TRUE(Answer("Buy"));
+  EXPECT_EQ(DialogTitle(), "Stand-in store");
+  ASSERT_TRUE(Answer("Cancel"));
+  EXPECT_EQ(Amount("item.hard"), hard);
+  EXPECT_FALSE(Game().Meta.Store.Pending());
+
+  TapCard("shop.section.hard.0");
+  ASSERT_TRUE(Answer("Buy"));
+  ASSERT_TRUE(Answer("Take it free"));
+  EXPECT_EQ(Amount("item.hard"), hard + 60);
+  EXPECT_TRUE(Card("shop.section.hard.0")->Available());  // bought as often as wished
+}
+
+TEST_F(Shop, BuyingByAdvertGrantsTheLootWhenWatchedToTheEndAndNothingWhenClosedEarly) {
+  ShopItemView* card = Card("shop.mainscreen.offers.0");
+  ASSERT_TRUE(card);
+  const auto loaded = [&] { return Game().Meta.Ads.IsLoaded().Value(); };
+  ASSERT_TRUE(_scene.PlayUntil(loaded, 2000));
+  _scene.Step();
+  EXPECT_EQ(Text(*card, "price"), "Free");
+  const int soft = Amount("item.soft");
+
+  TapCard("shop.mainscreen.offers.0");
+  EXPECT_EQ(DialogTitle(), "Stand-in advert");  // bought at once: no question first
+  ASSERT_TRUE(Answer("Close early"));
+  EXPECT_EQ(Amount("item.soft"), soft);
+
+  ASSERT_TRUE(_scene.PlayUntil(loaded, 2000));  // the next advert
+  _scene.Step();
+  TapCard("shop.mainscreen.offers.0");
+  ASSERT_TRUE(Answer("Watch to the end"));
+  EXPECT_EQ(Amount("item.soft"), soft + 60);
+  EXPECT_EQ(Text(*Card("shop.mainscreen.offers.0"), "price"), "Sold");
+}
+
+TEST_F(Shop, AnAdvertOfferIsUnavailableFromTheAdvertsCloseUntilTheNextHasLoaded) {
+  ASSERT_TRUE(_scene.PlayUntil([&] { return Game().Meta.Ads.IsLoaded().Value(); }, 2000));
+  _scene.Step();
+  TapCard("shop.mainscreen.offers.2");
+  ASSERT_TRUE(Answer("Close early"));
+  ASSERT_FALSE(Game().Meta.Ads.IsLoaded().Value());
+  ShopItemView* card = Card("shop.mainscreen.offers.2");
+  EXPECT_FALSE(card->Available());
+  EXPECT_EQ(Text(*card, "price"), "Unavailable");
+  const int soft = Amount("item.soft");
+  Tap(*card);  // ignored
+  EXPECT_EQ(DialogTitle(), "");
+  EXPECT_EQ(Amount("item.soft"), soft);
+
+  ASSERT_TRUE(_scene.PlayUntil([&] { return Game().Meta.Ads.IsLoaded().Value(); }, 2000));
+  _scene.Step();  // the refresh runs in the next step
+  EXPECT_TRUE(card->Available());
+  EXPECT_EQ(Text(*card, "price"), "Free");
+}
+
+TEST_F(Shop, AChestGivesTheLootItsCardHoldsAndHoldsANewOneForTheNextPurchase) {
+  const auto towers = [](const LootModel& loot) {
+    std::vector<std::pair<std::string, int>> lines;
+    for (const TowerLootModel& line : loot.Towers) lines.emplace_back(line.Tower->Id, line.Amount);
+    return lines;
+  };
+  const std::vector<LootModel>& received = Game().Data.Account.CallbackContext.ReceivedLoots;
+  std::vector<std::vector<std::pair<std::string, int>>> bought;
+  for (int purchase = 0; purchase < 2; ++purchase) {
+    Game().Data.Account.Wallet.at("item.soft").Amount = 1000;
+    ShopItemView* chest = Card("shop.section.chests.0");
+    ASSERT_TRUE(chest);
+    const auto shown = towers(chest->Model()->Loot);
+    TapCard("shop.section.chests.0");
+    ASSERT_TRUE(Answer("Buy"));
+    EXPECT_EQ(Amount("item.soft"), 850);
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(towers(received.back()), shown) << "purchase " << purchase;
+    bought.push_back(shown);
+  }
+  EXPECT_NE(bought[0], bought[1]);  // rolled anew after the first
+}
+
+TEST_F(Shop, TheShopTurnsOverWhenItsSectionEnds) {
+  const int draws = Floor().Shop.MainShop.Draws();
+  _scene.Clock.Advance(4LL * 3600 * 1000);
+  _scene.Play(100);
+  EXPECT_GT(Floor().Shop.MainShop.Draws(), draws);
+  std::vector<QString> countdowns;
+  WalkItems(*Screen(), [&](QQuickItem& item) {
+    if (auto* countdown = qobject_cast<CountdownView*>(&item))
+      countdowns.push_back(countdown->Text());
+  });
+  // The first section has begun anew; the second has half its time left.
+  EXPECT_THAT(countdowns, testing::ElementsAre("04:00", "03:59"));
+  EXPECT_EQ(MainCards().size(), 9u);
+}
+
+TEST_F(Shop, ALanguageChangeRedrawsTheMainAndTheStaticSections) {
+  Floor().Texts.ChangeLanguage(SystemLanguage::Russian);
+  Game().Net.Invoker.Invoke(
+      ChangeLanguageCommonData{.Language = static_cast<int>(SystemLanguage::Russian)});
+  _scene.Play(100);
+  EXPECT_EQ(Text(*Card("shop.section.chests.0"), "title"), "Плетёный короб");
+  EXPECT_EQ(Text(*Card("shop.mainscreen.offers.1"), "title"), "Узелок в дорогу");
+  QString title;
+  WalkItems(*Screen(), [&](QQuickItem& item) {
+    if (auto* view = qobject_cast<ShopSectionTitleView*>(&item); view && title.isEmpty())
+      title = view->property("title").toString();
+  });
+  EXPECT_EQ(title, "Лоток коробейника");
+}
+
+TEST_F(Shop, TheListScrollsByDragAndByWheel) {
+  QQuickItem* list = FindItem(*Screen(), "list");
+  ASSERT_TRUE(list);
+  ASSERT_GT(list->property("contentHeight").toReal(), list->height());
+  QQuickWindow& window = _scene.Window.Window();
+  const QPoint from = list->mapToScene({list->width() / 2, list->height() * 0.8}).toPoint();
+  QTest::mousePress(&window, Qt::LeftButton, {}, from);
+  for (int step = 1; step <= 10; ++step) {
+    QTest::mouseMove(&window, from - QPoint(0, step * 30), 20);
+    _scene.Step();
+  }
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, from - QPoint(0, 300), 20);
+  _scene.Play(1000);
+  const qreal dragged = list->property("contentY").toReal();
+  EXPECT_GT(dragged, 100);
+
+  QWheelEvent wheel(from, window.mapToGlobal(from), {}, {0, -240}, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&window, &wheel);
+  _scene.Play(1000);
+  EXPECT_GT(list->property("contentY").toReal(), dragged);
+}
+
+}  // namespace
+}  // namespace quarn
