@@ -1,0 +1,55 @@
+#include "battle_view/hud/battle_results_views.h"
+
+namespace quarn {
+namespace {
+
+constexpr int ClassicPvp = 1;  // `BattleType::ClassicPvp`
+
+}  // namespace
+
+void BattleResultsView::Show(int battleType, int waveAmount, const QString& waveTitle) {
+  Kill(_tweener);
+  _battleType = battleType;
+  _waveNumber = QString::number(waveAmount);
+  _waveTitle = waveTitle;
+  _shown = true;
+  _rewardsShown = false;
+  _slide = 0;
+  _rewardsScale = 0;
+  _popupScale = 0.6;
+  setVisible(true);
+  emit changed();
+  emit motion();
+  _tweener = Tween(*this, "popupScale", 1.0, AnimationMs);
+}
+
+void BattleResultsView::Close() {
+  Kill(_tweener);
+  _shown = false;
+  emit changed();
+  _tweener = Play(MakeSequence(*this, {MakeTween(*this, "popupScale", 0.0, AnimationMs,
+                                                 Ease::InOutBack)}));
+  // Hidden once scaled out; a Show meanwhile kills the tween, and the finish with it.
+  connect(_tweener.data(), &QAbstractAnimation::finished, this, [this] {
+    if (!_shown) setVisible(false);
+  });
+}
+
+void BattleResultsView::OnCloseClicked() {
+  if (!_shown) return;
+  if (_battleType != ClassicPvp || _rewardsShown) {
+    if (_close) _close();
+    return;
+  }
+  // A second click before the rows are out starts the slide again from where the panels are.
+  Kill(_tweener);
+  QAbstractAnimation* slide = MakeTween(*this, "slide", 1.0, AnimationMs, Ease::Linear);
+  connect(slide, &QAbstractAnimation::finished, this, [this] {
+    _rewardsShown = true;
+    emit changed();
+  });
+  _tweener = Play(
+      MakeSequence(*this, {slide, MakeTween(*this, "rewardsScale", 1.0, AnimationMs)}));
+}
+
+}  // namespace quarn
