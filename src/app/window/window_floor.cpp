@@ -25,6 +25,7 @@ void WindowFloor::Start() {
   // Screens listen first: the client opens the splash as it starts.
   Splash.Start(Game.Core.Updates);
   MainMenu.Start();
+  Boards.Start();
   Hud.Start();
   Assets.Preload(Game.Data.Settings.AssetSettings.PreloadCacheAddresses, Game.Core.Updates);
   Game.Start();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/client/client.h"
+#include "app/window/board_presenters.h"
 #include "app/window/hud_presenters.h"
 #include "app/window/main_menu/main_menu_presenter.h"
 #include "app/window/splash/splash_presenter.h"
@@ -45,7 +46,8 @@ struct WindowFloor : Pinned {
   SplashPresenter Splash{Game.State.Menus, Game.Core.Tasks, Assets, Window.ScreenLayer()};
   MainMenuPresenter MainMenu{Game.State.Menus, Assets, Clicks, Game.Data.Account.Wallet,
                              Window.ScreenLayer()};
-  HudPresenters Hud{Game, Window, Assets, Clicks, Texts};
+  BoardPresenters Boards{Game, Window, Assets};
+  HudPresenters Hud{Game, Window, Assets, Clicks, Texts, Boards};
 
  private:
   SystemLanguage StartLanguage() const;
