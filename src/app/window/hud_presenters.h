@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/client/client.h"
+#include "app/window/board_presenters.h"
 #include "battle_view/hud/battle_hud_presenter.h"
 #include "battle_view/hud/battle_results_presenter.h"
 #include "battle_view/hud/boss_reel_presenter.h"
@@ -15,10 +16,10 @@ namespace quarn {
 /// client.
 struct HudPresenters : Pinned {
   HudPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks,
-                const LocalizationManager& texts)
-      : Game(game), Window(window), Assets(assets), Clicks(clicks), Texts(texts) {}
+                const LocalizationManager& texts, BoardPresenters& boards)
+      : Game(game), Window(window), Assets(assets), Clicks(clicks), Texts(texts), Boards(boards) {}
 
-  /// Subscribes each to what it draws on; the HUD's maker first, so the rest see a HUD made.
+  /// Subscribes each to what it draws on.
   void Start() {
     const auto& completed = Game.Commands.Received.Stream;
     const auto& syncs = Game.Commands.Sync.Stream();
@@ -38,9 +39,10 @@ struct HudPresenters : Pinned {
   AssetLoader& Assets;
   ButtonClickSystem& Clicks;
   const LocalizationManager& Texts;
+  BoardPresenters& Boards;
 
   HudScreen Hud;
-  BattleHudPresenter Maker{Hud, Game.State.Menus, Assets, Window.ScreenLayer()};
+  BattleHudPresenter Maker{Hud, Boards.Screen, Assets};
   BattleTimePresenter Timer{Hud, Game.Data.Match, Game.Data.Time, Game.Data.Settings.WavesSettings,
                             Game.Core.Timers};
   BattleCountersPresenter Counters{Hud, Game.Data.Match, Game.Data.Time, Game.Commands.Mobs};

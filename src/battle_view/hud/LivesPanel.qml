@@ -6,6 +6,7 @@ import Brindlemoor.BattleView
 PlayerHealthPanelView {
     id: panel
     property int icons: 5
+    property real stoneWidth: 26
     implicitWidth: row.implicitWidth
     implicitHeight: 32
 
@@ -19,8 +20,8 @@ PlayerHealthPanelView {
             Sprite {
                 required property int index
                 objectName: "life"
-                width: 26
-                height: 30
+                width: panel.stoneWidth
+                height: panel.stoneWidth * 1.15
                 address: index < panel.health ? "Hud/life" : "Hud/life-lost"
             }
         }

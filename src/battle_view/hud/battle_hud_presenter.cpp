@@ -3,18 +3,18 @@
 namespace quarn {
 
 void BattleHudPresenter::Start() {
-  _opening = _menus.Opening().Subscribe([this](MenuType menu) { Follow(menu); });
+  _changed = _screen.Changed().Subscribe([this](BattleScreenView* screen) { Follow(screen); });
 }
 
-void BattleHudPresenter::Follow(MenuType menu) {
-  if (menu != MenuType::Battle) {
-    if (_hud.Root) _hud.Root->deleteLater();
-    _hud.Root.clear();
-    return;
+void BattleHudPresenter::Follow(BattleScreenView* screen) {
+  // The parts go with the screen they stand on.
+  _hud.Root = screen;
+  if (!screen) return;
+  for (const auto& [address, place] : Parts) {
+    QQuickItem* container = *place ? FindItem(*screen, place) : screen;
+    if (container) _assets.Instantiate(address, container, /*withLocalizedText=*/true);
   }
-  if (_hud.Root) return;  // back from a pause: the same battle
-  _hud.Root = _assets.Instantiate(Address, &_layer, /*withLocalizedText=*/true);
-  if (_hud.Root) _hud.Made.OnNext(_hud.Root);
+  _hud.Made.OnNext(screen);
 }
 
 }  // namespace quarn

@@ -1,30 +1,40 @@
 #pragma once
 
-#include "battle/state/open_menu_system.h"
+#include <vector>
+
+#include <QPointer>
+
 #include "battle_view/hud/hud_screen.h"
+#include "battle_view/screen/battle_screen_presenter.h"
 #include "engine/assets/asset_loader.h"
 
 namespace quarn {
 
-/// Puts the HUD up while the battle menu is open, and takes it down when another opens.
+/// Fills the HUD's places on each battle screen that is made, and tells the HUD's presenters.
 class BattleHudPresenter : Pinned {
  public:
-  static constexpr std::string_view Address = "Brindlemoor/BattleView/hud/BattleHud";
+  /// Each part's template, and the place of the screen it fills ("" for the whole screen).
+  static constexpr std::pair<std::string_view, const char*> Parts[] = {
+      {"Brindlemoor/BattleView/hud/HudEnemyStrip", "hud.enemy"},
+      {"Brindlemoor/BattleView/hud/HudWavePanel", "hud.wave"},
+      {"Brindlemoor/BattleView/hud/HudOwnStrip", "hud.own"},
+      {"Brindlemoor/BattleView/hud/HudPowerUps", "hud.powerups"},
+      {"Brindlemoor/BattleView/hud/HudBuild", "hud.build"},
+      {"Brindlemoor/BattleView/hud/HudOverlay", ""},
+  };
 
-  BattleHudPresenter(HudScreen& hud, const OpenMenuSystem& menus, AssetLoader& assets,
-                     QQuickItem& layer)
-      : _hud(hud), _menus(menus), _assets(assets), _layer(layer) {}
+  BattleHudPresenter(HudScreen& hud, const BattleScreenPresenter& screen, AssetLoader& assets)
+      : _hud(hud), _screen(screen), _assets(assets) {}
 
   void Start();
 
  private:
-  void Follow(MenuType menu);
+  void Follow(BattleScreenView* screen);
 
   HudScreen& _hud;
-  const OpenMenuSystem& _menus;
+  const BattleScreenPresenter& _screen;
   AssetLoader& _assets;
-  QQuickItem& _layer;
-  Subscription _opening;
+  Subscription _changed;
 };
 
 }  // namespace quarn

@@ -92,7 +92,7 @@ class WaveAndBossPresenter : Pinned {
 /// The build button, greyed while the next tower can't be paid, and the leave button.
 class BattleButtonsPresenter : Pinned {
  public:
-  static constexpr const char* BuildButton = "hud.build";
+  static constexpr const char* BuildButton = "hud.build.button";
   static constexpr const char* LeaveButton = "hud.leave";
   static constexpr const char* LeaveConfirm = "hud.leave.ok";
 
