@@ -23,6 +23,7 @@ void WindowFloor::Start() {
   Window.Display().SetItemIcons(std::move(icons));
 
   // Screens listen first: the client opens the splash as it starts.
+  Dialogs.Start();
   Splash.Start(Game.Core.Updates);
   MainMenu.Start();
   Boards.Start();

@@ -4,6 +4,7 @@
 
 #include "app/client/client.h"
 #include "app/window/board_presenters.h"
+#include "app/window/dialog_presenters.h"
 #include "app/window/hud_presenters.h"
 #include "app/window/main_menu/main_menu_presenter.h"
 #include "app/window/splash/splash_presenter.h"
@@ -41,6 +42,8 @@ struct WindowFloor : Pinned {
   PointerInput Pointer{Window.Window(), Input};
   AssetLoader Assets{Window.Engine(), Game.Core.Tasks, Texts, Setup.ArtFolder};
   ButtonClickSystem Clicks{Game.State.Sound};
+
+  DialogPresenters Dialogs{Game, Window, Assets, Clicks};
 
   // Screens, each a presenter that follows the opened menu
   SplashPresenter Splash{Game.State.Menus, Game.Core.Tasks, Assets, Window.ScreenLayer()};
