@@ -21,7 +21,7 @@ class BattleScene {
                      if (!options.IsLive) Still(data.Settings);
                    }}) {
     Scene.Window.Window().show();
-    (void)Scene.PlayUntil([&] { return Scene.Floor->MainMenu.View(); }, 3000);
+    (void)Scene.PlayUntil([&] { return Scene.Floor->Menus.MainMenu.View(); }, 3000);
     Join(options);
   }
 

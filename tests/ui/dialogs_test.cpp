@@ -97,7 +97,7 @@ class Shell : public testing::Test {
  protected:
   Shell() {
     _scene.Window.Window().show();
-    EXPECT_TRUE(_scene.PlayUntil([&] { return _scene.Floor->MainMenu.View(); }, 2000));
+    EXPECT_TRUE(_scene.PlayUntil([&] { return _scene.Floor->Menus.MainMenu.View(); }, 2000));
   }
   CustomPopupView& View() { return *_scene.Floor->Dialogs.Renderer.View(); }
   PopupSystem& Popups() { return _scene.Floor->Dialogs.Popups; }

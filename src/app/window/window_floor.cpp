@@ -24,8 +24,7 @@ void WindowFloor::Start() {
 
   // Screens listen first: the client opens the splash as it starts.
   Dialogs.Start();
-  Splash.Start(Game.Core.Updates);
-  MainMenu.Start();
+  Menus.Start();
   Boards.Start();
   Hud.Start();
   Assets.Preload(Game.Data.Settings.AssetSettings.PreloadCacheAddresses, Game.Core.Updates);
