@@ -16,8 +16,14 @@ namespace quarn {
 /// client.
 struct HudPresenters : Pinned {
   HudPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks,
-                const LocalizationManager& texts, BoardPresenters& boards)
-      : Game(game), Window(window), Assets(assets), Clicks(clicks), Texts(texts), Boards(boards) {}
+                const LocalizationManager& texts, BoardPresenters& boards, PopupSystem& popups)
+      : Game(game),
+        Window(window),
+        Assets(assets),
+        Clicks(clicks),
+        Texts(texts),
+        Boards(boards),
+        Popups(popups) {}
 
   /// Subscribes each to what it draws on.
   void Start() {
@@ -40,12 +46,14 @@ struct HudPresenters : Pinned {
   ButtonClickSystem& Clicks;
   const LocalizationManager& Texts;
   BoardPresenters& Boards;
+  PopupSystem& Popups;
 
   HudScreen Hud;
   BattleHudPresenter Maker{Hud, Boards.Screen, Assets};
   BattleTimePresenter Timer{Hud, Game.Data.Match, Game.Data.Time, Game.Data.Settings.WavesSettings,
                             Game.Core.Timers};
-  BattleCountersPresenter Counters{Hud, Game.Data.Match, Game.Data.Time, Game.Commands.Mobs};
+  BattleCountersPresenter Counters{Hud, Game.Data.Match, Game.Data.Time, Game.Commands.Mobs,
+                                   Game.Core.Timers};
   WaveAndBossPresenter WaveAndBoss{Hud, Game.Data.Match, Game.Data.Time,
                                    Game.Data.Settings.WavesSettings, Texts};
   BattleButtonsPresenter Buttons{Hud,
@@ -54,7 +62,9 @@ struct HudPresenters : Pinned {
                                  Game.Battle.TowerSpawner,
                                  Game.Meta.TutorialBuilds,
                                  Game.Battle.Lifecycle.Leave,
-                                 Clicks};
+                                 Clicks,
+                                 Popups,
+                                 Texts};
   BossReelPresenter BossReel{Hud, Game.Data.GameData, Game.Data.Match};
   PowerUpBarPresenter PowerUpBar{Hud,
                                  Game.Data.Match,

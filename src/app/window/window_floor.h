@@ -54,7 +54,7 @@ struct WindowFloor : Pinned {
   // Screens, each a presenter that follows the opened menu
   MenuPresenters Menus{Game, Window, Assets, Clicks};
   BoardPresenters Boards{Game, Window, Assets};
-  HudPresenters Hud{Game, Window, Assets, Clicks, Texts, Boards};
+  HudPresenters Hud{Game, Window, Assets, Clicks, Texts, Boards, Dialogs.Popups};
 
  private:
   SystemLanguage StartLanguage() const;

@@ -7,7 +7,6 @@ import Brindlemoor.BattleView
 BattleResultsView {
     id: results
     anchors.fill: parent
-    visible: false
 
     // BattleType numbers
     readonly property int pvp: 1
@@ -15,7 +14,7 @@ BattleResultsView {
 
     Rectangle {
         anchors.fill: parent
-        color: "#b3100c12"
+        color: results.backdrop
     }
     // Presses on the dim stay there.
     ButtonView {
@@ -28,7 +27,7 @@ BattleResultsView {
         width: 500
         height: 720
         anchors.centerIn: parent
-        scale: results.popupScale
+        scale: results.panelScale
         padding: Theme.gap
 
         // A duel.

@@ -16,23 +16,16 @@ void BattleResultsView::Show(int battleType, int waveAmount, const QString& wave
   _rewardsShown = false;
   _slide = 0;
   _rewardsScale = 0;
-  _popupScale = 0.6;
-  setVisible(true);
   emit changed();
   emit motion();
-  _tweener = Tween(*this, "popupScale", 1.0, AnimationMs);
+  ShowPopup();
 }
 
 void BattleResultsView::Close() {
   Kill(_tweener);
   _shown = false;
   emit changed();
-  _tweener = Play(MakeSequence(*this, {MakeTween(*this, "popupScale", 0.0, AnimationMs,
-                                                 Ease::InOutBack)}));
-  // Hidden once scaled out; a Show meanwhile kills the tween, and the finish with it.
-  connect(_tweener.data(), &QAbstractAnimation::finished, this, [this] {
-    if (!_shown) setVisible(false);
-  });
+  HidePopup(false);
 }
 
 void BattleResultsView::OnCloseClicked() {

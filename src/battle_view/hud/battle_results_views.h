@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "engine/tweens/tweens.h"
+#include "ui/dialogs/quarn_popup_base.h"
 
 namespace quarn {
 
@@ -90,7 +91,7 @@ class PlayerInfoResultView : public QQuickItem {
 
 /// The results of a battle, a dialog of its own. In a duel the first close slides the panels
 /// aside and pops the reward rows in; the next close, or in other battles the first, closes it.
-class BattleResultsView : public QQuickItem {
+class BattleResultsView : public QuarnPopupBase {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(int battleType READ BattleType NOTIFY changed)
@@ -100,12 +101,11 @@ class BattleResultsView : public QQuickItem {
   Q_PROPERTY(bool rewardsShown READ RewardsShown NOTIFY changed)
   Q_PROPERTY(qreal slide MEMBER _slide NOTIFY motion)  // 0 panels in place, 1 moved aside
   Q_PROPERTY(qreal rewardsScale MEMBER _rewardsScale NOTIFY motion)
-  Q_PROPERTY(qreal popupScale MEMBER _popupScale NOTIFY motion)
 
  public:
   static constexpr int AnimationMs = 200;
 
-  using QQuickItem::QQuickItem;
+  using QuarnPopupBase::QuarnPopupBase;
 
   int BattleType() const { return _battleType; }
   const QString& WaveNumber() const { return _waveNumber; }
@@ -132,7 +132,6 @@ class BattleResultsView : public QQuickItem {
   bool _rewardsShown = false;
   qreal _slide = 0;
   qreal _rewardsScale = 0;
-  qreal _popupScale = 0;
   std::function<void()> _close;
   Tweener _tweener;
 };

@@ -6,6 +6,7 @@
 #include "commands/waves/wave_rules.h"
 #include "core/text/durations.h"
 #include "core/util/numbers.h"
+#include "ui/dialogs/popup_factory.h"
 
 namespace quarn {
 namespace {
@@ -86,6 +87,7 @@ void BattleCountersPresenter::Start(const StreamBase<RpcCommandData>& completed,
     DrawCost();
     DrawNames();
   });
+  _looking = _timers.Every(MobsLookMs, [this] { DrawMobs(); });
 }
 
 void BattleCountersPresenter::DrawMobs() {
@@ -178,9 +180,8 @@ void BattleButtonsPresenter::Wire() {
   if (!_hud.Root) return;
   if (auto* build = qobject_cast<ButtonView*>(FindItem(*_hud.Root, BuildButton)))
     _clicks.Set(*build, [this] { Build(); });
-  // The leave button asks first; only its confirmation gives the battle up.
-  if (auto* leave = qobject_cast<ButtonView*>(FindItem(*_hud.Root, LeaveConfirm)))
-    _clicks.Set(*leave, [this] { _leave.LeaveBattle(); });
+  if (auto* leave = qobject_cast<ButtonView*>(FindItem(*_hud.Root, LeaveButton)))
+    _clicks.Set(*leave, [this] { AskToLeave(); });
 }
 
 void BattleButtonsPresenter::DrawBuild() {
@@ -189,6 +190,18 @@ void BattleButtonsPresenter::DrawBuild() {
   const bool canPay = _placement.CanPay(*own);
   if (auto* build = qobject_cast<ButtonView*>(FindItem(*_hud.Root, BuildButton)))
     build->SetInteractable(canPay);
+}
+
+void BattleButtonsPresenter::AskToLeave() {
+  PopupConfigPtr popup = CreatePopup(_texts.Get("battle.popup.exit.title"), false);
+  auto buttons = CreateButtonsLayer();
+  buttons->Add(CreateAutoCloseButton(_texts.Get("battle.popup.exit.cancel"),
+                                     PopupButtonType::Secondary, {}));
+  // Only the confirmation gives the battle up.
+  buttons->Add(CreateAutoCloseButton(_texts.Get("battle.popup.exit.ok"), PopupButtonType::Primary,
+                                     [this] { _leave.LeaveBattle(); }));
+  popup->Add(CreateTextLayer(_texts.Get("battle.popup.exit.description"))).Add(buttons);
+  _popups.Show(popup, /*inStack=*/false);
 }
 
 void BattleButtonsPresenter::Build() {

@@ -9,6 +9,7 @@
 #include "core/localization/localization_manager.h"
 #include "core/loop/scheduler.h"
 #include "meta/tutorials/battle_tutorial_events.h"
+#include "ui/dialogs/popup_system.h"
 #include "ui/widgets/button_click_system.h"
 
 // The presenters of the HUD's counters and buttons. Each draws its part whole from the contexts
@@ -45,9 +46,14 @@ class BattleTimePresenter : Pinned {
 /// The living-mob dots of each side, the lives, the nicknames and the next tower's price.
 class BattleCountersPresenter : Pinned {
  public:
+  // A spawned mob comes to life at its spawn time, which no command marks: the dots look again
+  // this often too.
+  static constexpr int MobsLookMs = 250;
+
   BattleCountersPresenter(HudScreen& hud, const MatchContextProvider& match,
-                          const ITimeProvider& time, const SpawnedMobRpcService& mobs)
-      : _hud(hud), _match(match), _time(time), _mobs(mobs) {}
+                          const ITimeProvider& time, const SpawnedMobRpcService& mobs,
+                          Scheduler& timers)
+      : _hud(hud), _match(match), _time(time), _mobs(mobs), _timers(timers) {}
 
   void Start(const StreamBase<RpcCommandData>& completed, const StreamBase<SyncFlag>& syncs);
 
@@ -61,9 +67,11 @@ class BattleCountersPresenter : Pinned {
   const MatchContextProvider& _match;
   const ITimeProvider& _time;
   const SpawnedMobRpcService& _mobs;
+  Scheduler& _timers;
   Subscription _completed;
   Subscription _syncs;
   Subscription _made;
+  Subscription _looking;
 };
 
 /// The wave number and the coming boss.
@@ -89,24 +97,27 @@ class WaveAndBossPresenter : Pinned {
   Subscription _made;
 };
 
-/// The build button, greyed while the next tower can't be paid, and the leave button.
+/// The build button, greyed while the next tower can't be paid, and the leave button, which asks
+/// first.
 class BattleButtonsPresenter : Pinned {
  public:
   static constexpr const char* BuildButton = "hud.build.button";
   static constexpr const char* LeaveButton = "hud.leave";
-  static constexpr const char* LeaveConfirm = "hud.leave.ok";
 
   BattleButtonsPresenter(HudScreen& hud, const MatchContextProvider& match,
                          const SpawnTowerRpcService& placement, SpawnTowerSystem& towers,
                          BuildTowerTutorialSystem& tutorialBuilds, LeaveBattleSystem& leave,
-                         ButtonClickSystem& clicks)
+                         ButtonClickSystem& clicks, PopupSystem& popups,
+                         const LocalizationManager& texts)
       : _hud(hud),
         _match(match),
         _placement(placement),
         _towers(towers),
         _tutorialBuilds(tutorialBuilds),
         _leave(leave),
-        _clicks(clicks) {}
+        _clicks(clicks),
+        _popups(popups),
+        _texts(texts) {}
 
   void Start(const StreamBase<SyncFlag>& syncs);
 
@@ -114,6 +125,7 @@ class BattleButtonsPresenter : Pinned {
   void Wire();
   void DrawBuild();
   void Build();
+  void AskToLeave();
 
   HudScreen& _hud;
   const MatchContextProvider& _match;
@@ -122,6 +134,8 @@ class BattleButtonsPresenter : Pinned {
   BuildTowerTutorialSystem& _tutorialBuilds;
   LeaveBattleSystem& _leave;
   ButtonClickSystem& _clicks;
+  PopupSystem& _popups;
+  const LocalizationManager& _texts;
   Subscription _syncs;
   Subscription _made;
 };
