@@ -1,8 +1,8 @@
 #include "battle_view/hud/finger_pointer_view.h"
 
+#include <QParallelAnimationGroup>
 #include <QPauseAnimation>
 #include <QPropertyAnimation>
-#include <QSequentialAnimationGroup>
 
 namespace quarn {
 namespace {
@@ -18,6 +18,22 @@ QAbstractAnimation* Put(QObject& target, const char* property, const QVariant& t
   put->setEndValue(to);
   put->setDuration(1);
   return put;
+}
+
+/// Puts the item at `to` at once, as a step of a sequence.
+QAbstractAnimation* PutAt(QQuickItem& item, QPointF to) {
+  auto* both = new QParallelAnimationGroup(&item);
+  both->addAnimation(Put(item, "x", to.x()));
+  both->addAnimation(Put(item, "y", to.y()));
+  return both;
+}
+
+/// Moves the item to `to`, evenly.
+QAbstractAnimation* MoveTo(QQuickItem& item, QPointF to, int ms) {
+  auto* both = new QParallelAnimationGroup(&item);
+  both->addAnimation(MakeTween(item, "x", to.x(), ms, Ease::Linear));
+  both->addAnimation(MakeTween(item, "y", to.y(), ms, Ease::Linear));
+  return both;
 }
 
 Tweener PlayForever(QAbstractAnimation* sequence) {
@@ -47,10 +63,9 @@ void FingerPointerView::ShowDragAnimation(QPointF start, QPointF end) {
   setRotation(0);
   setVisible(true);
   _sequence = PlayForever(MakeSequence(
-      *this, {Put(*this, "position", start), Put(*this, "rotation", 0.0), Wait(*this, DragWaitMs),
+      *this, {PutAt(*this, start), Put(*this, "rotation", 0.0), Wait(*this, DragWaitMs),
               MakeTween(*this, "rotation", DragTilt, DragTiltMs, Ease::Linear),
-              Wait(*this, DragWaitMs), MakeTween(*this, "position", end, DragMoveMs, Ease::Linear),
-              Wait(*this, DragRestMs)}));
+              Wait(*this, DragWaitMs), MoveTo(*this, end, DragMoveMs), Wait(*this, DragRestMs)}));
 }
 
 void FingerPointerView::Hide() {
