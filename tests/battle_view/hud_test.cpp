@@ -158,6 +158,7 @@ TEST(Hud, TheLeaveButtonAsksAndOnlyTheConfirmationGivesTheBattleUp) {
     battle.Press(*leave);
     ASSERT_TRUE(shell.IsShown()) << confirm;
     EXPECT_EQ(shell.Title(), "Leave the battle?");
+    (void)battle.Scene.Grab();  // a frame drawn: the dialog's row is laid out
     PopupButtonView* pressed = nullptr;
     for (PopupButtonView* button : FindAll<PopupButtonView>(shell)) {
       if (button->isVisible() && button->Text() == (confirm ? "Leave" : "Stay")) pressed = button;

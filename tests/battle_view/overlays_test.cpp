@@ -97,11 +97,12 @@ TEST(TutorialOverlay, TheBattleTutorialsStepsShowTheirLinesAndPointAtTheBuildBut
   ASSERT_TRUE(message && hand);
   EXPECT_EQ(message->Message().toStdString(), scene.Floor->Texts.Get(overlay.MessageKey()));
   EXPECT_TRUE(hand->isVisible());
-  // The fingertip stands on the build button.
+  // The fingertip comes down onto the build button.
   auto* build = qobject_cast<ButtonView*>(FindItem(*hud.Root, "hud.build.button"));
   ASSERT_TRUE(build);
+  scene.Play(400);
   const QPointF tip = hand->mapToItem(build, QPointF(0, 0));
-  EXPECT_TRUE(build->contains(tip));
+  EXPECT_TRUE(build->contains(tip)) << tip.x() << ", " << tip.y();
 
   // Building as asked takes the hand away.
   Click(scene, *build);

@@ -66,7 +66,7 @@ BattleResultsView {
                 objectName: "results.rewards"
                 width: parent.width
                 y: mine.height + Theme.gap * 2
-                visible: results.rewardsShown
+                // Out of sight at scale 0 until the panels have slid aside; its texts are there.
                 scale: results.rewardsScale
                 spacing: Theme.spacing / 2
 

@@ -12,6 +12,7 @@ CurrentBossView {
     Item {
         anchors.fill: parent
         opacity: boss.panelOpacity
+        visible: boss.icon.length > 0   // a battle without bosses shows no empty frame
 
         Sprite {
             id: portrait

@@ -20,10 +20,10 @@ TowersEnemyPowerUpElementView {
         address: card.frame
     }
     Sprite {
-        width: 36
-        height: 36
+        width: parent.width * 0.6
+        height: width
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 4
+        y: 2
         address: card.icon
     }
     GameText {

@@ -16,8 +16,10 @@ Item {
         icon: "Sprites/Items/coin"
         FingerPointerTargetView {
             step: 2   // BattleTutorialStep.BuildTowersTutorial
-            pointerRotation: -15
-            anchors.centerIn: parent
+            pointerRotation: 160   // from above, the hand pointing down at it
+            // The tap comes down by half the hand's height, to the button's middle.
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0
             width: 1
             height: 1
         }

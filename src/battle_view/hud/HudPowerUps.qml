@@ -23,9 +23,9 @@ Item {
     }
     FingerPointerTargetView {
         step: 4   // BattleTutorialStep.PowerUpTowersTutorial
-        pointerRotation: -15
+        pointerRotation: 160   // from above, the hand pointing down at it
         x: cards.x + 47
-        y: cards.y + 44
+        y: cards.y
         width: 1
         height: 1
     }

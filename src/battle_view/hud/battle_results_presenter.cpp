@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle_view/hud/battle_results_views.h"
+#include "engine/text/localized_texts.h"
 #include "ui/widgets/list_presenter.h"
 
 namespace quarn {
@@ -55,6 +56,8 @@ void BattleResultsPresenter::Follow(const std::optional<BattleResultModel>& resu
   DrawPlayersInfos(battleType);
   _view->Show(static_cast<int>(battleType), result->Wave,
               QString::fromStdString(_texts.Get("battlemenu.wave.title")));
+  // Hidden, it was made without its texts; the content of this battle type shows now.
+  FillLocalizedTexts(*_view, _texts);
   DrawRewards(*result);
 }
 

@@ -1,5 +1,7 @@
 #include "battle_view/hud/hud_presenters.h"
 
+#include <algorithm>
+
 #include "battle_view/hud/hud_views.h"
 #include "commands/match/match_records.h"
 #include "commands/match/tutorial_records.h"
@@ -147,7 +149,9 @@ void WaveAndBossPresenter::Start(const StreamBase<RpcCommandData>& completed) {
 void WaveAndBossPresenter::DrawWave(bool force) {
   const BattleContext* own = _match.GetOwnContext();
   if (!own) return;
-  const int wave = GetCurrentWave(_waves, _match.GetContext(), *own, _time.GetBattleTime(*own));
+  // Ahead of the first wave the count runs below 0; players see wave 0 until it comes.
+  const int wave = std::max(
+      0, GetCurrentWave(_waves, _match.GetContext(), *own, _time.GetBattleTime(*own)));
   if (wave == _lastWave && !force) return;
   _lastWave = wave;
   const QString text = Q(_texts.Get("battlemenu.wave")).replace("{0}", QString::number(wave));
