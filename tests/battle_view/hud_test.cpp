@@ -80,8 +80,8 @@ TEST(Hud, TheDotsOfABattleAreGoneInTheNext) {
   battle.Scene.Play(500);
   ASSERT_GT(battle.First<MobCounterView>()->Count(), 0);
   battle.Game().Battle.Lifecycle.Leave.LeaveBattle();
-  ASSERT_TRUE(battle.Scene.PlayUntil([&] { return battle.Match().Is(BattleStatus::Finished); },
-                                     2000));
+  ASSERT_TRUE(
+      battle.Scene.PlayUntil([&] { return battle.Match().Is(BattleStatus::Finished); }, 2000));
   battle.Game().Battle.Lifecycle.Close.CloseBattle();
   battle.Scene.Play(500);
   battle.Join();

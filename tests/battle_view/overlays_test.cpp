@@ -24,8 +24,8 @@ TEST(BossReel, RollsSevenRoundsToTheBossDrawnThenFadesIntoTheBossPanel) {
   EXPECT_EQ(reel->StopCell(), target + icons.size() * 7);
   EXPECT_EQ(icons[target].toStdString(), match.NextBoss->IconAddress);
   EXPECT_EQ(panel->Icon().toStdString(), match.NextBoss->IconAddress);
-  EXPECT_EQ(panel->BossName(), QString::fromStdString(
-                                   battle.Scene.Floor->Texts.Get(match.NextBoss->Id + ".name")));
+  EXPECT_EQ(panel->BossName(),
+            QString::fromStdString(battle.Scene.Floor->Texts.Get(match.NextBoss->Id + ".name")));
 
   // Over the game data's three seconds of lead: in by 0.6 s, stopped by 2.4 s, gone by 3.15 s.
   battle.Scene.Play(3200);

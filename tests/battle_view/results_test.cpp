@@ -11,8 +11,8 @@ namespace {
 /// Ends the battle the way mobs do: every life of the loser's board leaks away.
 void Leak(HudScene& battle, BattleContext& loser) {
   for (int life = loser.LifeCount; life > 0; --life) {
-    battle.Game().Net.Invoker.Invoke(ForPlayer(
-        loser.PlayerId, HitPlayerCommandData{.MobGuid = battle.Game().Core.Guids.New()}));
+    battle.Game().Net.Invoker.Invoke(
+        ForPlayer(loser.PlayerId, HitPlayerCommandData{.MobGuid = battle.Game().Core.Guids.New()}));
   }
   battle.Scene.Play(600);
 }
@@ -99,8 +99,8 @@ TEST(Results, AWinRateIsShownInWholePercentEvenWhenThePeerSendsNonsense) {
     float WinRate;
     int Percent;
   };
-  for (const Case& c : {Case{0.625f, 62}, Case{0.375f, 38}, Case{0, 0}, Case{1, 100},
-                        Case{-3, 0}, Case{7.5f, 100}, Case{std::numeric_limits<float>::quiet_NaN(), 0},
+  for (const Case& c : {Case{0.625f, 62}, Case{0.375f, 38}, Case{0, 0}, Case{1, 100}, Case{-3, 0},
+                        Case{7.5f, 100}, Case{std::numeric_limits<float>::quiet_NaN(), 0},
                         Case{std::numeric_limits<float>::infinity(), 0}}) {
     EXPECT_EQ(WinPercentage(c.WinRate), c.Percent) << c.WinRate;
   }

@@ -6,13 +6,13 @@
 #include <fmt/core.h>
 
 #include "app/window/manual_scene.h"
-#include "commands/mobs/mob_records.h"
 #include "app/window/notice/notice.h"
 #include "app/window/notice/refusals.h"
 #include "app/window/notice/save_notices.h"
 #include "battle_view/actors/bullet_actor.h"
 #include "battle_view/actors/spawned_tower_actor.h"
 #include "battle_view/actors/tower_battle_frame.h"
+#include "commands/mobs/mob_records.h"
 #include "core/log/log_system.h"
 
 namespace {
@@ -131,15 +131,15 @@ void PhotographTowers(Album& album, ManualScene& scene, const std::string& prefi
 void PhotographBattle(Album& album, const Language& language, const Shape& shape,
                       const std::string& prefix) {
   const auto battleScene = [&](bool tutorial) {
-    return std::make_unique<ManualScene>(ManualSceneOptions{
-        .Width = shape.Width,
-        .Height = shape.Height,
-        .Language = language.Value,
-        .EditSetup = [tutorial](ClientSetup& setup) {
-          setup.Dev.OfflineMode = true;
-          setup.Dev.SkipBattleTutorial = !tutorial;
-          setup.Dev.SkipMenuTutorial = true;
-        }});
+    return std::make_unique<ManualScene>(
+        ManualSceneOptions{.Width = shape.Width,
+                           .Height = shape.Height,
+                           .Language = language.Value,
+                           .EditSetup = [tutorial](ClientSetup& setup) {
+                             setup.Dev.OfflineMode = true;
+                             setup.Dev.SkipBattleTutorial = !tutorial;
+                             setup.Dev.SkipMenuTutorial = true;
+                           }});
   };
   const auto join = [](ManualScene& scene) {
     if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000))
@@ -262,12 +262,10 @@ int main(int argc, char** argv) {
   for (const Language& language :
        {Language{"en", SystemLanguage::English}, Language{"ru", SystemLanguage::Russian}}) {
     for (const Shape& shape :
-         {Shape{"540x960", 540, 960}, Shape{"wide", 960, 600}, Shape{"tall", 540, 1200}})
-    {
+         {Shape{"540x960", 540, 960}, Shape{"wide", 960, 600}, Shape{"tall", 540, 1200}}) {
       Photograph(album, language, shape);
       // In scenes of its own, once the one before has gone: one clock drives a scene at a time.
-      PhotographBattle(album, language, shape,
-                       fmt::format("{}-{}-", language.Name, shape.Name));
+      PhotographBattle(album, language, shape, fmt::format("{}-{}-", language.Name, shape.Name));
     }
   }
   fmt::print("{} screenshots in {}\n", album.Taken() - album.Failures(), folder.string());

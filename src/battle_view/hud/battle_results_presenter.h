@@ -12,8 +12,6 @@
 
 namespace quarn {
 
-
-
 /// A side's line of the results.
 struct PlayerInfoViewModel {
   bool IsWinner = false;

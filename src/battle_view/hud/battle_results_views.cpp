@@ -41,8 +41,7 @@ void BattleResultsView::OnCloseClicked() {
     _rewardsShown = true;
     emit changed();
   });
-  _tweener = Play(
-      MakeSequence(*this, {slide, MakeTween(*this, "rewardsScale", 1.0, AnimationMs)}));
+  _tweener = Play(MakeSequence(*this, {slide, MakeTween(*this, "rewardsScale", 1.0, AnimationMs)}));
 }
 
 }  // namespace quarn

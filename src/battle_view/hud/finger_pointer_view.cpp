@@ -49,9 +49,9 @@ void FingerPointerView::Show(QPointF position, qreal rotation) {
   setPosition(position);
   setRotation(rotation);
   const qreal y0 = y();
-  _sequence = PlayForever(MakeSequence(
-      *this, {MakeTween(*this, "y", y0 + height() * 0.5, TapHalfMs, Ease::Linear),
-              MakeTween(*this, "y", y0, TapHalfMs, Ease::Linear)}));
+  _sequence = PlayForever(
+      MakeSequence(*this, {MakeTween(*this, "y", y0 + height() * 0.5, TapHalfMs, Ease::Linear),
+                           MakeTween(*this, "y", y0, TapHalfMs, Ease::Linear)}));
 }
 
 void FingerPointerView::ShowDragAnimation(QPointF start, QPointF end) {

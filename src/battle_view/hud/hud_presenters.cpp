@@ -150,8 +150,8 @@ void WaveAndBossPresenter::DrawWave(bool force) {
   const BattleContext* own = _match.GetOwnContext();
   if (!own) return;
   // Ahead of the first wave the count runs below 0; players see wave 0 until it comes.
-  const int wave = std::max(
-      0, GetCurrentWave(_waves, _match.GetContext(), *own, _time.GetBattleTime(*own)));
+  const int wave =
+      std::max(0, GetCurrentWave(_waves, _match.GetContext(), *own, _time.GetBattleTime(*own)));
   if (wave == _lastWave && !force) return;
   _lastWave = wave;
   const QString text = Q(_texts.Get("battlemenu.wave")).replace("{0}", QString::number(wave));

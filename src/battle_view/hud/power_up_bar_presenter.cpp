@@ -9,16 +9,14 @@
 namespace quarn {
 namespace {
 
-/// Levels count from 1 for players.
-QString PowerUpLevelText(const BattleContext& board, const std::string& towerId) {
-  const auto found = board.PowerUpLevels.find(towerId);
-  const int level = found == board.PowerUpLevels.end() ? 0 : found->second;
-  return QStringLiteral("LV %1").arg(SaturatingAdd(level, 1));
-}
-
 int PowerUpLevel(const BattleContext& board, const std::string& towerId) {
   const auto found = board.PowerUpLevels.find(towerId);
   return found == board.PowerUpLevels.end() ? 0 : found->second;
+}
+
+/// Levels count from 1 for players.
+QString PowerUpLevelText(const BattleContext& board, const std::string& towerId) {
+  return QStringLiteral("LV %1").arg(SaturatingAdd(PowerUpLevel(board, towerId), 1));
 }
 
 template <class View>
@@ -122,7 +120,8 @@ void PowerUpBarPresenter::DrawAvailability() {
   const std::vector<TowerPowerUpElementView*> cards = Cards<TowerPowerUpElementView>(_hud);
   for (std::size_t i = 0; i < cards.size(); ++i) cards[i]->SetAvailable(enabled(i));
   _hud.ForEach<PowerUpButton>([&](PowerUpButton& button) {
-    button.SetInteractable(button.Index() >= 0 && enabled(static_cast<std::size_t>(button.Index())));
+    button.SetInteractable(button.Index() >= 0 &&
+                           enabled(static_cast<std::size_t>(button.Index())));
   });
 }
 

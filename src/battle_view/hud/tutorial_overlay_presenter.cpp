@@ -25,7 +25,8 @@ void TutorialOverlayPresenter::Draw() {
 
 void TutorialOverlayPresenter::ShowMessage(const std::string& messageKey) {
   // No key, no line: the line stays empty outside the tutorial.
-  const QString text = messageKey.empty() ? QString() : QString::fromStdString(_texts.Get(messageKey));
+  const QString text =
+      messageKey.empty() ? QString() : QString::fromStdString(_texts.Get(messageKey));
   _hud.ForEach<TutorialMessageView>([&](TutorialMessageView& view) { view.UpdateMessage(text); });
 }
 
