@@ -145,3 +145,40 @@ TEST(TowerSetElement, FlipsAtItsFirstDrawOnlyWhenAskedAndAlwaysWhenItsTowerChang
 
 }  // namespace
 }  // namespace quarn
+
+namespace quarn {
+namespace {
+
+TEST(TutorialOverlay, TheStackHintDragsFromASingleTowerToItsPartnerAndWithoutOneShowsNothing) {
+  HudScene battle;
+  TutorialOverlay& overlay = battle.Game().Meta.TutorialOverlay;
+  auto* hand = battle.First<FingerPointerView>();
+  ASSERT_TRUE(hand);
+  battle.Coins(battle.Own()) = 1000;
+  battle.Game().Battle.TowerSpawner.SpawnTower("tower.arrow", false);
+  battle.Scene.Play(100);
+  overlay.ShowTowerStackHelp();  // a single tower alone has no partner
+  EXPECT_FALSE(hand->isVisible());
+
+  battle.Game().Battle.TowerSpawner.SpawnTower("tower.arrow", false);
+  battle.Scene.Play(100);
+  ASSERT_EQ(battle.Own().SpawnedTowers.size(), 2);
+  overlay.HideTowerStackHelp();
+  overlay.ShowTowerStackHelp();
+  ASSERT_TRUE(hand->isVisible());
+  const SpawnedTowerModel& first = *battle.Own().SpawnedTowers[0];
+  const QPointF start = hand->parentItem()->mapFromScene(
+      battle.Boards().MapPositions.GetMapPositionInWindow(first.X, first.Y, false));
+  EXPECT_NEAR(hand->x(), start.x() + hand->width() / 2, 0.5);
+  EXPECT_NEAR(hand->y(), start.y(), 0.5);
+
+  overlay.HideTowerStackHelp();
+  EXPECT_FALSE(hand->isVisible());
+  // Towers of two stacks and more are never the hint's start.
+  for (const auto& tower : battle.Own().SpawnedTowers) tower->Stacks = 2;
+  overlay.ShowTowerStackHelp();
+  EXPECT_FALSE(hand->isVisible());
+}
+
+}  // namespace
+}  // namespace quarn

@@ -73,7 +73,12 @@ struct HudPresenters : Pinned {
                                  Game.Data.Settings.BattleSettings,
                                  Game.Data.Settings.AssetSettings.TowerFrames,
                                  Clicks};
-  TutorialOverlayPresenter Tutorial{Hud, Game.Meta.TutorialOverlay, Texts};
+  TutorialOverlayPresenter Tutorial{Hud,
+                                    Game.Meta.TutorialOverlay,
+                                    Texts,
+                                    Game.Data.Match,
+                                    Game.Battle.StackRules,
+                                    Boards.MapPositions};
   BattleResultsPresenter Results{Game.Battle.Lifecycle.Results,
                                  Game.Battle.Lifecycle.Close,
                                  Game.Data.Match,

@@ -1,5 +1,7 @@
 #include "battle_view/hud/tutorial_overlay_presenter.h"
 
+#include <utility>
+
 #include "battle_view/hud/finger_pointer_view.h"
 #include "battle_view/hud/hud_views.h"
 
@@ -9,18 +11,54 @@ void TutorialOverlayPresenter::Start() {
   _changed = _overlay.Changed().Subscribe([this](TutorialOverlay*) { Draw(); });
   _made = _hud.Made.Subscribe([this](QQuickItem*) {
     _pointer = BattleTutorialStep::None;
+    _stackHelp = false;
     Draw();
   });
 }
 
 void TutorialOverlayPresenter::Draw() {
   ShowMessage(_overlay.MessageKey());
-  if (_overlay.Pointer() == _pointer) return;
+  // The stack hint is asked again after each stack: each ask draws it anew.
+  if (_overlay.IsStackHelpShown()) {
+    _stackHelp = true;
+    ShowTowerStackHelp();
+    return;
+  }
+  const bool stackHelpGone = std::exchange(_stackHelp, false);
+  if (_overlay.Pointer() == _pointer && !stackHelpGone) return;
   if (_overlay.Pointer() == BattleTutorialStep::None) {
     HidePointer();
   } else {
     ShowPointer(_overlay.Pointer());
   }
+}
+
+void TutorialOverlayPresenter::ShowTowerStackHelp() {
+  const BattleContext* own = _match.GetOwnContext();
+  auto* hand = _hud.First<FingerPointerView>();
+  if (!own || !hand || !hand->parentItem()) return;
+  const SpawnedTowerModel* target = nullptr;
+  for (const auto& tower : own->SpawnedTowers) {
+    if (tower && tower->Stacks == 1) {
+      target = tower.get();
+      break;
+    }
+  }
+  if (!target) return;
+  const SpawnedTowerModel* partner = nullptr;
+  for (const SpawnedTowerModel* other : _stacks.GetAvailableStackTowers(own->PlayerId, *target)) {
+    if (other && other != target) {
+      partner = other;
+      break;
+    }
+  }
+  if (!partner) return;
+  QQuickItem& layer = *hand->parentItem();
+  const auto at = [&](const SpawnedTowerModel& tower) {
+    return layer.mapFromScene(_positions.GetMapPositionInWindow(tower.X, tower.Y, false, own));
+  };
+  _pointer = BattleTutorialStep::None;
+  hand->ShowDragAnimation(at(*target), at(*partner));
 }
 
 void TutorialOverlayPresenter::ShowMessage(const std::string& messageKey) {
