@@ -4,8 +4,8 @@
 #include <memory>
 
 #include <QColor>
-#include <QVector3D>
 #include <QQuickItem>
+#include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 
 #include "commands/mobs/spawned_mob_rpc_service.h"
