@@ -5,6 +5,7 @@
 #include "ui/dialogs/popup_factory.h"
 #include "ui/dialogs/popup_layer_views.h"
 #include "ui/dialogs/popup_system.h"
+#include "ui/menu_scene.h"
 
 namespace quarn {
 namespace {
@@ -103,7 +104,7 @@ class Shell : public testing::Test {
   PopupSystem& Popups() { return _scene.Floor->Dialogs.Popups; }
   std::vector<PopupButtonView*> Buttons() { return FindAll<PopupButtonView>(View()); }
 
-  ManualScene _scene{{.Width = 540, .Height = 960}};
+  ManualScene _scene{PastTheTutorials({.Width = 540, .Height = 960})};
 };
 
 TEST_F(Shell, DrawsTheLayersInTheirAreasAndShowsThemOnlyOnceLaidOut) {

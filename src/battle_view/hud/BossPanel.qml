@@ -55,16 +55,22 @@ CurrentBossView {
             anchors.fill: parent
             address: "Hud/reel-frame"
         }
-        Repeater {
-            model: reel.cellCount
-            Sprite {
-                required property int index
-                x: (index - reel.position) * reel.width + 8
-                y: 8
-                width: reel.width - 16
-                height: reel.height - 16
-                visible: x > -width && x < reel.width
-                address: reel.icons.length > 0 ? reel.icons[index % reel.icons.length] : ""
+        // The cells side by side, the strip sliding under the window.
+        Row {
+            x: -reel.position * reel.width
+            Repeater {
+                model: Array.from({ length: reel.cellCount },
+                                  (_, i) => reel.icons[i % reel.icons.length])
+                Item {
+                    required property string modelData
+                    width: 72
+                    height: 72
+                    Sprite {
+                        anchors.fill: parent
+                        anchors.margins: 8
+                        address: parent.modelData
+                    }
+                }
             }
         }
     }

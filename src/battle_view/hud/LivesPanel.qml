@@ -16,13 +16,15 @@ PlayerHealthPanelView {
         anchors.verticalCenter: parent.verticalCenter
 
         Repeater {
-            model: panel.icons
+            // One stone a life: standing while i < health.
+            model: Array.from({ length: panel.icons },
+                              (_, i) => ({ standing: i < panel.health, size: panel.stoneWidth }))
             Sprite {
-                required property int index
+                required property var modelData
                 objectName: "life"
-                width: panel.stoneWidth
-                height: panel.stoneWidth * 1.15
-                address: index < panel.health ? "Hud/life" : "Hud/life-lost"
+                width: modelData.size
+                height: modelData.size * 1.15
+                address: modelData.standing ? "Hud/life" : "Hud/life-lost"
             }
         }
         GameText {

@@ -12,13 +12,15 @@ MobCounterView {
         spacing: 3
         anchors.verticalCenter: parent.verticalCenter
         Repeater {
-            model: Math.min(counter.count, counter.maxDots)
+            model: Array.from({ length: Math.min(counter.count, counter.maxDots) },
+                              () => counter.isEnemy)
             Rectangle {
+                required property bool modelData   // the enemy's
                 objectName: "mobDot"
                 width: 9
                 height: 9
                 radius: 4.5
-                color: counter.isEnemy ? Theme.ember : Theme.moss
+                color: modelData ? Theme.ember : Theme.moss
                 border.color: Theme.outline
                 border.width: 1.5
             }

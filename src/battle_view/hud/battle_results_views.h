@@ -91,7 +91,7 @@ class PlayerInfoResultView : public QQuickItem {
 
 /// The results of a battle, a dialog of its own. In a duel the first close slides the panels
 /// aside and pops the reward rows in; the next close, or in other battles the first, closes it.
-class BattleResultsView : public QuarnPopupBase {
+class BattleResultsView : public quarn::QuarnPopupBase {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(int battleType READ BattleType NOTIFY changed)

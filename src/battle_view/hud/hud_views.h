@@ -179,7 +179,7 @@ class CurrentBossView : public QQuickItem {
 };
 
 /// A button of the power-up bar: it powers up the tower at its deck position.
-class PowerUpButton : public ButtonView {
+class PowerUpButton : public quarn::ButtonView {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(int deckIndex MEMBER _index NOTIFY indexChanged)  // the deck position

@@ -6,7 +6,7 @@ namespace quarn {
 
 /// A card of the player's own power-up bar: the tower's tile with its power-up level, and the
 /// price of the next power-up. Greyed while it can't be bought.
-class TowerPowerUpElementView : public TowerElementView {
+class TowerPowerUpElementView : public quarn::TowerElementView {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString price READ Price NOTIFY powerUpChanged)
@@ -37,7 +37,7 @@ class TowerPowerUpElementView : public TowerElementView {
 };
 
 /// A card of the opponent's power-up bar: the tower's tile and its power-up level.
-class TowersEnemyPowerUpElementView : public TowerElementView {
+class TowersEnemyPowerUpElementView : public quarn::TowerElementView {
   Q_OBJECT
   QML_ELEMENT
 

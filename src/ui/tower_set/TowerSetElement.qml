@@ -1,6 +1,5 @@
 import QtQuick
 import Brindlemoor.Ui
-import Brindlemoor.Engine
 
 // A deck tile: the quality frame around the tower's stone, the level below. It turns about its
 // upright when its tower changes.

@@ -58,7 +58,7 @@ class TowerElementView : public QQuickItem {
 
 /// A deck tile that flips a quarter turn and back when its tower changes, the sprites swapping
 /// while it stands edge-on.
-class TowerSetElementView : public TowerElementView {
+class TowerSetElementView : public quarn::TowerElementView {
   Q_OBJECT
   QML_ELEMENT
   // Whether even the first draw flips; otherwise it changes the sprites at once.
