@@ -12,6 +12,7 @@
 #include "battle_view/actors/bullet_actor.h"
 #include "battle_view/actors/spawned_tower_actor.h"
 #include "battle_view/actors/tower_battle_frame.h"
+#include "commands/mobs/mob_records.h"
 #include "core/log/log_system.h"
 
 namespace {
@@ -114,7 +115,7 @@ void PhotographTowers(Album& album, ManualScene& scene, const std::string& prefi
       if (!bullet || !entity) continue;
       bullet->Source = CreateSpawnedTower(*entity, {}, 0, 0);
       bullet->Activate();
-      bullet->LookAt(bullet->Position() + QPointF(1, -1));
+      bullet->LookAt(bullet->Position() + QVector3D(1, -1, 0));
       if (landed) {
         bullet->setProperty("destroyDelayMs", 60000);  // held, to be seen
         bullet->Deactivate();
@@ -198,6 +199,71 @@ void PhotographShop(Album& album, const Language& language, const Shape& shape) 
     album.Take(scene, prefix + "standin-advert");
 }
 
+/// The battle's HUD early and late, the boss reel rolling, the results won and lost with their
+/// rewards, and the tutorial's first pointing: each in a battle of its own against the bot.
+void PhotographBattle(Album& album, const Language& language, const Shape& shape,
+                      const std::string& prefix) {
+  const auto battleScene = [&](bool tutorial) {
+    return std::make_unique<ManualScene>(
+        ManualSceneOptions{.Width = shape.Width,
+                           .Height = shape.Height,
+                           .Language = language.Value,
+                           .EditSetup = [tutorial](ClientSetup& setup) {
+                             setup.Dev.OfflineMode = true;
+                             setup.Dev.SkipBattleTutorial = !tutorial;
+                             setup.Dev.SkipMenuTutorial = true;
+                           }});
+  };
+  const auto join = [](ManualScene& scene) {
+    if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000))
+      return false;
+    scene.Game->Battle.Lifecycle.Connect.ConnectToBattle(BattleType::ClassicPvp);
+    return scene.PlayUntil(
+        [&] { return scene.Game->Data.Match.GetContext().Is(BattleStatus::InBattle); }, 5000);
+  };
+  const auto leak = [](ManualScene& scene, const BattleContext& loser) {
+    for (int life = loser.LifeCount; life > 0; --life) {
+      scene.Game->Net.Invoker.Invoke(
+          ForPlayer(loser.PlayerId, HitPlayerCommandData{.MobGuid = scene.Game->Core.Guids.New()}));
+    }
+  };
+  const auto pressClose = [](ManualScene& scene) {
+    BattleResultsView* results = scene.Floor->Hud.Results.View();
+    if (results) results->OnCloseClicked();
+  };
+
+  for (const bool win : {false, true}) {
+    auto scene = battleScene(false);
+    if (!join(*scene)) {
+      fmt::print(stderr, "The battle never started\n");
+      return;
+    }
+    MatchContextProvider& match = scene->Game->Data.Match;
+    if (!win) {
+      album.Take(*scene, prefix + "battle-boss-reel", 1400);
+      album.Take(*scene, prefix + "battle-hud-early", 3000);
+      // A few stones raised and one kind kindled, well into the battle.
+      BattleContext& own = *match.GetOwnContext();
+      own.Wallet.at(scene->Game->Data.Settings.BattleSettings.BaseBattleCurrency.Id).Amount = 600;
+      for (int i = 0; i < 6; ++i) scene->Game->Battle.TowerSpawner.SpawnTower(false);
+      scene->Game->Battle.PowerUps.TryPowerUpTower(*own.SelectedTowerSet.Towers[0], own.PlayerId);
+      album.Take(*scene, prefix + "battle-hud-late", 12000);
+    }
+    leak(*scene, win ? *match.GetEnemyContext() : *match.GetOwnContext());
+    const std::string name = win ? "battle-results-win" : "battle-results-loss";
+    album.Take(*scene, prefix + name);
+    pressClose(*scene);
+    album.Take(*scene, prefix + name + "-rewards");
+  }
+
+  auto tutorial = battleScene(true);
+  const TutorialOverlay& overlay = tutorial->Game->Meta.TutorialOverlay;
+  if (tutorial->PlayUntil(
+          [&] { return overlay.Pointer() == BattleTutorialStep::BuildTowersTutorial; }, 60000)) {
+    album.Take(*tutorial, prefix + "battle-tutorial-build");
+  }
+}
+
 void Photograph(Album& album, const Language& language, const Shape& shape) {
   const std::string prefix = fmt::format("{}-{}-", language.Name, shape.Name);
   ManualScene scene({.Width = shape.Width,
@@ -272,6 +338,8 @@ int main(int argc, char** argv) {
          {Shape{"540x960", 540, 960}, Shape{"wide", 960, 600}, Shape{"tall", 540, 1200}}) {
       Photograph(album, language, shape);
       PhotographShop(album, language, shape);
+      // In scenes of its own, once the one before has gone: one clock drives a scene at a time.
+      PhotographBattle(album, language, shape, fmt::format("{}-{}-", language.Name, shape.Name));
     }
   }
   fmt::print("{} screenshots in {}\n", album.Taken() - album.Failures(), folder.string());

@@ -27,6 +27,7 @@ void WindowFloor::Start() {
   Menus.Start();
   Boards.Start();
   Shop.Start();
+  Hud.Start();
   Assets.Preload(Game.Data.Settings.AssetSettings.PreloadCacheAddresses, Game.Core.Updates);
   Game.Start();
   // Added last, so it runs first in each frame: taps are handled before anything acts on them.

@@ -38,9 +38,9 @@ void BulletActor::Deactivate(std::function<void()> deactivated) {
   _deactivateSequence = Play(wait);
 }
 
-void BulletActor::LookAt(QPointF target) {
-  const QPointF along = target - Position();
-  if (along.isNull()) return;
+void BulletActor::LookAt(QVector3D target) {
+  const QVector3D along = target - Position();
+  if (along.x() == 0 && along.y() == 0) return;
   // The projectile's art points up; the screen's y points down.
   setRotation(std::atan2(along.x(), -along.y()) * 180 / std::numbers::pi);
 }

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include <QColor>
-#include <QPointF>
 #include <QQuickItem>
+#include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 
 #include "commands/mobs/spawned_mob_rpc_service.h"
@@ -36,15 +36,22 @@ class BulletActor : public QQuickItem {
   std::shared_ptr<const ScheduledAttack> Attack;
   bool IsEnemyMob = false;
 
-  QPointF Position() const { return {x() + width() / 2, y() + height() / 2}; }
-  void SetPosition(QPointF centre) { setPosition(centre - QPointF(width() / 2, height() / 2)); }
+  /// The centre in the actor layer, and the depth among the actors.
+  QVector3D Position() const {
+    return {static_cast<float>(x() + width() / 2), static_cast<float>(y() + height() / 2),
+            static_cast<float>(z())};
+  }
+  void SetPosition(QVector3D centre) {
+    setPosition({centre.x() - width() / 2, centre.y() - height() / 2});
+    setZ(centre.z());
+  }
 
   /// Shown in flight, tinted by its tower's projectile colour when that reads as one.
   void Activate();
   /// The arrival effect, then free again, then `deactivated` when given.
   void Deactivate(std::function<void()> deactivated = {});
   /// Turns the projectile's nose toward `target`.
-  void LookAt(QPointF target);
+  void LookAt(QVector3D target);
 
   bool Exploding() const { return _exploding; }
 

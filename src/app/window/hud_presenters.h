@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/client/client.h"
+#include "app/window/board_presenters.h"
+#include "battle_view/hud/battle_hud_presenter.h"
+#include "battle_view/hud/battle_results_presenter.h"
+#include "battle_view/hud/boss_reel_presenter.h"
+#include "battle_view/hud/hud_presenters.h"
+#include "battle_view/hud/power_up_bar_presenter.h"
+#include "battle_view/hud/tutorial_overlay_presenter.h"
+#include "engine/window/game_window.h"
+
+namespace quarn {
+
+/// The battle's HUD, its power-up bar, the tutorial's overlay and the results dialog, over one
+/// client.
+struct HudPresenters : Pinned {
+  HudPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks,
+                const LocalizationManager& texts, BoardPresenters& boards, PopupSystem& popups)
+      : Game(game),
+        Window(window),
+        Assets(assets),
+        Clicks(clicks),
+        Texts(texts),
+        Boards(boards),
+        Popups(popups) {}
+
+  /// Subscribes each to what it draws on.
+  void Start() {
+    const auto& completed = Game.Commands.Received.Stream;
+    const auto& syncs = Game.Commands.Sync.Stream();
+    Timer.Start(completed);
+    Counters.Start(completed, syncs);
+    WaveAndBoss.Start(completed);
+    Buttons.Start(syncs);
+    BossReel.Start(completed);
+    PowerUpBar.Start(completed, syncs);
+    Tutorial.Start();
+    Results.Start();
+    Maker.Start();
+  }
+
+  Client& Game;
+  GameWindow& Window;
+  AssetLoader& Assets;
+  ButtonClickSystem& Clicks;
+  const LocalizationManager& Texts;
+  BoardPresenters& Boards;
+  PopupSystem& Popups;
+
+  HudScreen Hud;
+  BattleHudPresenter Maker{Hud, Boards.Screen, Assets};
+  BattleTimePresenter Timer{Hud, Game.Data.Match, Game.Data.Time, Game.Data.Settings.WavesSettings,
+                            Game.Core.Timers};
+  BattleCountersPresenter Counters{Hud, Game.Data.Match, Game.Data.Time, Game.Commands.Mobs,
+                                   Game.Core.Timers};
+  WaveAndBossPresenter WaveAndBoss{Hud, Game.Data.Match, Game.Data.Time,
+                                   Game.Data.Settings.WavesSettings, Texts};
+  BattleButtonsPresenter Buttons{Hud,
+                                 Game.Data.Match,
+                                 Game.Commands.TowerPlacement,
+                                 Game.Battle.TowerSpawner,
+                                 Game.Meta.TutorialBuilds,
+                                 Game.Battle.Lifecycle.Leave,
+                                 Clicks,
+                                 Popups,
+                                 Texts};
+  BossReelPresenter BossReel{Hud, Game.Data.GameData, Game.Data.Match};
+  PowerUpBarPresenter PowerUpBar{Hud,
+                                 Game.Data.Match,
+                                 Game.Commands.PowerUpRules,
+                                 Game.Battle.PowerUps,
+                                 Game.Data.Settings.BattleSettings,
+                                 Game.Data.Settings.AssetSettings.TowerFrames,
+                                 Clicks};
+  TutorialOverlayPresenter Tutorial{Hud,
+                                    Game.Meta.TutorialOverlay,
+                                    Texts,
+                                    Game.Data.Match,
+                                    Game.Battle.StackRules,
+                                    Boards.MapPositions};
+  BattleResultsPresenter Results{Game.Battle.Lifecycle.Results,
+                                 Game.Battle.Lifecycle.Close,
+                                 Game.Data.Match,
+                                 Texts,
+                                 Assets,
+                                 Clicks,
+                                 Game.Data.Settings.AssetSettings.TowerFrames,
+                                 Window.DialogLayer()};
+};
+
+}  // namespace quarn

@@ -1,0 +1,76 @@
+#include "battle_view/hud/finger_pointer_view.h"
+
+#include <QParallelAnimationGroup>
+#include <QPauseAnimation>
+#include <QPropertyAnimation>
+
+namespace quarn {
+namespace {
+
+QAbstractAnimation* Wait(QObject& owner, int ms) {
+  return new QPauseAnimation(ms, &owner);
+}
+
+/// A tween that jumps its property to `to` at once, as a step of a sequence.
+QAbstractAnimation* Put(QObject& target, const char* property, const QVariant& to) {
+  auto* put = new QPropertyAnimation(&target, property, &target);
+  put->setStartValue(to);
+  put->setEndValue(to);
+  put->setDuration(1);
+  return put;
+}
+
+/// Puts the item at `to` at once, as a step of a sequence.
+QAbstractAnimation* PutAt(QQuickItem& item, QPointF to) {
+  auto* both = new QParallelAnimationGroup(&item);
+  both->addAnimation(Put(item, "x", to.x()));
+  both->addAnimation(Put(item, "y", to.y()));
+  return both;
+}
+
+/// Moves the item to `to`, evenly.
+QAbstractAnimation* MoveTo(QQuickItem& item, QPointF to, int ms) {
+  auto* both = new QParallelAnimationGroup(&item);
+  both->addAnimation(MakeTween(item, "x", to.x(), ms, Ease::Linear));
+  both->addAnimation(MakeTween(item, "y", to.y(), ms, Ease::Linear));
+  return both;
+}
+
+Tweener PlayForever(QAbstractAnimation* sequence) {
+  sequence->setLoopCount(-1);
+  return Play(sequence);
+}
+
+}  // namespace
+
+void FingerPointerView::Show(QPointF position, qreal rotation) {
+  Kill(_sequence);
+  setVisible(true);
+  setPosition(position);
+  setRotation(rotation);
+  const qreal y0 = y();
+  _sequence = PlayForever(
+      MakeSequence(*this, {MakeTween(*this, "y", y0 + height() * 0.5, TapHalfMs, Ease::Linear),
+                           MakeTween(*this, "y", y0, TapHalfMs, Ease::Linear)}));
+}
+
+void FingerPointerView::ShowDragAnimation(QPointF start, QPointF end) {
+  Kill(_sequence);
+  const QPointF shift(width() * 0.5, 0);
+  start += shift;
+  end += shift;
+  setPosition(start);
+  setRotation(0);
+  setVisible(true);
+  _sequence = PlayForever(MakeSequence(
+      *this, {PutAt(*this, start), Put(*this, "rotation", 0.0), Wait(*this, DragWaitMs),
+              MakeTween(*this, "rotation", DragTilt, DragTiltMs, Ease::Linear),
+              Wait(*this, DragWaitMs), MoveTo(*this, end, DragMoveMs), Wait(*this, DragRestMs)}));
+}
+
+void FingerPointerView::Hide() {
+  Kill(_sequence);
+  setVisible(false);
+}
+
+}  // namespace quarn

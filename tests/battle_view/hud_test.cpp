@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "battle_view/hud/power_up_views.h"
+#include "commands/towers/tower_records.h"
+#include "hud_scene.h"
+#include "ui/dialogs/popup_layer_views.h"
+
+namespace quarn {
+namespace {
+
+TEST(Hud, TheBuildButtonSpendsTheEmbersOnATowerAndGreysWhenTheNextCantBePaid) {
+  HudScene battle;
+  ButtonView* build = battle.Button("hud.build.button");
+  auto* cost = battle.First<BuildTowerCostView>();
+  ASSERT_TRUE(build && cost);
+  EXPECT_EQ(cost->Cost(), QString::number(battle.Own().NextTowerSpawnCost));
+  ASSERT_TRUE(build->Interactable());
+
+  const int coins = battle.Coins(battle.Own());
+  const int price = battle.Own().NextTowerSpawnCost;
+  battle.Press(*build);
+  EXPECT_EQ(battle.Own().SpawnedTowers.size(), 1);
+  EXPECT_EQ(battle.Coins(battle.Own()), coins - price);
+  EXPECT_EQ(cost->Cost(), QString::number(battle.Own().NextTowerSpawnCost));
+  EXPECT_NE(cost->Cost(), QString::number(price));
+
+  // Poorer than the next tower: the first wallet sync greys the button, and a click builds nothing.
+  battle.Coins(battle.Own()) = 0;
+  battle.Game().Commands.Sync.Sync(SyncFlag::Wallet);
+  EXPECT_FALSE(build->Interactable());
+  battle.Press(*build);
+  EXPECT_EQ(battle.Own().SpawnedTowers.size(), 1);
+}
+
+TEST(Hud, ShowsBothSidesLivesNamesCountdownWaveAndADotForEachLivingMob) {
+  HudScene battle({.IsLive = true});
+  ASSERT_TRUE(battle.Scene.PlayUntil(
+      [&] { return !battle.Enemy().SpawnedMobs.empty() && !battle.Own().SpawnedMobs.empty(); },
+      30000));
+  battle.Scene.Play(500);
+  const SpawnedMobRpcService& mobs = battle.Game().Commands.Mobs;
+  const ITimeProvider& time = battle.Game().Data.Time;
+  for (const bool isEnemy : {false, true}) {
+    BattleContext& board = isEnemy ? battle.Enemy() : battle.Own();
+    const int alive = Count(mobs.GetAliveMobs(board, time.GetBattleTime(board)));
+    EXPECT_GT(alive, 0);
+    for (MobCounterView* dots : battle.All<MobCounterView>()) {
+      if (dots->IsEnemy() == isEnemy) {
+        EXPECT_EQ(dots->Count(), alive) << isEnemy;
+      }
+    }
+    for (PlayerHealthPanelView* lives : battle.All<PlayerHealthPanelView>()) {
+      if (lives->IsEnemy() == isEnemy) {
+        EXPECT_EQ(lives->Health(), board.LifeCount) << isEnemy;
+      }
+    }
+    for (PlayerInfoView* name : battle.All<PlayerInfoView>()) {
+      if (name->IsEnemy() == isEnemy) {
+        EXPECT_EQ(name->Nickname().toStdString(), board.PlayerInfo.Nickname.Value()) << isEnemy;
+      }
+    }
+  }
+  EXPECT_EQ(battle.All<MobCounterView>().size(), 2);
+  EXPECT_EQ(battle.All<PlayerHealthPanelView>().size(), 2);
+  auto* timer = battle.First<BattleTimerView>();
+  ASSERT_TRUE(timer);
+  EXPECT_THAT(timer->BattleTime().toStdString(), testing::MatchesRegex("[0-9][0-9]:[0-5][0-9]"));
+  // Once a second while the battle runs.
+  const QString before = timer->BattleTime();
+  battle.Scene.Play(1100);
+  EXPECT_NE(timer->BattleTime(), before);
+  auto* wave = battle.First<CurrentWaveView>();
+  ASSERT_TRUE(wave);
+  EXPECT_THAT(wave->Wave().toStdString(), testing::StartsWith("Wave "));
+}
+
+TEST(Hud, TheDotsOfABattleAreGoneInTheNext) {
+  HudScene battle({.IsLive = true});
+  ASSERT_TRUE(battle.Scene.PlayUntil([&] { return !battle.Enemy().SpawnedMobs.empty(); }, 30000));
+  battle.Scene.Play(500);
+  ASSERT_GT(battle.First<MobCounterView>()->Count(), 0);
+  battle.Game().Battle.Lifecycle.Leave.LeaveBattle();
+  ASSERT_TRUE(
+      battle.Scene.PlayUntil([&] { return battle.Match().Is(BattleStatus::Finished); }, 2000));
+  battle.Game().Battle.Lifecycle.Close.CloseBattle();
+  battle.Scene.Play(500);
+  battle.Join();
+  for (MobCounterView* dots : battle.All<MobCounterView>()) EXPECT_EQ(dots->Count(), 0);
+}
+
+TEST(Hud, ThePowerUpBarWaitsForATowerThenPowersUpTheKindPressed) {
+  HudScene battle;
+  battle.Coins(battle.Own()) = 1000;
+  battle.Game().Commands.Sync.Sync(SyncFlag::Battle | SyncFlag::Wallet);
+  const std::vector<TowerPowerUpElementView*> cards = battle.All<TowerPowerUpElementView>();
+  ASSERT_EQ(cards.size(), 5);
+  ButtonView* first = battle.Button("hud.powerup.0");
+  ASSERT_TRUE(first);
+  // No tower stands yet: locked, money or not.
+  EXPECT_FALSE(first->Interactable());
+  EXPECT_FALSE(cards[0]->Available());
+  EXPECT_EQ(cards[0]->Level(), "LV 1");
+  EXPECT_EQ(cards[0]->Price(), "80");
+  const std::string towerId = battle.Own().SelectedTowerSet.Towers[0]->Id;
+  EXPECT_EQ(cards[0]->TowerId().toStdString(), towerId);
+  battle.Press(*first);
+  EXPECT_TRUE(battle.Own().PowerUpLevels.empty());
+
+  battle.Press(*battle.Button("hud.build.button"));
+  ASSERT_EQ(battle.Own().SpawnedTowers.size(), 1);
+  EXPECT_TRUE(first->Interactable());
+  EXPECT_TRUE(cards[0]->Available());
+  const int coins = battle.Coins(battle.Own());
+  battle.Press(*first);
+  EXPECT_EQ(battle.Own().PowerUpLevels[towerId], 1);
+  EXPECT_EQ(battle.Coins(battle.Own()), coins - 80);
+  EXPECT_EQ(cards[0]->Level(), "LV 2");
+  EXPECT_EQ(cards[0]->Price(), "160");
+  EXPECT_EQ(cards[1]->Level(), "LV 1");
+
+  // At the top: "Max.", and locked whatever the purse holds.
+  battle.Own().PowerUpLevels[towerId] = 4;
+  battle.Game().Commands.Received.Stream.OnNext(PowerUpTowerCommandData{.TowerId = towerId});
+  battle.Game().Commands.Sync.Sync(SyncFlag::Battle | SyncFlag::Wallet);
+  EXPECT_EQ(cards[0]->Level(), "LV 5");
+  EXPECT_EQ(cards[0]->Price(), "Max.");
+  EXPECT_FALSE(first->Interactable());
+}
+
+TEST(Hud, APeersDeckOfAnyLengthDrawsTheCardsItFillsAndHidesTheRest) {
+  HudScene battle;
+  const std::vector<const TowerEntity*> deck = battle.Enemy().SelectedTowerSet.Towers;
+  const auto shownCards = [&] {
+    int shown = 0;
+    for (auto* card : battle.All<TowersEnemyPowerUpElementView>()) shown += card->isVisible();
+    return shown;
+  };
+  EXPECT_EQ(shownCards(), 5);
+  struct Case {
+    std::size_t Size;
+    int Shown;
+  };
+  for (const Case& c : {Case{0, 0}, Case{2, 2}, Case{40, 5}}) {
+    auto& towers = battle.Enemy().SelectedTowerSet.Towers;
+    towers.clear();
+    for (std::size_t i = 0; i < c.Size; ++i) towers.push_back(deck[i % deck.size()]);
+    battle.Game().Commands.Received.Stream.OnNext(StartBattleCommandData{});
+    EXPECT_EQ(shownCards(), c.Shown) << c.Size;
+  }
+}
+
+TEST(Hud, TheLeaveButtonAsksAndOnlyTheConfirmationGivesTheBattleUp) {
+  HudScene battle;
+  ButtonView* leave = battle.Button("hud.leave");
+  ASSERT_TRUE(leave);
+  CustomPopupView& shell = *battle.Scene.Floor->Dialogs.Renderer.View();
+  for (const bool confirm : {false, true}) {
+    battle.Press(*leave);
+    ASSERT_TRUE(shell.IsShown()) << confirm;
+    EXPECT_EQ(shell.Title(), "Leave the battle?");
+    (void)battle.Scene.Grab();  // a frame drawn: the dialog's row is laid out
+    PopupButtonView* pressed = nullptr;
+    for (PopupButtonView* button : FindAll<PopupButtonView>(shell)) {
+      if (button->isVisible() && button->Text() == (confirm ? "Leave" : "Stay")) pressed = button;
+    }
+    ASSERT_TRUE(pressed) << confirm;
+    battle.Press(*pressed);
+    EXPECT_EQ(battle.Match().Is(BattleStatus::InBattle), !confirm);
+  }
+  EXPECT_TRUE(battle.Match().Is(BattleStatus::Finished));
+}
+
+}  // namespace
+}  // namespace quarn
