@@ -3,6 +3,7 @@
 #include "app/client/client.h"
 #include "battle_view/actors/map_position_service.h"
 #include "battle_view/actors/mob_actor_presenter.h"
+#include "battle_view/actors/path_tile_presenter.h"
 #include "battle_view/screen/battle_screen_presenter.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/window/game_window.h"
@@ -18,6 +19,8 @@ struct BoardPresenters : Pinned {
   void Start() {
     Screen.Start();
     Game.Battle.HeadlessActors.IsOn = false;
+    PathTiles.Start();
+    Game.Commands.Completed.AddHandler(PathTiles);
     for (MobActorPresenter* mobs : {&OwnMobs, &EnemyMobs}) {
       mobs->Start();
       Game.Commands.Sync.AddHandler(*mobs);
@@ -31,6 +34,7 @@ struct BoardPresenters : Pinned {
 
   BattleScreenPresenter Screen{Game.State.Menus, Game.Data.Match, Assets, Window.ScreenLayer()};
   MapPositionService MapPositions{Game.Data.Match, Screen};
+  PathTilePresenter PathTiles{Assets, Screen, Game.Data.Match, MapPositions};
   MobPositionService MobPositions{Game.Data.Match, Game.Commands.MobMovement, MapPositions};
 
   MobActorPresenter::Ports MobPorts{Assets,
