@@ -16,23 +16,35 @@ std::set<int> OpenSides(PathTileType type) {
   using T = PathTileType;
   switch (type) {
     case T::BottomTop:
-    case T::TopBottom: return {Top, Bottom};
+    case T::TopBottom:
+      return {Top, Bottom};
     case T::LeftRight:
-    case T::RightLeft: return {Left, Right};
+    case T::RightLeft:
+      return {Left, Right};
     case T::BottomRight:
-    case T::RightBottom: return {Bottom, Right};
+    case T::RightBottom:
+      return {Bottom, Right};
     case T::LeftBottom:
-    case T::BottomLeft: return {Left, Bottom};
+    case T::BottomLeft:
+      return {Left, Bottom};
     case T::TopLeft:
-    case T::LeftTop: return {Top, Left};
+    case T::LeftTop:
+      return {Top, Left};
     case T::RightTop:
-    case T::TopRight: return {Right, Top};
-    case T::BottomTopBreak: return {Top};
-    case T::TopBottomBreak: return {Bottom};
-    case T::LeftRightBreak: return {Right};
-    case T::RightLeftBreak: return {Left};
-    case T::CrossBottomTopRight: return {Top, Bottom, Right};
-    case T::None: break;
+    case T::TopRight:
+      return {Right, Top};
+    case T::BottomTopBreak:
+      return {Top};
+    case T::TopBottomBreak:
+      return {Bottom};
+    case T::LeftRightBreak:
+      return {Right};
+    case T::RightLeftBreak:
+      return {Left};
+    case T::CrossBottomTopRight:
+      return {Top, Bottom, Right};
+    case T::None:
+      break;
   }
   return {};
 }
@@ -131,8 +143,8 @@ TEST(PathTiles, BothBoardsAreLaidOnceAndAfreshForTheNextBattle) {
 
   // A path tile sits on its node's cell, under everything else.
   const TileActor* first = battle.Boards().PathTiles.Tiles().front();
-  const QVector3D cell = battle.Boards().MapPositions.GetMapPosition(map.Path[0].X, map.Path[0].Y,
-                                                                     false);
+  const QVector3D cell =
+      battle.Boards().MapPositions.GetMapPosition(map.Path[0].X, map.Path[0].Y, false);
   EXPECT_NEAR(first->Position().x(), cell.x(), 0.01);
   EXPECT_NEAR(first->Position().y(), cell.y(), 0.01);
   EXPECT_LT(first->z(), 0);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/client/client.h"
+#include "battle_view/actors/effect_presenters.h"
+#include "battle_view/actors/ground_actor_presenter.h"
 #include "battle_view/actors/map_position_service.h"
 #include "battle_view/actors/mob_actor_presenter.h"
 #include "battle_view/actors/path_tile_presenter.h"
@@ -26,6 +28,17 @@ struct BoardPresenters : Pinned {
       Game.Commands.Sync.AddHandler(*mobs);
       Game.Battle.MobMovement.AddPresenter(*mobs);
     }
+    for (MinePresenter* mines : {&OwnMines, &EnemyMines}) {
+      mines->Start();
+      Game.Commands.Sync.AddHandler(*mines);
+    }
+    for (SpikesPresenter* spikes : {&OwnSpikes, &EnemySpikes}) {
+      spikes->Start();
+      Game.Commands.Sync.AddHandler(*spikes);
+    }
+    Game.Battle.AttackHandler.AddHitHandler(Labels);
+    Game.Battle.AttackHandler.AddHitHandler(Teleports);
+    Game.Commands.Completed.AddHandler(Teleports);
   }
 
   Client& Game;
@@ -46,6 +59,14 @@ struct BoardPresenters : Pinned {
                                     Game.Commands.Received.Stream};
   MobActorPresenter OwnMobs{MobPorts, false};
   MobActorPresenter EnemyMobs{MobPorts, true};
+  MinePresenter OwnMines{Assets, Screen, Game.Data.Match, MobPositions, false};
+  MinePresenter EnemyMines{Assets, Screen, Game.Data.Match, MobPositions, true};
+  SpikesPresenter OwnSpikes{Assets, Screen, Game.Data.Match, MobPositions, false};
+  SpikesPresenter EnemySpikes{Assets, Screen, Game.Data.Match, MobPositions, true};
+
+  DamageLabelPresenter Labels{Assets, Screen, {OwnMobs, EnemyMobs}};
+  TeleportEffectPresenter Teleports{
+      Assets, Screen, Game.Data.Match, MobPositions, {OwnMobs, EnemyMobs}};
 };
 
 }  // namespace quarn

@@ -1,9 +1,9 @@
 #include "battle_view/actors/path_tile_presenter.h"
 
 #include "battle_view/actors/board_depth.h"
-#include "core/log/log.h"
 #include "commands/match/match_records.h"
 #include "commands/match/tutorial_records.h"
+#include "core/log/log.h"
 #include "ui/widgets/list_presenter.h"
 
 namespace quarn {

@@ -9,7 +9,9 @@ namespace {
 
 enum class Side { Top, Right, Bottom, Left };
 
-Side SideOf(Direction direction) { return static_cast<Side>(static_cast<int>(direction)); }
+Side SideOf(Direction direction) {
+  return static_cast<Side>(static_cast<int>(direction));
+}
 
 Side Mirrored(Side side) {
   if (side == Side::Top) return Side::Bottom;
@@ -28,10 +30,14 @@ std::optional<Side> EntryOf(int dx, int dy) {
 
 PathTileType EndOpenAt(Side open) {
   switch (open) {
-    case Side::Top: return PathTileType::BottomTopBreak;
-    case Side::Bottom: return PathTileType::TopBottomBreak;
-    case Side::Right: return PathTileType::LeftRightBreak;
-    case Side::Left: return PathTileType::RightLeftBreak;
+    case Side::Top:
+      return PathTileType::BottomTopBreak;
+    case Side::Bottom:
+      return PathTileType::TopBottomBreak;
+    case Side::Right:
+      return PathTileType::LeftRightBreak;
+    case Side::Left:
+      return PathTileType::RightLeftBreak;
   }
   return PathTileType::None;
 }
@@ -96,23 +102,35 @@ PathTileLook GetTileLook(PathTileType type) {
   constexpr std::string_view End = "Sprites/Board/path_end";            // open at the top
   switch (type) {
     case T::BottomTop:
-    case T::TopBottom: return {Straight, 0};
+    case T::TopBottom:
+      return {Straight, 0};
     case T::LeftRight:
-    case T::RightLeft: return {Straight, 90};
+    case T::RightLeft:
+      return {Straight, 90};
     case T::BottomRight:
-    case T::RightBottom: return {Turn, 0};
+    case T::RightBottom:
+      return {Turn, 0};
     case T::LeftBottom:
-    case T::BottomLeft: return {Turn, 90};
+    case T::BottomLeft:
+      return {Turn, 90};
     case T::TopLeft:
-    case T::LeftTop: return {Turn, 180};
+    case T::LeftTop:
+      return {Turn, 180};
     case T::RightTop:
-    case T::TopRight: return {Turn, 270};
-    case T::BottomTopBreak: return {End, 0};
-    case T::LeftRightBreak: return {End, 90};
-    case T::TopBottomBreak: return {End, 180};
-    case T::RightLeftBreak: return {End, 270};
-    case T::CrossBottomTopRight: return {"Sprites/Board/path_cross", 0};
-    case T::None: break;
+    case T::TopRight:
+      return {Turn, 270};
+    case T::BottomTopBreak:
+      return {End, 0};
+    case T::LeftRightBreak:
+      return {End, 90};
+    case T::TopBottomBreak:
+      return {End, 180};
+    case T::RightLeftBreak:
+      return {End, 270};
+    case T::CrossBottomTopRight:
+      return {"Sprites/Board/path_cross", 0};
+    case T::None:
+      break;
   }
   return {};
 }
