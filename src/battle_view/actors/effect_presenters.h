@@ -94,7 +94,10 @@ class TeleportEffectPresenter final : public IHitMobHandler {
  private:
   void Swirl(QVector3D position);
 
+  static constexpr std::size_t MaxUnconfirmed = 64;
+
   ActorPool<TeleportActor> _swirls;
+  std::vector<Guid> _predicted;  // teleports shown before the room confirmed them
   const MatchContextProvider& _match;
   const MobPositionService& _positions;
   MobBoards _mobs;
