@@ -54,7 +54,7 @@ struct WindowFloor : Pinned {
 
   // Screens, each a presenter that follows the opened menu
   MenuPresenters Menus{Game, Window, Assets, Clicks};
-  BoardPresenters Boards{Game, Window, Assets};
+  BoardPresenters Boards{Game, Window, Assets, Input};
   ShopPresenters Shop{Game, Window, Assets, Texts, Clicks, Menus.MainMenu, Prices, Dialogs.Popups};
   HudPresenters Hud{Game, Window, Assets, Clicks, Texts, Boards, Dialogs.Popups};
 

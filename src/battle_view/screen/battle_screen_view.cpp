@@ -4,16 +4,18 @@
 
 namespace quarn {
 
-std::vector<BoardView*> BattleScreenView::Boards() {
-  std::vector<BoardView*> boards;
-  WalkItems(*this, [&](QQuickItem& item) {
-    if (auto* board = qobject_cast<BoardView*>(&item)) boards.push_back(board);
-  });
-  return boards;
+const std::vector<BoardView*>& BattleScreenView::Boards() {
+  if (_boards.empty()) {
+    WalkItems(*this, [&](QQuickItem& item) {
+      if (auto* board = qobject_cast<BoardView*>(&item)) _boards.push_back(board);
+    });
+  }
+  return _boards;
 }
 
 QQuickItem* BattleScreenView::ActorLayer() {
-  return FindItem(*this, "actors");
+  if (!_actorLayer) _actorLayer = FindItem(*this, "actors");
+  return _actorLayer;
 }
 
 }  // namespace quarn

@@ -26,8 +26,8 @@ class BattleScreenView : public QQuickItem {
   }
   int BattleType() const { return _battleType; }
 
-  /// Every board of the screen, in scene order.
-  std::vector<BoardView*> Boards();
+  /// Every board of the screen, in scene order. They are found once: the screen's QML fixes them.
+  const std::vector<BoardView*>& Boards();
   /// Where the actors of both boards are made; their x, y are its coordinates, their z orders them.
   QQuickItem* ActorLayer();
 
@@ -36,6 +36,8 @@ class BattleScreenView : public QQuickItem {
 
  private:
   int _battleType = 0;
+  std::vector<BoardView*> _boards;  // children of this screen, going with it
+  QQuickItem* _actorLayer = nullptr;
 };
 
 }  // namespace quarn
