@@ -26,6 +26,7 @@ void WindowFloor::Start() {
   Splash.Start(Game.Core.Updates);
   MainMenu.Start();
   Boards.Start();
+  Towers.Start();
   Assets.Preload(Game.Data.Settings.AssetSettings.PreloadCacheAddresses, Game.Core.Updates);
   Game.Start();
   // Added last, so it runs first in each frame: taps are handled before anything acts on them.

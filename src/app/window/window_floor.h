@@ -4,6 +4,7 @@
 
 #include "app/client/client.h"
 #include "app/window/board_presenters.h"
+#include "app/window/tower_presenters.h"
 #include "app/window/main_menu/main_menu_presenter.h"
 #include "app/window/splash/splash_presenter.h"
 #include "core/device/resources.h"
@@ -46,6 +47,7 @@ struct WindowFloor : Pinned {
   MainMenuPresenter MainMenu{Game.State.Menus, Assets, Clicks, Game.Data.Account.Wallet,
                              Window.ScreenLayer()};
   BoardPresenters Boards{Game, Window, Assets};
+  TowerPresenters Towers{Game, Assets, Input, Boards};
 
  private:
   SystemLanguage StartLanguage() const;

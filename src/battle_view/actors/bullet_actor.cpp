@@ -7,7 +7,7 @@
 
 namespace quarn {
 
-BulletActor::BulletActor(QQuickItem* parent) : QQuickItem(parent) {
+BulletActor::BulletActor(QQuickItem* parent) : ActorView(parent) {
   setVisible(false);
 }
 

@@ -5,9 +5,9 @@
 
 #include <QColor>
 #include <QVector3D>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include "battle_view/actors/actor_view.h"
 #include "commands/mobs/spawned_mob_rpc_service.h"
 #include "data/towers/spawned_tower.h"
 #include "engine/tweens/tweens.h"
@@ -16,7 +16,7 @@ namespace quarn {
 
 /// One pooled projectile: flies while in use, then shows its arrival effect where it stopped for
 /// `destroyDelayMs` before it is free again. Its position is its centre in the actor layer.
-class BulletActor : public QQuickItem {
+class BulletActor : public ActorView {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QColor tint MEMBER _tint NOTIFY changed)
@@ -36,15 +36,6 @@ class BulletActor : public QQuickItem {
   std::shared_ptr<const ScheduledAttack> Attack;
   bool IsEnemyMob = false;
 
-  /// The centre in the actor layer, and the depth among the actors.
-  QVector3D Position() const {
-    return {static_cast<float>(x() + width() / 2), static_cast<float>(y() + height() / 2),
-            static_cast<float>(z())};
-  }
-  void SetPosition(QVector3D centre) {
-    setPosition({centre.x() - width() / 2, centre.y() - height() / 2});
-    setZ(centre.z());
-  }
 
   /// Shown in flight, tinted by its tower's projectile colour when that reads as one.
   void Activate();
