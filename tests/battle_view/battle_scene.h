@@ -25,13 +25,15 @@ class BattleScene {
     Join(options);
   }
 
-  /// Joins and starts a battle against the bot, then lets a frame pass.
+  /// Joins and starts a battle against the bot, and plays through the countdown to a second of
+  /// battle time.
   void Join(const BattleOptions& options = {}) {
     Game().Net.Invoker.Invoke(MakeJoin(Game().Data.GameData, options));
     Match().Offline = true;
     if (Match().Is(BattleStatus::Waiting))
       Game().Net.Invoker.Invoke(StartBattleCommandData{.Time = Game().Data.Time.GetTime()});
     Scene.Step();
+    (void)Scene.PlayUntil([&] { return Now() >= 1000; }, 10'000);
   }
 
   Client& Game() { return *Scene.Game; }

@@ -2,6 +2,7 @@
 
 #include "app/client/client.h"
 #include "battle_view/actors/map_position_service.h"
+#include "battle_view/actors/mob_actor_presenter.h"
 #include "battle_view/screen/battle_screen_presenter.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/window/game_window.h"
@@ -17,6 +18,11 @@ struct BoardPresenters : Pinned {
   void Start() {
     Screen.Start();
     Game.Battle.HeadlessActors.IsOn = false;
+    for (MobActorPresenter* mobs : {&OwnMobs, &EnemyMobs}) {
+      mobs->Start();
+      Game.Commands.Sync.AddHandler(*mobs);
+      Game.Battle.MobMovement.AddPresenter(*mobs);
+    }
   }
 
   Client& Game;
@@ -25,6 +31,17 @@ struct BoardPresenters : Pinned {
 
   BattleScreenPresenter Screen{Game.State.Menus, Game.Data.Match, Assets, Window.ScreenLayer()};
   MapPositionService MapPositions{Game.Data.Match, Screen};
+  MobPositionService MobPositions{Game.Data.Match, Game.Commands.MobMovement, MapPositions};
+
+  MobActorPresenter::Ports MobPorts{Assets,
+                                    Screen,
+                                    Game.Data.Match,
+                                    Game.Data.Time,
+                                    MobPositions,
+                                    Game.Core.Updates,
+                                    Game.Commands.Received.Stream};
+  MobActorPresenter OwnMobs{MobPorts, false};
+  MobActorPresenter EnemyMobs{MobPorts, true};
 };
 
 }  // namespace quarn

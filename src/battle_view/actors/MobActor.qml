@@ -1,0 +1,60 @@
+import QtQuick
+import Brindlemoor.Ui
+import Brindlemoor.BattleView
+
+// A bog creature on the path. Its health stands on a dark tab below it; the one nearest to
+// leaking wears a lantern ring and a chevron, so a late wave's danger shows at a glance.
+MobActor {
+    id: mob
+    width: boss ? 78 : 54
+    height: width
+
+    Sprite {
+        visible: mob.lead
+        address: "Sprites/Board/lead"
+        width: parent.width * 1.3
+        height: width
+        anchors.centerIn: parent
+    }
+    Sprite {
+        objectName: "icon"
+        address: mob.icon
+        anchors.fill: parent
+    }
+    Sprite {
+        objectName: "ice"
+        address: "Sprites/Board/ice"
+        anchors.fill: parent
+        opacity: mob.iceOpacity
+        visible: mob.iceOpacity > 0
+    }
+    Sprite {
+        objectName: "net"
+        address: "Sprites/Board/net"
+        anchors.fill: parent
+        visible: mob.netShown
+    }
+    Rectangle {
+        visible: mob.healthText.length > 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.bottom
+        anchors.topMargin: -10
+        width: health.implicitWidth + Theme.spacing
+        height: 24
+        radius: height / 2
+        color: Theme.peat
+        border.width: 1.5
+        border.color: mob.lead ? Theme.lantern : Theme.outline
+
+        Text {
+            id: health
+            anchors.centerIn: parent
+            text: mob.healthText
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.textSmall
+            font.bold: true
+        }
+    }
+}
