@@ -92,6 +92,27 @@ TEST_F(Bullets, EachDamageOfASimpleAttackLandsWhenItsOwnBulletReachesItsMob) {
   for (const auto& [index, step] : _landed) EXPECT_GT(step, 0) << index;
 }
 
+// Fixed steps come at 50 a second, frames at 60 or more: each frame must show the bullet further on.
+TEST_F(Bullets, ABulletMovesOnInEveryFrameBetweenTheFixedSteps) {
+  const auto tower = Build("tower.arrow");
+  const auto mob = Spawn();
+  Fire(Towers().SimpleBullets, *tower, AttackOn(*tower, {mob}, AttackVisualType::Simple));
+  BulletActor* bullet = nullptr;
+  WalkItems(*_battle.Boards().Screen.ActorLayer(), [&](QQuickItem& item) {
+    auto* found = qobject_cast<BulletActor*>(&item);
+    if (found && found->IsUsing) bullet = found;
+  });
+  ASSERT_TRUE(bullet);
+  _battle.Scene.Step(FixedStepMs);  // its first step
+  QPointF last = bullet->Position().toPointF();
+  for (int frame = 0; frame < 6; ++frame) {
+    _battle.Scene.Step(8);
+    const QPointF now = bullet->Position().toPointF();
+    EXPECT_NE(now, last) << frame;
+    last = now;
+  }
+}
+
 TEST_F(Bullets, ABulletWhoseMobDiesInFlightIsDroppedAndLandsNothing) {
   const auto tower = Build("tower.arrow");
   const auto mob = Spawn();

@@ -114,6 +114,7 @@ void PhotographTowers(Album& album, ManualScene& scene, const std::string& prefi
       if (!bullet || !entity) continue;
       bullet->Source = CreateSpawnedTower(*entity, {}, 0, 0);
       bullet->Activate();
+      bullet->Place(bullet->Position());
       bullet->LookAt(bullet->Position() + QVector3D(1, -1, 0));
       if (landed) {
         bullet->setProperty("destroyDelayMs", 60000);  // held, to be seen

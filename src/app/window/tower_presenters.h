@@ -67,6 +67,10 @@ struct TowerPresenters : Pinned {
         const int columns = own && own->Map ? own->Map->Width() : 0;
         return columns > 0 ? static_cast<float>(Boards.MapPositions.BoardRect(false).width() / columns)
                            : 1.0f;
+      },
+      .Now = [this] {
+        const BattleContext* own = Game.Data.Match.GetOwnContext();
+        return own ? Game.Data.Time.GetBattleTime(*own) : 0;
       }};
   // In the order their looks are looked up; each look has one.
   SimpleBulletActorPresenter SimpleBullets{Game.Data.Match, Game.Commands.Mobs, Bullets, BulletEnds};

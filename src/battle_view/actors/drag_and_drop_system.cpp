@@ -8,6 +8,7 @@ namespace quarn {
 
 void DragAndDropSystem::Start(UpdateSystem& updates) {
   updates.AddFixed([this] { FixedUpdate(); });
+  updates.Add([this] { Follow(); });
 }
 
 bool DragAndDropSystem::IsDragAllowed() const {
@@ -74,10 +75,13 @@ void DragAndDropSystem::FixedUpdate() {
     EndDrag();
     return;
   }
+}
+
+void DragAndDropSystem::Follow() {
+  if (!IsDragging() || !IsDragAllowed()) return;
   SpawnedTowerModel* tower = TowerOn(_dragTowerStartPosition);
-  if (!tower || !IsDragAllowed()) return;
-  const ScreenPosition pointer = _ports.Input.PointerPosition();
-  _ports.Towers.MoveTower(*tower, DragPosition(pointer), false);
+  if (!tower) return;
+  _ports.Towers.MoveTower(*tower, DragPosition(_ports.Input.PointerPosition()), false);
 }
 
 void DragAndDropSystem::OnMouseUp(ScreenPosition screenPosition) {

@@ -37,12 +37,14 @@ class DragAndDropSystem final : public IOnTapHandler {
 
   explicit DragAndDropSystem(const Ports& ports) : _ports(ports) {}
 
-  /// Follows the pointer at each fixed step.
+  /// Times the stacking on the fixed step, and follows the pointer at each frame, so that the
+  /// tower moves as smoothly as the finger.
   void Start(UpdateSystem& updates);
 
   void OnMouseDown(ScreenPosition screenPosition) override;
   void OnMouseUp(ScreenPosition screenPosition) override;
   void FixedUpdate();
+  void Follow();
 
   bool IsDragging() const { return !_dragTowerStartPosition.IsNone(); }
   MapCell DraggedCell() const { return _dragTowerStartPosition; }
