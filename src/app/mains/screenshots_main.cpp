@@ -13,6 +13,7 @@
 #include "battle_view/actors/spawned_tower_actor.h"
 #include "battle_view/actors/tower_battle_frame.h"
 #include "commands/match/match_records.h"
+#include "commands/mobs/mob_records.h"
 #include "core/log/log_system.h"
 
 namespace {
@@ -234,6 +235,51 @@ void Photograph(Album& album, const Language& language, const Shape& shape) {
   PhotographTowerBattle(album, scene, prefix);
 }
 
+/// The battle against the bot, each in a scene of its own (one window at a time runs the
+/// animations): early, late with both boards full, in co-op, and with bosses.
+void PhotographBattle(Album& album, const Language& language, const Shape& shape) {
+  const std::string prefix = fmt::format("{}-{}-", language.Name, shape.Name);
+  const auto battle = [&](BattleType type, int playMs, const std::string& name,
+                          const std::function<void(ManualScene&)>& before = {}) {
+    ManualScene scene({.Width = shape.Width,
+                       .Height = shape.Height,
+                       .Language = language.Value,
+                       .EditSetup = [](ClientSetup& setup) {
+                         setup.Dev.OfflineMode = true;
+                         setup.Dev.SkipBattleTutorial = true;
+                         setup.Dev.SkipMenuTutorial = true;
+                       }});
+    if (!scene.PlayUntil([&] { return scene.Floor->MainMenu.View() != nullptr; }, 5000)) return;
+    scene.Game->Battle.Lifecycle.Connect.ConnectToBattle(type);
+    if (!scene.PlayUntil([&] { return scene.Floor->Boards.Screen.View() != nullptr; }, 10'000)) {
+      fmt::print(stderr, "The battle never opened\n");
+      return;
+    }
+    // No tower fires before its actor exists; for a full late board, nobody runs out of lives.
+    for (BattleContext* board : scene.Game->Data.Match.GetBattleContexts()) board->LifeCount = 999;
+    scene.Play(playMs);
+    if (before) before(scene);
+    album.Take(scene, prefix + name);
+  };
+  battle(BattleType::ClassicPvp, 8'000, "battle-early");
+  battle(BattleType::ClassicPvp, 40'000, "battle-late");
+  battle(BattleType::ClassicCoop, 20'000, "battle-coop");
+  battle(BattleType::ClassicPvp, 6'000, "battle-boss", [](ManualScene& scene) {
+    for (const char* boss : {"mob.boss.simple", "mob.boss.stacker"}) {
+      const BattleContext* own = scene.Game->Data.Match.GetOwnContext();
+      SpawnMobCommandData spawn{.MobId = std::string(boss),
+                                .SpawnTime = scene.Game->Data.Time.GetBattleTime(*own),
+                                .SenderSide = true,
+                                .EnemySide = true,
+                                .SenderSideGuid = scene.Game->Core.Guids.New(),
+                                .EnemySideGuid = scene.Game->Core.Guids.New(),
+                                .IgnoreSpawnTimeOffset = true};
+      scene.Game->Net.Invoker.Invoke(spawn);
+      scene.Play(1500);
+    }
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -254,8 +300,10 @@ int main(int argc, char** argv) {
   for (const Language& language :
        {Language{"en", SystemLanguage::English}, Language{"ru", SystemLanguage::Russian}}) {
     for (const Shape& shape :
-         {Shape{"540x960", 540, 960}, Shape{"wide", 960, 600}, Shape{"tall", 540, 1200}})
+         {Shape{"540x960", 540, 960}, Shape{"wide", 960, 600}, Shape{"tall", 540, 1200}}) {
       Photograph(album, language, shape);
+      PhotographBattle(album, language, shape);
+    }
   }
   fmt::print("{} screenshots in {}\n", album.Taken() - album.Failures(), folder.string());
   return album.Failures() == 0 ? 0 : 1;

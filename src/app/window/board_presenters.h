@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/client/client.h"
+#include "battle_view/actors/effect_presenters.h"
+#include "battle_view/actors/ground_actor_presenter.h"
 #include "battle_view/actors/map_position_service.h"
 #include "battle_view/actors/mob_actor_presenter.h"
+#include "battle_view/actors/path_tile_presenter.h"
 #include "battle_view/screen/battle_screen_presenter.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/window/game_window.h"
@@ -18,11 +21,24 @@ struct BoardPresenters : Pinned {
   void Start() {
     Screen.Start();
     Game.Battle.HeadlessActors.IsOn = false;
+    PathTiles.Start();
+    Game.Commands.Completed.AddHandler(PathTiles);
     for (MobActorPresenter* mobs : {&OwnMobs, &EnemyMobs}) {
       mobs->Start();
       Game.Commands.Sync.AddHandler(*mobs);
       Game.Battle.MobMovement.AddPresenter(*mobs);
     }
+    for (MinePresenter* mines : {&OwnMines, &EnemyMines}) {
+      mines->Start();
+      Game.Commands.Sync.AddHandler(*mines);
+    }
+    for (SpikesPresenter* spikes : {&OwnSpikes, &EnemySpikes}) {
+      spikes->Start();
+      Game.Commands.Sync.AddHandler(*spikes);
+    }
+    Game.Battle.AttackHandler.AddHitHandler(Labels);
+    Game.Battle.AttackHandler.AddHitHandler(Teleports);
+    Game.Commands.Completed.AddHandler(Teleports);
   }
 
   Client& Game;
@@ -31,6 +47,7 @@ struct BoardPresenters : Pinned {
 
   BattleScreenPresenter Screen{Game.State.Menus, Game.Data.Match, Assets, Window.ScreenLayer()};
   MapPositionService MapPositions{Game.Data.Match, Screen};
+  PathTilePresenter PathTiles{Assets, Screen, Game.Data.Match, MapPositions};
   MobPositionService MobPositions{Game.Data.Match, Game.Commands.MobMovement, MapPositions};
 
   MobActorPresenter::Ports MobPorts{Assets,
@@ -42,6 +59,14 @@ struct BoardPresenters : Pinned {
                                     Game.Commands.Received.Stream};
   MobActorPresenter OwnMobs{MobPorts, false};
   MobActorPresenter EnemyMobs{MobPorts, true};
+  MinePresenter OwnMines{Assets, Screen, Game.Data.Match, MobPositions, false};
+  MinePresenter EnemyMines{Assets, Screen, Game.Data.Match, MobPositions, true};
+  SpikesPresenter OwnSpikes{Assets, Screen, Game.Data.Match, MobPositions, false};
+  SpikesPresenter EnemySpikes{Assets, Screen, Game.Data.Match, MobPositions, true};
+
+  DamageLabelPresenter Labels{Assets, Screen, {OwnMobs, EnemyMobs}};
+  TeleportEffectPresenter Teleports{
+      Assets, Screen, Game.Data.Match, MobPositions, {OwnMobs, EnemyMobs}};
 };
 
 }  // namespace quarn

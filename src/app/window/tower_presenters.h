@@ -7,6 +7,7 @@
 #include "battle_view/actors/bullet_actor_presenters.h"
 #include "battle_view/actors/drag_and_drop_system.h"
 #include "battle_view/actors/tower_actor_presenters.h"
+#include "battle_view/actors/tower_label_presenters.h"
 #include "core/loop/input_system.h"
 
 namespace quarn {
@@ -14,8 +15,9 @@ namespace quarn {
 /// The towers of both boards, their bullets and the landing of their hits, and dragging towers to
 /// stack them, over one client and the battle screen.
 struct TowerPresenters : Pinned {
-  TowerPresenters(Client& game, AssetLoader& assets, InputSystem& input, BoardPresenters& boards)
-      : Game(game), Assets(assets), Input(input), Boards(boards) {}
+  TowerPresenters(Client& game, AssetLoader& assets, InputSystem& input,
+                  const LocalizationManager& texts, BoardPresenters& boards)
+      : Game(game), Assets(assets), Input(input), Texts(texts), Boards(boards) {}
 
   /// After the boards: the towers sync after the mobs, and the bullets fly to the mobs' actors.
   void Start() {
@@ -24,6 +26,8 @@ struct TowerPresenters : Pinned {
       Game.Commands.Sync.AddHandler(*towers);
     }
     Game.Commands.Completed.AddHandler(Sounds);
+    Game.Commands.Completed.AddHandler(PowerUpTexts);
+    Game.Commands.Completed.AddHandler(ItemLabels);
     Game.Commands.Completed.AddHandler(Bullets);
     for (BulletActorPresenterBase* attacks : AttackPresenters) {
       attacks->Start(Game.Core.Updates);
@@ -37,6 +41,7 @@ struct TowerPresenters : Pinned {
   Client& Game;
   AssetLoader& Assets;
   InputSystem& Input;
+  const LocalizationManager& Texts;
   BoardPresenters& Boards;
 
   TowerActorPresenter::Ports TowerPorts{Assets, Boards.Screen, Game.Data.Match,
@@ -44,6 +49,8 @@ struct TowerPresenters : Pinned {
   TowerActorPresenter OwnTowers{TowerPorts, false};
   TowerActorPresenter EnemyTowers{TowerPorts, true};
   TowerBattleSoundPresenter Sounds{Game.State.Sound};
+  PowerUpTowerTextPresenter PowerUpTexts{Boards.Labels, Game.Data.Match, Boards.MapPositions, Texts};
+  TowerGiveItemLabelPresenter ItemLabels{Boards.Labels, Game.Data.Match, Boards.MapPositions};
 
   BulletsObjectsPresenter Bullets{Assets, Game.Data.Match, [this] { return Boards.Screen.ActorLayer(); }};
 

@@ -47,7 +47,7 @@ struct WindowFloor : Pinned {
   MainMenuPresenter MainMenu{Game.State.Menus, Assets, Clicks, Game.Data.Account.Wallet,
                              Window.ScreenLayer()};
   BoardPresenters Boards{Game, Window, Assets};
-  TowerPresenters Towers{Game, Assets, Input, Boards};
+  TowerPresenters Towers{Game, Assets, Input, Texts, Boards};
 
  private:
   SystemLanguage StartLanguage() const;

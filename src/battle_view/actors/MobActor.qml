@@ -6,7 +6,7 @@ import Brindlemoor.BattleView
 // leaking wears a lantern ring and a chevron, so a late wave's danger shows at a glance.
 MobActor {
     id: mob
-    width: boss ? 78 : 54
+    width: [42, 50, 58, 78][size]
     height: width
 
     Sprite {
@@ -37,8 +37,8 @@ MobActor {
     Rectangle {
         visible: mob.healthText.length > 0
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.bottom
-        anchors.topMargin: -10
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: -12
         width: health.implicitWidth + Theme.spacing
         height: 24
         radius: height / 2

@@ -14,9 +14,10 @@ MobActor::MobActor(QQuickItem* parent) : ActorView(parent) {
   setVisible(false);
 }
 
-void MobActor::SetLooks(const QString& icon, bool boss) {
+void MobActor::SetLooks(const QString& icon, bool boss, int size) {
   _icon = icon;
   _boss = boss;
+  _size = size;
   emit looksChanged();
 }
 

@@ -16,6 +16,7 @@ class MobActor : public ActorView {
   QML_ELEMENT
   Q_PROPERTY(QString icon MEMBER _icon NOTIFY looksChanged)
   Q_PROPERTY(bool boss MEMBER _boss NOTIFY looksChanged)
+  Q_PROPERTY(int size MEMBER _size NOTIFY looksChanged)  // 0 small, 1 medium, 2 huge, 3 boss
   Q_PROPERTY(QString healthText MEMBER _healthText NOTIFY healthChanged)
   Q_PROPERTY(qreal iceOpacity MEMBER _iceOpacity NOTIFY freezeChanged)
   Q_PROPERTY(bool netShown MEMBER _netShown NOTIFY freezeChanged)
@@ -29,7 +30,7 @@ class MobActor : public ActorView {
 
   explicit MobActor(QQuickItem* parent = nullptr);
 
-  void SetLooks(const QString& icon, bool boss);
+  void SetLooks(const QString& icon, bool boss, int size);
   bool IsShown() const { return _shown; }
   bool IsDead() const { return _dead; }
   bool IsBusy() const { return _busy; }
@@ -63,6 +64,7 @@ class MobActor : public ActorView {
 
   QString _icon;
   bool _boss = false;
+  int _size = 0;
   QString _healthText;
   int _health = 0;
   bool _healthSet = false;

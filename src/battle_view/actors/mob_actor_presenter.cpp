@@ -25,8 +25,14 @@ int MobActorPresenter::BattleTime() const {
 void MobActorPresenter::OnSpawn(MobModel& model, MobActor& actor) {
   // Its picture whatever the battle's state: a mob made while reconnecting is placed and shown by
   // its next step, and must not walk on as a blank.
-  if (model.Entity)
-    actor.SetLooks(QString::fromStdString(model.Entity->IconAddress), model.Entity->IsBoss);
+  if (model.Entity) {
+    const MobEntity& entity = *model.Entity;
+    const int size = entity.IsBoss                    ? 3
+                     : entity.Type == MobType::Huge   ? 2
+                     : entity.Type == MobType::Medium ? 1
+                                                      : 0;
+    actor.SetLooks(QString::fromStdString(entity.IconAddress), entity.IsBoss, size);
+  }
   if (!_ports.Match.GetContext().Is(BattleStatus::InBattle)) return;
   actor.SetPosition(_ports.Positions.GetMobPosition(model, IsEnemy()));
   Refresh(model, actor);

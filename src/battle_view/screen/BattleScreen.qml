@@ -38,7 +38,7 @@ BattleScreenView {
         Item {
             objectName: "hud.enemy"
             x: Theme.margin
-            y: screen.coop ? 4 : 4
+            y: 4
             width: parent.width - 2 * Theme.margin
             height: 56
         }
@@ -90,8 +90,25 @@ BattleScreenView {
             width: screen.boardWidth
             height: screen.boardHeight
         }
+        // In co-op both boards stand on one ground, overlapping by the shared row.
+        Rectangle {
+            visible: screen.coop
+            x: (parent.width - screen.boardWidth) / 2 - Theme.spacing
+            y: field.ownTop - screen.boardHeight + screen.cell - Theme.spacing
+            width: screen.boardWidth + 2 * Theme.spacing
+            height: 2 * screen.boardHeight - screen.cell + 2 * Theme.spacing
+            radius: Theme.radius
+            border.width: Theme.outlineWidth
+            border.color: Theme.outline
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#2f3a2c" }
+                GradientStop { position: 0.5; color: "#263024" }
+                GradientStop { position: 1; color: "#2f3a2c" }
+            }
+        }
         BoardGround {
             objectName: "board.coop.enemy"
+            ground: false
             isEnemy: true
             battleTypes: [2]
             visible: screen.coop
@@ -102,6 +119,7 @@ BattleScreenView {
         }
         BoardGround {
             objectName: "board.coop.own"
+            ground: false
             battleTypes: [2]
             visible: screen.coop
             x: (parent.width - width) / 2

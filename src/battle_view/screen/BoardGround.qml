@@ -4,7 +4,10 @@ import Brindlemoor.BattleView
 
 // A board's ground: dark turf in a soft frame, over which the map's tiles are laid.
 BoardView {
+    property bool ground: true  // off where boards share one ground
+
     Rectangle {
+        visible: parent.ground
         anchors.fill: parent
         anchors.margins: -Theme.spacing
         radius: Theme.radius

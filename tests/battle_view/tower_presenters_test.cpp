@@ -2,15 +2,17 @@
 #include <gmock/gmock.h>
 
 #include "battle_scene.h"
+#include "commands/economy/wallet_records.h"
+#include "commands/towers/tower_records.h"
 
 namespace quarn {
 namespace {
 
 /// A battle against a still bot, with towers built where the game puts them and dragged about by
 /// the window's own mouse events.
-class TowerDrag : public testing::Test {
+class OwnTowers : public testing::Test {
  protected:
-  explicit TowerDrag(const BattleOptions& options = {.Deck = {"tower.arrow", "tower.fire",
+  explicit OwnTowers(const BattleOptions& options = {.Deck = {"tower.arrow", "tower.fire",
                                                                "tower.movable", "tower.ice",
                                                                "tower.wind"}})
       : _battle(options) {}
@@ -60,7 +62,7 @@ class TowerDrag : public testing::Test {
   BattleScene _battle;
 };
 
-TEST_F(TowerDrag, ABuiltTowerIsDrawnOnItsCellAndOnlyThenCountsAsShown) {
+TEST_F(OwnTowers, ABuiltTowerIsDrawnOnItsCellAndOnlyThenCountsAsShown) {
   const auto tower = Build("tower.arrow");
   SpawnedTowerActor* actor = ActorOf(*tower);
   ASSERT_TRUE(actor);
@@ -71,7 +73,7 @@ TEST_F(TowerDrag, ABuiltTowerIsDrawnOnItsCellAndOnlyThenCountsAsShown) {
   EXPECT_EQ(actor->FrameAddress(), "Sprites/Frames/Battle/common_1");
 }
 
-TEST_F(TowerDrag, DroppingATowerOnALikeOneStacksThemIntoOneOfTheNextLevel) {
+TEST_F(OwnTowers, DroppingATowerOnALikeOneStacksThemIntoOneOfTheNextLevel) {
   const auto dragged = Build("tower.arrow");
   const auto other = Build("tower.fire");
   const auto partner = Build("tower.arrow");
@@ -105,7 +107,7 @@ TEST_F(TowerDrag, DroppingATowerOnALikeOneStacksThemIntoOneOfTheNextLevel) {
   EXPECT_EQ(_battle.Scene.Floor->Towers.OwnTowers.ActorCount(), 2);  // the result and the other
 }
 
-TEST_F(TowerDrag, ARefusedStackingBringsTheTowerBackAndItFiresAgain) {
+TEST_F(OwnTowers, ARefusedStackingBringsTheTowerBackAndItFiresAgain) {
   const auto dragged = Build("tower.arrow");
   const auto partner = Build("tower.arrow");
   Drag(*dragged, WindowPoint(*partner));
@@ -124,7 +126,7 @@ TEST_F(TowerDrag, ARefusedStackingBringsTheTowerBackAndItFiresAgain) {
   EXPECT_EQ(actor->Position().toPointF(), cell.toPointF());
 }
 
-TEST_F(TowerDrag, OtherReleasesLetTheTowerGlideBackToItsCell) {
+TEST_F(OwnTowers, OtherReleasesLetTheTowerGlideBackToItsCell) {
   const auto dragged = Build("tower.arrow");
   const auto stranger = Build("tower.fire");
   const auto high = Build("tower.arrow");
@@ -144,7 +146,7 @@ TEST_F(TowerDrag, OtherReleasesLetTheTowerGlideBackToItsCell) {
   EXPECT_EQ(_battle.Own().SpawnedTowers.size(), 3u);
 }
 
-TEST_F(TowerDrag, AMovableTowerDroppedOnOneItCantStackWithSwapsCellsWithIt) {
+TEST_F(OwnTowers, AMovableTowerDroppedOnOneItCantStackWithSwapsCellsWithIt) {
   const auto movable = Build("tower.movable");
   const auto other = Build("tower.fire");
   const MapCell from{movable->X, movable->Y};
@@ -161,7 +163,7 @@ TEST_F(TowerDrag, AMovableTowerDroppedOnOneItCantStackWithSwapsCellsWithIt) {
   EXPECT_TRUE(movable->IsSpawned);
 }
 
-TEST_F(TowerDrag, TheBattlesEndLetsGoOfTheTowerAndALaterReleaseRaisesNoError) {
+TEST_F(OwnTowers, TheBattlesEndLetsGoOfTheTowerAndALaterReleaseRaisesNoError) {
   const auto dragged = Build("tower.arrow");
   const auto partner = Build("tower.arrow");
   const QPoint start = WindowPoint(*dragged);
@@ -173,6 +175,30 @@ TEST_F(TowerDrag, TheBattlesEndLetsGoOfTheTowerAndALaterReleaseRaisesNoError) {
   Release(WindowPoint(*partner));  // an error line here would fail the test
   _battle.Scene.Play(200);
   EXPECT_EQ(_battle.Own().SpawnedTowers.size(), 2u);
+}
+
+TEST_F(OwnTowers, APowerUpFloatsAWordOverEachTowerOfItsKindAndProduceShowsItsAmount) {
+  const auto first = Build("tower.arrow");
+  Build("tower.fire");
+  const auto second = Build("tower.arrow");
+  Game().Net.Invoker.Invoke(PowerUpTowerCommandData{
+      .TowerId = std::string("tower.arrow"), .TargetPlayerId = Game().Data.Match.LocalPlayerId()});
+  Game().Net.Invoker.Invoke(TowerGiveBattleItemCommandData{
+      {{.ItemId = std::string("item.coin"), .Amount = 5}}, first->Guid});
+  _battle.Scene.Step();
+  std::vector<std::pair<QString, QPointF>> shown;
+  WalkItems(*_battle.Boards().Screen.ActorLayer(), [&](QQuickItem& item) {
+    if (auto* label = qobject_cast<DamageLabel*>(&item); label && label->isVisible())
+      shown.emplace_back(label->Text(), label->Position().toPointF());
+  });
+  const MapPositionService& positions = _battle.Boards().MapPositions;
+  const auto over = [&](const SpawnedTowerModel& tower) {
+    return positions.GetMapPosition(tower.X, tower.Y, false).toPointF();
+  };
+  EXPECT_THAT(shown, testing::UnorderedElementsAre(
+                         std::pair{QString("Kindled!"), over(*first)},
+                         std::pair{QString("Kindled!"), over(*second)},
+                         std::pair{QString("+5<sprite name=item.coin>"), over(*first)}));
 }
 
 }  // namespace

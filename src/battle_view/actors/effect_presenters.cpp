@@ -1,0 +1,46 @@
+#include "battle_view/actors/effect_presenters.h"
+
+#include <algorithm>
+
+#include "battle_view/actors/board_depth.h"
+#include "commands/mobs/mob_records.h"
+
+namespace quarn {
+
+void DamageLabelPresenter::OnMobHit(const MobModel& mob, const ScheduledDamage& damage, bool) {
+  if (damage.Damage <= 0) return;
+  if (const MobActor* actor = _mobs.Find(mob))
+    ShowText(actor->Position(), QString::number(damage.Damage), damage.IsCrit);
+}
+
+void DamageLabelPresenter::ShowText(QVector3D position, const QString& text, bool crit) {
+  DamageLabel* label = _labels.Take();
+  if (!label) return;
+  position.setZ(LabelZ);
+  label->ShowText(position, text, crit);
+}
+
+void TeleportEffectPresenter::HandleRpcCommandCompleted(const RpcCommandData& record) {
+  const auto* reset = record.As<ResetMobPositionCommandData>();
+  if (!reset) return;
+  // The mob is found where it stands, whichever board sent it back; it may be gone already.
+  const LocatedMob located = _match.LocateMob(reset->MobGuid);
+  if (!located.Mob) return;
+  const bool isEnemy = _match.IsEnemy(*located.Board);
+  Swirl(_positions.GetMobPosition(*located.Mob, isEnemy));
+  if (MobActor* actor = _mobs.Side(isEnemy).GetSpawnedActor(located.Mob)) actor->Teleport();
+}
+
+void TeleportEffectPresenter::OnMobHit(const MobModel& mob, const ScheduledDamage& damage, bool) {
+  if (std::ranges::find(damage.Effects, DamageEffect::Teleport) == damage.Effects.end()) return;
+  if (const MobActor* actor = _mobs.Find(mob)) Swirl(actor->Position());
+}
+
+void TeleportEffectPresenter::Swirl(QVector3D position) {
+  TeleportActor* swirl = _swirls.Take();
+  if (!swirl) return;
+  position.setZ(BulletZ);
+  swirl->Play(position);
+}
+
+}  // namespace quarn

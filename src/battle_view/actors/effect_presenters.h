@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <QPointer>
+
+#include "battle/combat/attack_landing.h"
+#include "battle_view/actors/ground_actors.h"
+#include "battle_view/actors/mob_actor_presenter.h"
+
+namespace quarn {
+
+/// Items of one template made in the battle screen's actor layer and used again once they are
+/// done. The screen going takes them with it.
+template <class View>
+class ActorPool {
+ public:
+  ActorPool(AssetLoader& assets, const BattleScreenPresenter& screen, std::string_view address)
+      : _assets(assets), _screen(screen), _address(address) {}
+
+  /// The first that is done, or a new one; null without a screen or a template.
+  View* Take() {
+    std::erase_if(_items, [](const QPointer<View>& item) { return !item; });
+    for (const QPointer<View>& item : _items) {
+      if (!item->IsActive()) return item;
+    }
+    QQuickItem* layer = _screen.ActorLayer();
+    QQuickItem* item = layer ? _assets.Instantiate(_address, layer, false) : nullptr;
+    View* view = item ? FindView<View>(*item) : nullptr;
+    if (!view) {
+      if (item) item->deleteLater();
+      return nullptr;
+    }
+    _items.emplace_back(view);
+    return view;
+  }
+  int Size() const { return static_cast<int>(_items.size()); }
+
+ private:
+  AssetLoader& _assets;
+  const BattleScreenPresenter& _screen;
+  std::string_view _address;
+  std::vector<QPointer<View>> _items;
+};
+
+/// Both boards' mob presenters, for finding a mob's actor.
+struct MobBoards {
+  MobActorPresenter& Own;
+  MobActorPresenter& Enemy;
+
+  MobActorPresenter& Side(bool isEnemy) const { return isEnemy ? Enemy : Own; }
+  /// The mob's actor on whichever board it stands; null while it has none.
+  MobActor* Find(const MobModel& mob) const {
+    MobActor* actor = Own.GetSpawnedActor(&mob);
+    return actor ? actor : Enemy.GetSpawnedActor(&mob);
+  }
+};
+
+/// The numbers over hit mobs, and the short texts that other presenters show over towers.
+class DamageLabelPresenter final : public IHitMobHandler {
+ public:
+  static constexpr std::string_view Address = "Brindlemoor/BattleView/actors/DamageLabel";
+
+  DamageLabelPresenter(AssetLoader& assets, const BattleScreenPresenter& screen, MobBoards mobs)
+      : _labels(assets, screen, Address), _mobs(mobs) {}
+
+  void OnMobHit(const MobModel& mob, const ScheduledDamage& damage, bool isEnemy) override;
+  /// A text rising from a position of the actor layer.
+  void ShowText(QVector3D position, const QString& text, bool crit = false);
+
+  int PoolSize() const { return _labels.Size(); }
+
+ private:
+  ActorPool<DamageLabel> _labels;
+  MobBoards _mobs;
+};
+
+/// The swirls where mobs are sent back along the path, and where they come out.
+class TeleportEffectPresenter final : public IHitMobHandler {
+ public:
+  static constexpr std::string_view Address = "Brindlemoor/BattleView/actors/TeleportActor";
+
+  TeleportEffectPresenter(AssetLoader& assets, const BattleScreenPresenter& screen,
+                          const MatchContextProvider& match, const MobPositionService& positions,
+                          MobBoards mobs)
+      : _swirls(assets, screen, Address), _match(match), _positions(positions), _mobs(mobs) {}
+
+  void HandleRpcCommandCompleted(const RpcCommandData& record);
+  void OnMobHit(const MobModel& mob, const ScheduledDamage& damage, bool isEnemy) override;
+
+  int PoolSize() const { return _swirls.Size(); }
+
+ private:
+  void Swirl(QVector3D position);
+
+  ActorPool<TeleportActor> _swirls;
+  const MatchContextProvider& _match;
+  const MobPositionService& _positions;
+  MobBoards _mobs;
+};
+
+}  // namespace quarn
