@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "battle_scene.h"
+#include "battle_view/actors/tower_outline.h"
 #include "commands/economy/wallet_records.h"
 #include "commands/towers/tower_records.h"
 
@@ -144,6 +145,21 @@ TEST_F(OwnTowers, OtherReleasesLetTheTowerGlideBackToItsCell) {
     EXPECT_FALSE(_battle.Scene.Floor->Towers.Drag.IsDragging());
   }
   EXPECT_EQ(_battle.Own().SpawnedTowers.size(), 3u);
+}
+
+// A sync while the tower is held redraws it where it is; only a tower no one holds is walked home.
+TEST_F(OwnTowers, ABuildWhileATowerIsHeldLeavesItUnderThePointer) {
+  const auto dragged = Build("tower.arrow");
+  const QPoint start = WindowPoint(*dragged);
+  Press(start);
+  MoveTo(start, start + QPoint(30, -70));
+  _battle.Scene.Play(200);
+  const QPointF held = ActorOf(*dragged)->Position().toPointF();
+  Build("tower.fire");
+  EXPECT_LT(ActorOf(*dragged)->Outline()->Radius(), 0.5);  // its outline unfolds anew
+  _battle.Scene.Play(100);
+  EXPECT_EQ(ActorOf(*dragged)->Position().toPointF(), held);
+  Release(start + QPoint(30, -70));
 }
 
 TEST_F(OwnTowers, AMovableTowerDroppedOnOneItCantStackWithSwapsCellsWithIt) {
