@@ -12,8 +12,9 @@ using testing::ElementsAre;
 /// presenters of their look, as the simulation hands them over.
 class Bullets : public testing::Test {
  protected:
-  Bullets() : _battle({.Deck = {"tower.arrow", "tower.fire", "tower.electricity", "tower.iron",
-                                "tower.mineSpawner"}}) {}
+  Bullets()
+      : _battle({.Deck = {"tower.arrow", "tower.fire", "tower.electricity", "tower.iron",
+                          "tower.mineSpawner"}}) {}
 
   /// Unless `fires`, the tower stands without attacking of itself, for the attacks handed over.
   std::shared_ptr<SpawnedTowerModel> Build(std::string_view id, bool fires = false) {
@@ -47,14 +48,17 @@ class Bullets : public testing::Test {
                                   const std::vector<std::shared_ptr<MobModel>>& mobs,
                                   AttackVisualType look) {
     ScheduledAttack attack{.Tower = tower.Guid, .VisualType = look};
-    for (const auto& mob : mobs) attack.Damages.push_back(ScheduledDamage{.Mob = mob->Guid, .Damage = 1});
+    for (const auto& mob : mobs)
+      attack.Damages.push_back(ScheduledDamage{.Mob = mob->Guid, .Damage = 1});
     return attack;
   }
 
   /// Hands the attack over, and notes each landing with the fixed step it came in.
   void Fire(ITowerAttackPresenter& presenter, const SpawnedTowerModel& tower,
             const ScheduledAttack& attack) {
-    presenter.HandleAttack(tower, attack, [this](int index) { _landed.push_back({index, _steps}); });
+    presenter.HandleAttack(tower, attack, [this](int index) {
+      _landed.push_back({index, _steps});
+    });
   }
 
   void Steps(int count) {
@@ -92,7 +96,8 @@ TEST_F(Bullets, EachDamageOfASimpleAttackLandsWhenItsOwnBulletReachesItsMob) {
   for (const auto& [index, step] : _landed) EXPECT_GT(step, 0) << index;
 }
 
-// Fixed steps come at 50 a second, frames at 60 or more: each frame must show the bullet further on.
+// Fixed steps come at 50 a second, frames at 60 or more: each frame must show the bullet further
+// on.
 TEST_F(Bullets, ABulletMovesOnInEveryFrameBetweenTheFixedSteps) {
   const auto tower = Build("tower.arrow");
   const auto mob = Spawn();
@@ -146,14 +151,14 @@ TEST_F(Bullets, AChainLeapsToEachFurtherTargetATenthOfASecondApartSkippingTheGon
   const std::vector mobs{Spawn(), Spawn(), Spawn(), Spawn()};
   Kill(*mobs[2]);
   _battle.Scene.Play(1000);  // its death played out: no actor to leap to
-  Fire(Towers().ChainBullets, *tower,
-       AttackOn(*tower, mobs, AttackVisualType::ElectricityChain));
+  Fire(Towers().ChainBullets, *tower, AttackOn(*tower, mobs, AttackVisualType::ElectricityChain));
   while (_landed.size() < 2 && _steps < 150) Steps(1);
   // The flash shows in its tower's colour, as the spark did.
   int tinted = 0;
   WalkItems(*_battle.Boards().Screen.ActorLayer(), [&](QQuickItem& item) {
     auto* bullet = qobject_cast<BulletActor*>(&item);
-    if (bullet && bullet->Exploding() && bullet->property("tint").value<QColor>() == QColor("#FFE62E"))
+    if (bullet && bullet->Exploding() &&
+        bullet->property("tint").value<QColor>() == QColor("#FFE62E"))
       ++tinted;
   });
   EXPECT_EQ(tinted, 2);

@@ -14,8 +14,8 @@ namespace {
 class OwnTowers : public testing::Test {
  protected:
   explicit OwnTowers(const BattleOptions& options = {.Deck = {"tower.arrow", "tower.fire",
-                                                               "tower.movable", "tower.ice",
-                                                               "tower.wind"}})
+                                                              "tower.movable", "tower.ice",
+                                                              "tower.wind"}})
       : _battle(options) {}
 
   std::shared_ptr<SpawnedTowerModel> Build(std::string_view id) {

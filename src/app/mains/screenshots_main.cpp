@@ -140,17 +140,18 @@ void PhotographTowerBattle(Album& album, ManualScene& scene, const std::string& 
     levels[id] = GetMinLevel(data.Settings.TowerSettings, data.Towers.Get(id)->Quality);
   const MapEntity* map = FindBy(data.Maps, &MapEntity::BattleType, BattleType::ClassicPvp);
   if (!map) return;
-  game.Net.Invoker.Invoke(ConnectToBattleCommandData{.MapId = map->Id,
-                                                     .SelectedTowerSet = ToNullableList(deck),
-                                                     .TowerLevels = levels,
-                                                     .CritPower = 1,
-                                                     .IsHost = true,
-                                                     .BattleType = BattleType::ClassicPvp,
-                                                     .PlayerInfo = PlayerInfo{.Nickname = "Heather", .Level = 3},
-                                                     .EnemyBotSelectedTowerSet = ToNullableList(deck),
-                                                     .EnemyBotTowerLevels = levels,
-                                                     .Seed = 7,
-                                                     .ForceOffline = true});
+  game.Net.Invoker.Invoke(
+      ConnectToBattleCommandData{.MapId = map->Id,
+                                 .SelectedTowerSet = ToNullableList(deck),
+                                 .TowerLevels = levels,
+                                 .CritPower = 1,
+                                 .IsHost = true,
+                                 .BattleType = BattleType::ClassicPvp,
+                                 .PlayerInfo = PlayerInfo{.Nickname = "Heather", .Level = 3},
+                                 .EnemyBotSelectedTowerSet = ToNullableList(deck),
+                                 .EnemyBotTowerLevels = levels,
+                                 .Seed = 7,
+                                 .ForceOffline = true});
   MatchContext& match = game.Data.Match.GetContext();
   match.Offline = true;
   if (match.Is(BattleStatus::Waiting))
@@ -171,8 +172,8 @@ void PhotographTowerBattle(Album& album, ManualScene& scene, const std::string& 
       DrawTower(*actor, *tower.Entity, tower.Stacks, frames);
   }
   // Till the wave is in reach and the towers fire.
-  (void)scene.PlayUntil([&] { return towers.SimpleBullets.InFlight() + towers.FireBullets.InFlight() > 2; },
-                        30'000);
+  (void)scene.PlayUntil(
+      [&] { return towers.SimpleBullets.InFlight() + towers.FireBullets.InFlight() > 2; }, 30'000);
   album.Take(scene, prefix + "battle-towers-firing");
 
   const auto& held = own->SpawnedTowers[1];

@@ -33,7 +33,8 @@ struct TowerPresenters : Pinned {
       attacks->Start(Game.Core.Updates);
       Game.Battle.AttackHandler.AddPresenter(*attacks);
     }
-    _screenChanges = Boards.Screen.Changed().Subscribe([this](BattleScreenView*) { Bullets.TopUp(); });
+    _screenChanges =
+        Boards.Screen.Changed().Subscribe([this](BattleScreenView*) { Bullets.TopUp(); });
     Input.AddTapHandler(Drag);
     Drag.Start(Game.Core.Updates);
   }
@@ -44,15 +45,17 @@ struct TowerPresenters : Pinned {
   const LocalizationManager& Texts;
   BoardPresenters& Boards;
 
-  TowerActorPresenter::Ports TowerPorts{Assets, Boards.Screen, Game.Data.Match,
-                                        Boards.MapPositions, Game.State.Sound};
+  TowerActorPresenter::Ports TowerPorts{Assets, Boards.Screen, Game.Data.Match, Boards.MapPositions,
+                                        Game.State.Sound};
   TowerActorPresenter OwnTowers{TowerPorts, false};
   TowerActorPresenter EnemyTowers{TowerPorts, true};
   TowerBattleSoundPresenter Sounds{Game.State.Sound};
-  PowerUpTowerTextPresenter PowerUpTexts{Boards.Labels, Game.Data.Match, Boards.MapPositions, Texts};
+  PowerUpTowerTextPresenter PowerUpTexts{Boards.Labels, Game.Data.Match, Boards.MapPositions,
+                                         Texts};
   TowerGiveItemLabelPresenter ItemLabels{Boards.Labels, Game.Data.Match, Boards.MapPositions};
 
-  BulletsObjectsPresenter Bullets{Assets, Game.Data.Match, [this] { return Boards.Screen.ActorLayer(); }};
+  BulletsObjectsPresenter Bullets{Assets, Game.Data.Match,
+                                  [this] { return Boards.Screen.ActorLayer(); }};
 
   BulletBoards BulletEnds{
       .TowerAt = [this](const SpawnedTowerModel& tower, bool isEnemy) -> std::optional<QVector3D> {
@@ -67,23 +70,31 @@ struct TowerPresenters : Pinned {
         if (!actor || actor->IsDead()) return std::nullopt;
         return actor->Position();
       },
-      .PathAt = [this](float progress,
-                       bool isEnemy) { return Boards.MobPositions.GetProgressPosition(progress, isEnemy); },
-      .CellPx = [this] {
-        const BattleContext* own = Game.Data.Match.GetOwnContext();
-        const int columns = own && own->Map ? own->Map->Width() : 0;
-        return columns > 0 ? static_cast<float>(Boards.MapPositions.BoardRect(false).width() / columns)
-                           : 1.0f;
-      },
-      .Now = [this] {
-        const BattleContext* own = Game.Data.Match.GetOwnContext();
-        return own ? Game.Data.Time.GetBattleTime(*own) : 0;
-      }};
+      .PathAt =
+          [this](float progress, bool isEnemy) {
+            return Boards.MobPositions.GetProgressPosition(progress, isEnemy);
+          },
+      .CellPx =
+          [this] {
+            const BattleContext* own = Game.Data.Match.GetOwnContext();
+            const int columns = own && own->Map ? own->Map->Width() : 0;
+            return columns > 0
+                       ? static_cast<float>(Boards.MapPositions.BoardRect(false).width() / columns)
+                       : 1.0f;
+          },
+      .Now =
+          [this] {
+            const BattleContext* own = Game.Data.Match.GetOwnContext();
+            return own ? Game.Data.Time.GetBattleTime(*own) : 0;
+          }};
   // In the order their looks are looked up; each look has one.
-  SimpleBulletActorPresenter SimpleBullets{Game.Data.Match, Game.Commands.Mobs, Bullets, BulletEnds};
+  SimpleBulletActorPresenter SimpleBullets{Game.Data.Match, Game.Commands.Mobs, Bullets,
+                                           BulletEnds};
   FireExplosionActorPresenter FireBullets{Game.Data.Match, Game.Commands.Mobs, Bullets, BulletEnds};
-  InstantExplosionBulletActorPresenter Blasts{Game.Data.Match, Game.Commands.Mobs, Bullets, BulletEnds};
-  ElectricBulletActorPresenter ChainBullets{Game.Data.Match, Game.Commands.Mobs, Bullets, BulletEnds};
+  InstantExplosionBulletActorPresenter Blasts{Game.Data.Match, Game.Commands.Mobs, Bullets,
+                                              BulletEnds};
+  ElectricBulletActorPresenter ChainBullets{Game.Data.Match, Game.Commands.Mobs, Bullets,
+                                            BulletEnds};
   ExtraBulletActorPresenter ExtraBullets{Game.Data.Match, Game.Commands.Mobs, Bullets, BulletEnds};
   std::array<BulletActorPresenterBase*, 5> AttackPresenters{&SimpleBullets, &FireBullets, &Blasts,
                                                             &ChainBullets, &ExtraBullets};

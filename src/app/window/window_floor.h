@@ -4,9 +4,9 @@
 
 #include "app/client/client.h"
 #include "app/window/board_presenters.h"
-#include "app/window/tower_presenters.h"
 #include "app/window/main_menu/main_menu_presenter.h"
 #include "app/window/splash/splash_presenter.h"
+#include "app/window/tower_presenters.h"
 #include "core/device/resources.h"
 #include "core/localization/localization_manager.h"
 #include "core/loop/input_system.h"

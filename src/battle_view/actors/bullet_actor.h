@@ -37,12 +37,13 @@ class BulletActor : public ActorView {
   std::shared_ptr<const ScheduledAttack> Attack;
   bool IsEnemyMob = false;
 
-
   // Where the flight had it at the last two fixed steps; frames glide it between them.
   QVector3D FlightFrom;
   QVector3D FlightTo;
   /// Puts it `share` of the way from the step before to the last, 0 to 1.
-  void Glide(float share) { SetPosition(FlightFrom + (FlightTo - FlightFrom) * std::clamp(share, 0.0f, 1.0f)); }
+  void Glide(float share) {
+    SetPosition(FlightFrom + (FlightTo - FlightFrom) * std::clamp(share, 0.0f, 1.0f));
+  }
   /// Starts or lands it at `position`, with nothing to glide.
   void Place(QVector3D position) {
     FlightFrom = FlightTo = position;

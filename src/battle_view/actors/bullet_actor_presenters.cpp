@@ -93,10 +93,10 @@ void BulletActorPresenterBase::Fly(BulletActor& bullet, bool isEnemyBoard) {
   }
   const QVector3D position = bullet.FlightTo;
   const QVector3D flat(mob->x() - position.x(), mob->y() - position.y(), 0);
-  const float stepLength =
-      static_cast<float>(FixedStepMs) / 1000 * CellsPerSecond * (_boards.CellPx ? _boards.CellPx() : 1);
-  const bool arrives = VisualType() == AttackVisualType::InstantExplosion ||
-                       flat.isNull() || stepLength > flat.length();
+  const float stepLength = static_cast<float>(FixedStepMs) / 1000 * CellsPerSecond *
+                           (_boards.CellPx ? _boards.CellPx() : 1);
+  const bool arrives = VisualType() == AttackVisualType::InstantExplosion || flat.isNull() ||
+                       stepLength > flat.length();
   if (!arrives) {
     const QVector3D step = flat.normalized() * stepLength;
     const QVector3D next = position + step;

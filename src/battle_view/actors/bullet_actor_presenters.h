@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -53,7 +53,9 @@ class BulletActorPresenterBase : public ITowerAttackPresenter, Pinned {
   /// Draws the bullets in flight between the last two steps.
   void Frame();
 
-  int InFlight() const { return static_cast<int>(_spawnedPlayerActors.size() + _spawnedEnemyActors.size()); }
+  int InFlight() const {
+    return static_cast<int>(_spawnedPlayerActors.size() + _spawnedEnemyActors.size());
+  }
 
  protected:
   virtual std::string_view GetBulletAddress(const SpawnedTowerModel& tower) const {
@@ -142,7 +144,7 @@ class ElectricBulletActorPresenter final : public BulletActorPresenterBase {
  private:
   struct Flash {
     QPointer<BulletActor> Bullet;
-    QVector3D Position;  // the target's, when the chain reached the first one
+    QVector3D Position;      // the target's, when the chain reached the first one
     std::int64_t DueMs = 0;  // on the flight's own clock
     int Index = 0;
     OnDamageArrived OnArrived;

@@ -32,8 +32,8 @@ SpawnedTowerModel* DragAndDropSystem::FindOwn(const Guid& guid) const {
 
 QVector3D DragAndDropSystem::Offset() const {
   // Glides linearly to nothing over its time from the press.
-  const float left = std::clamp(1.0f - static_cast<float>(_stepMs - _pressMs) / OffsetGlideMs,
-                                0.0f, 1.0f);
+  const float left =
+      std::clamp(1.0f - static_cast<float>(_stepMs - _pressMs) / OffsetGlideMs, 0.0f, 1.0f);
   return _offset * left;
 }
 
@@ -41,7 +41,8 @@ QVector3D DragAndDropSystem::DragPosition(ScreenPosition screenPosition) const {
   QQuickItem* layer = _ports.Screen.ActorLayer();
   if (!layer) return {};
   const QPointF point = layer->mapFromScene({screenPosition.X, screenPosition.Y});
-  const QVector3D held = QVector3D(static_cast<float>(point.x()), static_cast<float>(point.y()), 0) + Offset();
+  const QVector3D held =
+      QVector3D(static_cast<float>(point.x()), static_cast<float>(point.y()), 0) + Offset();
   return {held.x(), held.y(), DraggedTowerZ};
 }
 
@@ -52,9 +53,11 @@ void DragAndDropSystem::OnMouseDown(ScreenPosition screenPosition) {
   if (!tower) return;
   if (IsDragging()) EndDrag();  // a second finger's press takes over
   QQuickItem* layer = _ports.Screen.ActorLayer();
-  const QPointF point = layer ? layer->mapFromScene({screenPosition.X, screenPosition.Y}) : QPointF();
+  const QPointF point =
+      layer ? layer->mapFromScene({screenPosition.X, screenPosition.Y}) : QPointF();
   const QVector3D centre = _ports.Positions.GetMapPosition(cell.X, cell.Y, false);
-  _offset = {centre.x() - static_cast<float>(point.x()), centre.y() - static_cast<float>(point.y()), 0};
+  _offset = {centre.x() - static_cast<float>(point.x()), centre.y() - static_cast<float>(point.y()),
+             0};
   _pressMs = _stepMs;
   _ports.Towers.SelectTower(*tower);
   _dragTowerStartPosition = cell;
@@ -90,8 +93,8 @@ void DragAndDropSystem::OnMouseUp(ScreenPosition screenPosition) {
   SpawnedTowerModel* dragged = TowerOn(_dragTowerStartPosition);
   const MatchContext& match = _ports.Match.GetContext();
   // Looking up the cell under the drop is for a running battle only.
-  const bool canDrop = IsDragAllowed() &&
-                       (match.Is(BattleStatus::InBattle) || match.Is(BattleStatus::Pause));
+  const bool canDrop =
+      IsDragAllowed() && (match.Is(BattleStatus::InBattle) || match.Is(BattleStatus::Pause));
   if (!dragged || !canDrop) {
     GlideBack(dragged);
     EndDrag();

@@ -4,8 +4,8 @@
 
 #include <QColor>
 #include <QPointF>
-#include <QVector3D>
 #include <QString>
+#include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 
 #include "battle_view/actors/actor_view.h"

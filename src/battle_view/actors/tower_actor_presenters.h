@@ -30,7 +30,9 @@ class TowerActorPresenter : public ActorPresenterBase<SpawnedTowerModel, Spawned
       : ActorPresenterBase(ports.Assets, ports.Screen, isEnemy), _ports(ports) {}
 
   /// The actor of the tower with that Guid; null while it has none.
-  SpawnedTowerActor* ActorOf(const SpawnedTowerModel& tower) const { return GetSpawnedActor(&tower); }
+  SpawnedTowerActor* ActorOf(const SpawnedTowerModel& tower) const {
+    return GetSpawnedActor(&tower);
+  }
 
   // What dragging a tower does to the actors; nothing for a tower without one.
   void MoveTower(const SpawnedTowerModel& tower, QVector3D position, bool withAnimation);
