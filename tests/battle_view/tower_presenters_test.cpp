@@ -147,6 +147,32 @@ TEST_F(OwnTowers, OtherReleasesLetTheTowerGlideBackToItsCell) {
   EXPECT_EQ(_battle.Own().SpawnedTowers.size(), 3u);
 }
 
+TEST_F(OwnTowers, APressOnAnEmptyTileStartsNothingAndATopLevelTowerMergesWithNone) {
+  const auto top = Build("tower.arrow");
+  const auto twin = Build("tower.arrow");
+  SpawnedTowerModel empty;  // a cell beside the first tower that nothing stands on
+  empty.X = top->X == 0 ? 1 : top->X - 1;
+  empty.Y = top->Y;
+  ASSERT_FALSE(std::ranges::any_of(_battle.Own().SpawnedTowers, [&](const auto& tower) {
+    return tower->X == empty.X && tower->Y == empty.Y;
+  }));
+  Press(WindowPoint(empty));
+  EXPECT_FALSE(_battle.Scene.Floor->Towers.Drag.IsDragging());
+  EXPECT_FALSE(ActorOf(*top)->Dimmed());
+  Release(WindowPoint(empty));
+
+  top->Stacks = twin->Stacks = MaxTowerStacks;
+  Press(WindowPoint(*top));
+  EXPECT_TRUE(ActorOf(*top)->Dimmed());  // itself included: it can take no partner
+  EXPECT_TRUE(ActorOf(*twin)->Dimmed());
+  EXPECT_FALSE(ActorOf(*twin)->Marked());
+  MoveTo(WindowPoint(*top), WindowPoint(*twin));
+  Release(WindowPoint(*twin));
+  _battle.Scene.Play(200);
+  EXPECT_TRUE(OnBoard(top->Guid) && OnBoard(twin->Guid));
+  EXPECT_TRUE(top->IsSpawned);
+}
+
 // A sync while the tower is held redraws it where it is; only a tower no one holds is walked home.
 TEST_F(OwnTowers, ABuildWhileATowerIsHeldLeavesItUnderThePointer) {
   const auto dragged = Build("tower.arrow");

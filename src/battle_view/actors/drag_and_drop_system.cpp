@@ -51,7 +51,11 @@ void DragAndDropSystem::OnMouseDown(ScreenPosition screenPosition) {
   const MapCell cell = _ports.Positions.GetMapIndex({screenPosition.X, screenPosition.Y}, false);
   SpawnedTowerModel* tower = TowerOn(cell);
   if (!tower) return;
-  if (IsDragging()) EndDrag();  // a second finger's press takes over
+  if (IsDragging()) {
+    // A second finger's press takes over: the first tower goes home rather than hang in the air.
+    GlideBack(TowerOn(_dragTowerStartPosition));
+    EndDrag();
+  }
   QQuickItem* layer = _ports.Screen.ActorLayer();
   const QPointF point =
       layer ? layer->mapFromScene({screenPosition.X, screenPosition.Y}) : QPointF();
