@@ -11,6 +11,7 @@
 #include <QVector3D>
 
 #include "battle/combat/attack_landing.h"
+#include "battle_view/actors/board_depth.h"
 #include "battle_view/actors/bullets_objects_presenter.h"
 #include "core/loop/update_system.h"
 
@@ -35,7 +36,7 @@ struct BulletBoards {
 /// goes on landing hits, which an online opponent waits for.
 class BulletActorPresenterBase : public ITowerAttackPresenter, Pinned {
  public:
-  static constexpr float DefaultZPosition = 5;  // over the mobs, under the labels
+  static constexpr float DefaultZPosition = BulletZ;
   static constexpr float CellsPerSecond = 15;
 
   BulletActorPresenterBase(const MatchContextProvider& match, const SpawnedMobRpcService& mobs,
