@@ -23,6 +23,15 @@ void DamageLabelPresenter::ShowText(QVector3D position, const QString& text, boo
 void TeleportEffectPresenter::HandleRpcCommandCompleted(const RpcCommandData& record) {
   const auto* reset = record.As<ResetMobPositionCommandData>();
   if (!reset) return;
+  // The device that sends it sees it twice, predicted and then confirmed: one swirl for both.
+  if (const auto seen = std::ranges::find(_predicted, reset->Guid); seen != _predicted.end()) {
+    _predicted.erase(seen);
+    return;
+  }
+  if (!reset->Synced) {
+    if (_predicted.size() >= MaxUnconfirmed) _predicted.erase(_predicted.begin());
+    _predicted.push_back(reset->Guid);
+  }
   // The mob is found where it stands, whichever board sent it back; it may be gone already.
   const LocatedMob located = _match.LocateMob(reset->MobGuid);
   if (!located.Mob) return;

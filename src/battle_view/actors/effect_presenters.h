@@ -60,7 +60,7 @@ struct MobBoards {
 /// The numbers over hit mobs, and the short texts that other presenters show over towers.
 class DamageLabelPresenter final : public IHitMobHandler {
  public:
-  static constexpr std::string_view Address = "Brindlemoor/BattleView/actors/DamageLabel";
+  static constexpr std::string_view Address = "Brindlemoor/BattleView/actors/Damage";
 
   DamageLabelPresenter(AssetLoader& assets, const BattleScreenPresenter& screen, MobBoards mobs)
       : _labels(assets, screen, Address), _mobs(mobs) {}
@@ -79,7 +79,7 @@ class DamageLabelPresenter final : public IHitMobHandler {
 /// The swirls where mobs are sent back along the path, and where they come out.
 class TeleportEffectPresenter final : public IHitMobHandler {
  public:
-  static constexpr std::string_view Address = "Brindlemoor/BattleView/actors/TeleportActor";
+  static constexpr std::string_view Address = "Brindlemoor/BattleView/actors/TeleportSwirl";
 
   TeleportEffectPresenter(AssetLoader& assets, const BattleScreenPresenter& screen,
                           const MatchContextProvider& match, const MobPositionService& positions,
@@ -94,7 +94,10 @@ class TeleportEffectPresenter final : public IHitMobHandler {
  private:
   void Swirl(QVector3D position);
 
+  static constexpr std::size_t MaxUnconfirmed = 64;
+
   ActorPool<TeleportActor> _swirls;
+  std::vector<Guid> _predicted;  // teleports shown before the room confirmed them
   const MatchContextProvider& _match;
   const MobPositionService& _positions;
   MobBoards _mobs;

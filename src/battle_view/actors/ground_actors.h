@@ -6,7 +6,7 @@
 namespace quarn {
 
 /// A mine on the path. When it goes it bursts first, for `destroyDelay` ms, if it has a burst.
-class MineActor : public ActorView {
+class MineActor : public quarn::ActorView {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(bool bursting MEMBER _bursting NOTIFY burstingChanged)
@@ -37,7 +37,7 @@ class MineActor : public ActorView {
 };
 
 /// Spikes on the path; they go at once.
-class SpikesActor : public ActorView {
+class SpikesActor : public quarn::ActorView {
   Q_OBJECT
   QML_ELEMENT
 
@@ -47,7 +47,7 @@ class SpikesActor : public ActorView {
 
 /// A swirl where a mob was sent back and where it comes out. Its QML plays it on `played`, then
 /// hides it, which frees it for the next.
-class TeleportActor : public ActorView {
+class TeleportActor : public quarn::ActorView {
   Q_OBJECT
   QML_ELEMENT
 
@@ -69,7 +69,7 @@ class TeleportActor : public ActorView {
 
 /// A number or a short text that rises from a mob or a tower and fades; hidden when done, and then
 /// free for the next. A critical hit's number is larger and stands on a burst.
-class DamageLabel : public ActorView {
+class DamageLabel : public quarn::ActorView {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString text MEMBER _text NOTIFY played)

@@ -11,7 +11,7 @@ namespace quarn {
 /// A mob on a board: its picture, its health, and the ice and net over it while it is frozen.
 /// Hidden until shown; it grows in, shrinks out when it dies, and shrinks and grows back when it is
 /// sent back along the path.
-class MobActor : public ActorView {
+class MobActor : public quarn::ActorView {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString icon MEMBER _icon NOTIFY looksChanged)

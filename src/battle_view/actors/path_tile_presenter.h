@@ -16,7 +16,7 @@ namespace quarn {
 /// path runs through it, and one on every place for a tower. The tiles go when the battle closes.
 class PathTilePresenter : Pinned {
  public:
-  static constexpr std::string_view TileAddress = "Brindlemoor/BattleView/actors/TileActor";
+  static constexpr std::string_view TileAddress = "Brindlemoor/BattleView/actors/PathTile";
 
   PathTilePresenter(AssetLoader& assets, const BattleScreenPresenter& screen,
                     const MatchContextProvider& match, const MapPositionService& positions)

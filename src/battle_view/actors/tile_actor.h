@@ -7,7 +7,7 @@
 namespace quarn {
 
 /// One tile under the path or a tower's place; decoration only.
-class TileActor : public ActorView {
+class TileActor : public quarn::ActorView {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString sprite MEMBER _sprite NOTIFY spriteChanged)

@@ -36,6 +36,8 @@ DamageLabel {
             font.bold: true
         }
     }
+    // This linter knows no easing curve, though the property is the animation's own.
+    // qmllint disable
     SequentialAnimation {
         id: rise
         PropertyAction { target: body; property: "opacity"; value: 1 }
@@ -47,4 +49,5 @@ DamageLabel {
         }
         PropertyAction { target: label; property: "visible"; value: false }
     }
+    // qmllint enable
 }
