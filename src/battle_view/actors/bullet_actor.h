@@ -17,7 +17,7 @@ namespace quarn {
 
 /// One pooled projectile: flies while in use, then shows its arrival effect where it stopped for
 /// `destroyDelayMs` before it is free again. Its position is its centre in the actor layer.
-class BulletActor : public ActorView {
+class BulletActor : public quarn::ActorView {  // qualified, for the QML type registrar
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QColor tint MEMBER _tint NOTIFY changed)

@@ -76,11 +76,13 @@ void DragAndDropSystem::FixedUpdate() {
   if (_pendingStack && _pendingStack->DueMs <= _stepMs) CarryOutStack();
   ShowIfNotStacked();
   if (!IsDragging()) return;
-  // The battle's end lets go of whatever the player held.
-  if (!_ports.Match.GetContext().IsUnderWay() && !IsDragAllowed()) {
+  // The battle's end lets go of whatever the player held, in a tutorial too.
+  const MatchContext& match = _ports.Match.GetContext();
+  const bool over = !_ports.Match.GetOwnContext() || match.Is(BattleStatus::Finished) ||
+                    match.Is(BattleStatus::Closed) || match.Is(BattleStatus::None);
+  if (over) {
     GlideBack(TowerOn(_dragTowerStartPosition));
     EndDrag();
-    return;
   }
 }
 

@@ -17,7 +17,7 @@ class TowerOutline;
 
 /// A tower standing on a board: its stone, its quality frame with the stack level, and the outline
 /// that gains a corner for each stack. Its position is its centre in the actor layer.
-class SpawnedTowerActor : public ActorView {
+class SpawnedTowerActor : public quarn::ActorView {  // qualified, for the QML type registrar
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString iconAddress MEMBER _iconAddress NOTIFY changed)
