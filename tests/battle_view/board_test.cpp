@@ -1,3 +1,4 @@
+#include <QTest>
 #include <gmock/gmock.h>
 
 #include "battle_scene.h"
@@ -64,6 +65,20 @@ TEST(MapPositions, APointOfTheWindowFindsItsCellAndOffTheBoardNone) {
             (MapCell{n0 - 1, 0}));
   EXPECT_EQ(positions.GetMapIndexFromLayerPosition({own.left() - 30, own.top() - 30}, false),
             (MapCell{0, n1 - 1}));
+}
+
+TEST(MapPositions, ATapOnTheOwnBoardPrintsItsCellAndElsewhereNothing) {
+  BattleScene battle;
+  LogCapture log;
+  const QPointF cell = battle.Boards().MapPositions.GetMapPositionInWindow(2, 1, false);
+  for (const QPointF at : {cell, QPointF(3, 3)}) {
+    QTest::mouseClick(&battle.Scene.Window.Window(), Qt::LeftButton, {}, at.toPoint());
+    battle.Scene.Step();
+  }
+  EXPECT_THAT(log.Infos, testing::Contains("x: 2; y: 1"));
+  EXPECT_EQ(std::ranges::count_if(log.Infos,
+                                  [](const std::string& line) { return line.starts_with("x: "); }),
+            1);
 }
 
 TEST(MapPositions, ACoopBattleUsesTheCoopBoardsWhichShareTheirLastRow) {

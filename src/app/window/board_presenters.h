@@ -4,6 +4,7 @@
 #include "battle_view/actors/effect_presenters.h"
 #include "battle_view/actors/ground_actor_presenter.h"
 #include "battle_view/actors/map_position_service.h"
+#include "battle_view/actors/map_tap_input_system.h"
 #include "battle_view/actors/mob_actor_presenter.h"
 #include "battle_view/actors/path_tile_presenter.h"
 #include "battle_view/screen/battle_screen_presenter.h"
@@ -14,13 +15,14 @@ namespace quarn {
 
 /// The battle screen and what is drawn on its boards, over one client.
 struct BoardPresenters : Pinned {
-  BoardPresenters(Client& game, GameWindow& window, AssetLoader& assets)
-      : Game(game), Window(window), Assets(assets) {}
+  BoardPresenters(Client& game, GameWindow& window, AssetLoader& assets, InputSystem& input)
+      : Game(game), Window(window), Assets(assets), Input(input) {}
 
   /// Follows the menus and the battle, and takes over from the headless stand-in for actors.
   void Start() {
     Screen.Start();
     Game.Battle.HeadlessActors.IsOn = false;
+    Input.AddTapHandler(MapTaps);
     PathTiles.Start();
     Game.Commands.Completed.AddHandler(PathTiles);
     for (MobActorPresenter* mobs : {&OwnMobs, &EnemyMobs}) {
@@ -44,9 +46,11 @@ struct BoardPresenters : Pinned {
   Client& Game;
   GameWindow& Window;
   AssetLoader& Assets;
+  InputSystem& Input;
 
   BattleScreenPresenter Screen{Game.State.Menus, Game.Data.Match, Assets, Window.ScreenLayer()};
   MapPositionService MapPositions{Game.Data.Match, Screen};
+  MapTapInputSystem MapTaps{Game.Data.Match, MapPositions};
   PathTilePresenter PathTiles{Assets, Screen, Game.Data.Match, MapPositions};
   MobPositionService MobPositions{Game.Data.Match, Game.Commands.MobMovement, MapPositions};
 

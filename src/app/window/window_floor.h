@@ -46,7 +46,7 @@ struct WindowFloor : Pinned {
   SplashPresenter Splash{Game.State.Menus, Game.Core.Tasks, Assets, Window.ScreenLayer()};
   MainMenuPresenter MainMenu{Game.State.Menus, Assets, Clicks, Game.Data.Account.Wallet,
                              Window.ScreenLayer()};
-  BoardPresenters Boards{Game, Window, Assets};
+  BoardPresenters Boards{Game, Window, Assets, Input};
   TowerPresenters Towers{Game, Assets, Input, Texts, Boards};
 
  private:
