@@ -12,6 +12,7 @@
 #include "battle_view/actors/bullet_actor.h"
 #include "battle_view/actors/spawned_tower_actor.h"
 #include "battle_view/actors/tower_battle_frame.h"
+#include "commands/match/match_records.h"
 #include "commands/mobs/mob_records.h"
 #include "core/log/log_system.h"
 
@@ -115,6 +116,7 @@ void PhotographTowers(Album& album, ManualScene& scene, const std::string& prefi
       if (!bullet || !entity) continue;
       bullet->Source = CreateSpawnedTower(*entity, {}, 0, 0);
       bullet->Activate();
+      bullet->Place(bullet->Position());
       bullet->LookAt(bullet->Position() + QVector3D(1, -1, 0));
       if (landed) {
         bullet->setProperty("destroyDelayMs", 60000);  // held, to be seen
@@ -264,6 +266,68 @@ void PhotographBattle(Album& album, const Language& language, const Shape& shape
   }
 }
 
+/// A battle against the bot with towers of several levels firing at a wave, then a tower held in
+/// the middle of a drag over its partners.
+void PhotographTowerBattle(Album& album, ManualScene& scene, const std::string& prefix) {
+  Client& game = *scene.Game;
+  const GameDataProvider& data = scene.GameData;
+  const std::vector<std::string> deck = {"tower.arrow", "tower.fire", "tower.electricity",
+                                         "tower.iron", "tower.ice"};
+  TowerLevelMap levels;
+  for (const std::string& id : deck)
+    levels[id] = GetMinLevel(data.Settings.TowerSettings, data.Towers.Get(id)->Quality);
+  const MapEntity* map = FindBy(data.Maps, &MapEntity::BattleType, BattleType::ClassicPvp);
+  if (!map) return;
+  game.Net.Invoker.Invoke(
+      ConnectToBattleCommandData{.MapId = map->Id,
+                                 .SelectedTowerSet = ToNullableList(deck),
+                                 .TowerLevels = levels,
+                                 .CritPower = 1,
+                                 .IsHost = true,
+                                 .BattleType = BattleType::ClassicPvp,
+                                 .PlayerInfo = PlayerInfo{.Nickname = "Heather", .Level = 3},
+                                 .EnemyBotSelectedTowerSet = ToNullableList(deck),
+                                 .EnemyBotTowerLevels = levels,
+                                 .Seed = 7,
+                                 .ForceOffline = true});
+  MatchContext& match = game.Data.Match.GetContext();
+  match.Offline = true;
+  if (match.Is(BattleStatus::Waiting))
+    game.Net.Invoker.Invoke(StartBattleCommandData{.Time = game.Data.Time.GetTime()});
+  BattleContext* own = game.Data.Match.GetOwnContext();
+  TowerPresenters& towers = scene.Floor->Towers;
+  if (!own || !scene.PlayUntil([&] { return scene.Floor->Boards.Screen.View(); }, 3000)) return;
+  for (const std::string& id : deck) {
+    for (int copy = 0; copy < 2; ++copy) game.Battle.TowerSpawner.SpawnTower(id, false);
+  }
+  // Stack levels one to five and above, as stacking would leave them.
+  const TowerBattleFrames frames = TowerBattleFrames::Drawn();
+  for (int i = 0; i < Count(own->SpawnedTowers); ++i) {
+    SpawnedTowerModel& tower = *own->SpawnedTowers[i];
+    if (i % 2 == 1) continue;  // a partner of level one beside each
+    tower.Stacks = 1 + (i / 2) % 6;
+    if (SpawnedTowerActor* actor = towers.OwnTowers.ActorOf(tower))
+      DrawTower(*actor, *tower.Entity, tower.Stacks, frames);
+  }
+  // Till the wave is in reach and the towers fire.
+  (void)scene.PlayUntil(
+      [&] { return towers.SimpleBullets.InFlight() + towers.FireBullets.InFlight() > 2; }, 30'000);
+  album.Take(scene, prefix + "battle-towers-firing");
+
+  const auto& held = own->SpawnedTowers[1];
+  const MapPositionService& positions = scene.Floor->Boards.MapPositions;
+  const QPointF from = positions.GetMapPositionInWindow(held->X, held->Y, false);
+  const ScreenPosition start{static_cast<float>(from.x()), static_cast<float>(from.y())};
+  scene.Floor->Input.MovePointer(start);
+  scene.Floor->Input.PressPointer(start);
+  scene.Play(60);
+  scene.Floor->Input.MovePointer({start.X + 40, start.Y - 60});
+  scene.Play(200);
+  album.Take(scene, prefix + "battle-towers-drag");
+  scene.Floor->Input.ReleasePointer({start.X + 40, start.Y - 60});
+  scene.Play(300);
+}
+
 void Photograph(Album& album, const Language& language, const Shape& shape) {
   const std::string prefix = fmt::format("{}-{}-", language.Name, shape.Name);
   ManualScene scene({.Width = shape.Width,
@@ -313,6 +377,7 @@ void Photograph(Album& album, const Language& language, const Shape& shape) {
     });
   }
   PhotographTowers(album, scene, prefix);
+  PhotographTowerBattle(album, scene, prefix);
 }
 
 /// The battle against the bot, each in a scene of its own (one window at a time runs the

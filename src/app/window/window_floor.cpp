@@ -26,6 +26,7 @@ void WindowFloor::Start() {
   Dialogs.Start();
   Menus.Start();
   Boards.Start();
+  Towers.Start();
   Shop.Start();
   Hud.Start();
   Assets.Preload(Game.Data.Settings.AssetSettings.PreloadCacheAddresses, Game.Core.Updates);

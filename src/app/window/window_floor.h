@@ -10,6 +10,7 @@
 #include "app/window/menu_presenters.h"
 #include "app/window/shop_presenters.h"
 #include "app/window/hud_presenters.h"
+#include "app/window/tower_presenters.h"
 #include "core/device/resources.h"
 #include "core/localization/localization_manager.h"
 #include "core/loop/input_system.h"
@@ -55,6 +56,7 @@ struct WindowFloor : Pinned {
   // Screens, each a presenter that follows the opened menu
   MenuPresenters Menus{Game, Window, Assets, Clicks};
   BoardPresenters Boards{Game, Window, Assets, Input};
+  TowerPresenters Towers{Game, Assets, Input, Texts, Boards};
   ShopPresenters Shop{Game, Window, Assets, Texts, Clicks, Menus.MainMenu, Prices, Dialogs.Popups};
   HudPresenters Hud{Game, Window, Assets, Clicks, Texts, Boards, Dialogs.Popups};
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Brindlemoor.Engine
 import Brindlemoor.Ui
 import Brindlemoor.BattleView
 
@@ -24,8 +25,9 @@ DamageLabel {
         }
         Text {
             anchors.centerIn: parent
-            text: label.text + (label.crit ? "!" : "")
-            textFormat: Text.PlainText
+            // Rich: a tower's produce shows the item's picture after its amount.
+            text: Display.richText(label.text + (label.crit ? "!" : ""), font.pixelSize)
+            textFormat: Text.StyledText
             color: label.crit ? Theme.textOnLantern : Theme.text
             style: label.crit ? Text.Normal : Text.Outline
             styleColor: Theme.outline

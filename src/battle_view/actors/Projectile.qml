@@ -13,7 +13,6 @@ BulletActor {
 
     width: projectileSize
     height: projectileSize
-    z: -5
 
     Item {
         anchors.fill: parent

@@ -6,10 +6,11 @@
 namespace quarn {
 
 std::string_view ActorTemplate(std::string_view address) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> Templates{{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> Templates{{
       {"Prefabs/Mob", "Brindlemoor/BattleView/actors/Mob"},
       {"Prefabs/Mine", "Brindlemoor/BattleView/actors/Mine"},
       {"Prefabs/Spikes", "Brindlemoor/BattleView/actors/Spikes"},
+      {"Prefabs/Tower", "Brindlemoor/BattleView/actors/Tower"},
   }};
   for (const auto& [data, view] : Templates) {
     if (data == address) return view;

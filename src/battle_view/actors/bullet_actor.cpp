@@ -7,7 +7,7 @@
 
 namespace quarn {
 
-BulletActor::BulletActor(QQuickItem* parent) : QQuickItem(parent) {
+BulletActor::BulletActor(QQuickItem* parent) : ActorView(parent) {
   setVisible(false);
 }
 
@@ -39,7 +39,7 @@ void BulletActor::Deactivate(std::function<void()> deactivated) {
 }
 
 void BulletActor::LookAt(QVector3D target) {
-  const QVector3D along = target - Position();
+  const QVector3D along = target - FlightTo;
   if (along.x() == 0 && along.y() == 0) return;
   // The projectile's art points up; the screen's y points down.
   setRotation(std::atan2(along.x(), -along.y()) * 180 / std::numbers::pi);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 
+#include "battle_view/actors/actor_view.h"
 #include "commands/mobs/spawned_mob_rpc_service.h"
 #include "data/towers/spawned_tower.h"
 #include "engine/tweens/tweens.h"
@@ -16,7 +18,7 @@ namespace quarn {
 
 /// One pooled projectile: flies while in use, then shows its arrival effect where it stopped for
 /// `destroyDelayMs` before it is free again. Its position is its centre in the actor layer.
-class BulletActor : public QQuickItem {
+class BulletActor : public quarn::ActorView {  // qualified, for the QML type registrar
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QColor tint MEMBER _tint NOTIFY changed)
@@ -36,14 +38,17 @@ class BulletActor : public QQuickItem {
   std::shared_ptr<const ScheduledAttack> Attack;
   bool IsEnemyMob = false;
 
-  /// The centre in the actor layer, and the depth among the actors.
-  QVector3D Position() const {
-    return {static_cast<float>(x() + width() / 2), static_cast<float>(y() + height() / 2),
-            static_cast<float>(z())};
+  // Where the flight had it at the last two fixed steps; frames glide it between them.
+  QVector3D FlightFrom;
+  QVector3D FlightTo;
+  /// Puts it `share` of the way from the step before to the last, 0 to 1.
+  void Glide(float share) {
+    SetPosition(FlightFrom + (FlightTo - FlightFrom) * std::clamp(share, 0.0f, 1.0f));
   }
-  void SetPosition(QVector3D centre) {
-    setPosition({centre.x() - width() / 2, centre.y() - height() / 2});
-    setZ(centre.z());
+  /// Starts or lands it at `position`, with nothing to glide.
+  void Place(QVector3D position) {
+    FlightFrom = FlightTo = position;
+    SetPosition(position);
   }
 
   /// Shown in flight, tinted by its tower's projectile colour when that reads as one.

@@ -6,6 +6,18 @@ namespace quarn {
 
 void BulletActorPresenterBase::Start(UpdateSystem& updates) {
   updates.AddFixed([this] { FixedUpdate(); });
+  updates.Add([this] { Frame(); });
+}
+
+void BulletActorPresenterBase::Frame() {
+  if (_spawnedPlayerActors.empty() && _spawnedEnemyActors.empty()) return;
+  const float share =
+      _boards.Now ? static_cast<float>(_boards.Now() - _lastStepTime) / FixedStepMs : 1.0f;
+  for (const auto* list : {&_spawnedPlayerActors, &_spawnedEnemyActors}) {
+    for (const QPointer<BulletActor>& bullet : *list) {
+      if (bullet) bullet->Glide(share);
+    }
+  }
 }
 
 void BulletActorPresenterBase::HandleAttack(const SpawnedTowerModel& tower,
@@ -41,7 +53,7 @@ void BulletActorPresenterBase::Launch(const std::shared_ptr<const SpawnedTowerMo
     bullet.Target = mob;
     bullet.Source = tower;
     bullet.Damage = amount;
-    bullet.SetPosition({start.x(), start.y(), DefaultZPosition});
+    bullet.Place({start.x(), start.y(), DefaultZPosition});
     bullet.DestinationCallback = onArrived;
     bullet.MobIndex = index;
     bullet.Attack = attack;
@@ -58,6 +70,7 @@ void BulletActorPresenterBase::Launch(const std::shared_ptr<const SpawnedTowerMo
 
 void BulletActorPresenterBase::FixedUpdate() {
   _flightMs += FixedStepMs;
+  if (_boards.Now) _lastStepTime = _boards.Now();
   for (const bool isEnemyBoard : {false, true}) {
     // A snapshot: a landing hit may end the battle, and bullets leave their list as they arrive.
     const std::vector<QPointer<BulletActor>> flying =
@@ -78,7 +91,7 @@ void BulletActorPresenterBase::Fly(BulletActor& bullet, bool isEnemyBoard) {
     Drop(bullet);  // its mob has died or gone: nothing lands
     return;
   }
-  const QVector3D position = bullet.Position();
+  const QVector3D position = bullet.FlightTo;
   const QVector3D flat(mob->x() - position.x(), mob->y() - position.y(), 0);
   const float stepLength = static_cast<float>(FixedStepMs) / 1000 * CellsPerSecond *
                            (_boards.CellPx ? _boards.CellPx() : 1);
@@ -87,10 +100,12 @@ void BulletActorPresenterBase::Fly(BulletActor& bullet, bool isEnemyBoard) {
   if (!arrives) {
     const QVector3D step = flat.normalized() * stepLength;
     const QVector3D next = position + step;
-    bullet.SetPosition({next.x(), next.y(), DefaultZPosition});
+    bullet.FlightFrom = position;
+    bullet.FlightTo = {next.x(), next.y(), DefaultZPosition};
     bullet.LookAt({mob->x(), mob->y(), DefaultZPosition});
     return;
   }
+  bullet.Place(position);  // it bursts where the flight has it
   const QPointer<BulletActor> guard(&bullet);
   if (bullet.DestinationCallback) bullet.DestinationCallback(bullet.MobIndex);
   if (!guard) return;
@@ -156,7 +171,7 @@ void ElectricBulletActorPresenter::AfterFlight() {
 
 void ElectricBulletActorPresenter::Show(Flash& flash) {
   if (flash.Bullet) {
-    flash.Bullet->SetPosition({flash.Position.x(), flash.Position.y(), DefaultZPosition});
+    flash.Bullet->Place({flash.Position.x(), flash.Position.y(), DefaultZPosition});
     flash.Bullet->Activate();
     flash.Bullet->Deactivate();
   }

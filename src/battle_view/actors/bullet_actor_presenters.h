@@ -11,6 +11,7 @@
 #include <QVector3D>
 
 #include "battle/combat/attack_landing.h"
+#include "battle_view/actors/board_depth.h"
 #include "battle_view/actors/bullets_objects_presenter.h"
 #include "core/loop/update_system.h"
 
@@ -26,6 +27,8 @@ struct BulletBoards {
   std::function<QVector3D(float progress, bool isEnemy)> PathAt;
   /// The width of a cell in the actor layer's pixels: bullets fly so many cells a second.
   std::function<float()> CellPx;
+  /// The own board's battle ms, by which frames glide bullets between fixed steps.
+  std::function<int()> Now;
 };
 
 /// Shows attacks as bullets flying from their tower to their mobs, and lands each damage when its
@@ -33,14 +36,14 @@ struct BulletBoards {
 /// goes on landing hits, which an online opponent waits for.
 class BulletActorPresenterBase : public ITowerAttackPresenter, Pinned {
  public:
-  static constexpr float DefaultZPosition = 5;  // over the mobs, under the labels
+  static constexpr float DefaultZPosition = BulletZ;
   static constexpr float CellsPerSecond = 15;
 
   BulletActorPresenterBase(const MatchContextProvider& match, const SpawnedMobRpcService& mobs,
                            BulletsObjectsPresenter& pool, const BulletBoards& boards)
       : _match(match), _mobs(mobs), _pool(pool), _boards(boards) {}
 
-  /// Adds the flight to the fixed step.
+  /// Adds the flight to the fixed step, and the glide between steps to the frames.
   void Start(UpdateSystem& updates);
 
   void HandleAttack(const SpawnedTowerModel& tower, const ScheduledAttack& attack,
@@ -48,6 +51,8 @@ class BulletActorPresenterBase : public ITowerAttackPresenter, Pinned {
 
   /// One fixed step of every bullet in flight, the own board's first, the newest first.
   void FixedUpdate();
+  /// Draws the bullets in flight between the last two steps.
+  void Frame();
 
   int InFlight() const {
     return static_cast<int>(_spawnedPlayerActors.size() + _spawnedEnemyActors.size());
@@ -74,6 +79,7 @@ class BulletActorPresenterBase : public ITowerAttackPresenter, Pinned {
   BulletsObjectsPresenter& _pool;
   const BulletBoards& _boards;
   std::int64_t _flightMs = 0;  // fixed steps flown, in ms
+  int _lastStepTime = 0;       // battle ms of the last step
 
  private:
   void Fly(BulletActor& bullet, bool isEnemyBoard);

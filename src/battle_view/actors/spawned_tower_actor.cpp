@@ -17,10 +17,10 @@ constexpr qreal SelectedScale = 1.1;
 
 }  // namespace
 
-SpawnedTowerActor::SpawnedTowerActor(QQuickItem* parent) : QQuickItem(parent) {}
+SpawnedTowerActor::SpawnedTowerActor(QQuickItem* parent) : ActorView(parent) {}
 
 void SpawnedTowerActor::componentComplete() {
-  QQuickItem::componentComplete();
+  ActorView::componentComplete();
   setScale(0);
   _scaleTweener = Tween(*this, "scale", 1.0, GrowMs);
 }
@@ -34,21 +34,23 @@ TowerOutline* SpawnedTowerActor::Outline() {
 }
 
 void SpawnedTowerActor::SetCentre(QPointF centre) {
-  if (centre == Position()) return;
+  if (centre == Centre()) return;
   setPosition(centre - QPointF(width() / 2, height() / 2));
   emit moved();
 }
 
-void SpawnedTowerActor::SetPosition(QPointF position, bool withAnimation) {
+void SpawnedTowerActor::SetPosition(QVector3D position, bool withAnimation) {
+  setZ(position.z());
+  const QPointF centre(position.x(), position.y());
   if (!withAnimation) {
-    SetCentre(position);
+    SetCentre(centre);
     return;
   }
   Kill(_selectTweener);
   Kill(_scaleTweener);
   _scaleTweener =
       Play(MakeSequence(*this, {MakeTween(*this, "scale", 0.0, JumpHalfMs, Ease::Linear),
-                                MakeTween(*this, "centre", position, 0, Ease::Linear),
+                                MakeTween(*this, "centre", centre, 0, Ease::Linear),
                                 MakeTween(*this, "scale", 1.0, JumpHalfMs, Ease::Linear)}));
 }
 

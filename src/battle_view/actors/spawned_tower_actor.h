@@ -4,10 +4,11 @@
 
 #include <QColor>
 #include <QPointF>
-#include <QQuickItem>
 #include <QString>
+#include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 
+#include "battle_view/actors/actor_view.h"
 #include "engine/tweens/tweens.h"
 
 namespace quarn {
@@ -16,21 +17,22 @@ class TowerOutline;
 
 /// A tower standing on a board: its stone, its quality frame with the stack level, and the outline
 /// that gains a corner for each stack. Its position is its centre in the actor layer.
-class SpawnedTowerActor : public QQuickItem {
+class SpawnedTowerActor : public quarn::ActorView {  // qualified, for the QML type registrar
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString iconAddress MEMBER _iconAddress NOTIFY changed)
   Q_PROPERTY(QString frameAddress MEMBER _frameAddress NOTIFY changed)
   Q_PROPERTY(bool dimmed MEMBER _dimmed NOTIFY changed)  // can't merge with the dragged tower
   Q_PROPERTY(bool marked MEMBER _marked NOTIFY changed)  // can take the dragged tower
-  Q_PROPERTY(QPointF centre READ Position WRITE SetCentre NOTIFY moved)
+  Q_PROPERTY(QPointF centre READ Centre WRITE SetCentre NOTIFY moved)
 
  public:
   explicit SpawnedTowerActor(QQuickItem* parent = nullptr);
 
-  QPointF Position() const { return {x() + width() / 2, y() + height() / 2}; }
-  /// At once, or shrinking away, jumping and growing back.
-  void SetPosition(QPointF position, bool withAnimation);
+  using ActorView::SetPosition;
+  void SetPosition(QVector3D position) override { SetPosition(position, false); }
+  /// At once, or shrinking away, jumping and growing back; z at once either way.
+  void SetPosition(QVector3D position, bool withAnimation);
   /// The outline in the tower's colour, unfolding from small to whole in a quarter second.
   void Init(const QColor& color, int vertexAmount);
   /// Shrinks away and stays, inactive, until it is shown or destroyed.
@@ -41,7 +43,7 @@ class SpawnedTowerActor : public QQuickItem {
   void SetDimming(bool dimmed, bool marked);
   void Select();
   /// Shrinks away, then is gone.
-  void SelfDestroy();
+  void SelfDestroy() override;
   void SetIcon(const QString& iconAddress);
 
   QString IconAddress() const { return _iconAddress; }
@@ -59,6 +61,7 @@ class SpawnedTowerActor : public QQuickItem {
   void componentComplete() override;
 
  private:
+  QPointF Centre() const { return {x() + width() / 2, y() + height() / 2}; }
   void SetCentre(QPointF centre);
   void Shrink(std::function<void()> then);
 
