@@ -41,7 +41,7 @@ struct WindowFloor : Pinned {
   AssetLoader Assets{Window.Engine(), Game.Core.Tasks, Texts, Setup.ArtFolder};
   ButtonClickSystem Clicks{Game.State.Sound};
 
-  DialogPresenters Dialogs{Game, Window, Assets, Clicks};
+  DialogPresenters Dialogs{Game, Window, Assets, Clicks, Texts};
 
   // Screens, each a presenter that follows the opened menu
   SplashPresenter Splash{Game.State.Menus, Game.Core.Tasks, Assets, Window.ScreenLayer()};
