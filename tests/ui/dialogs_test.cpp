@@ -2,6 +2,7 @@
 
 #include "support/log_capture.h"
 #include "support/scene_clicks.h"
+#include "ui/menu_scene.h"
 #include "ui/dialogs/popup_factory.h"
 #include "ui/dialogs/popup_layer_views.h"
 #include "ui/dialogs/popup_system.h"
@@ -97,13 +98,13 @@ class Shell : public testing::Test {
  protected:
   Shell() {
     _scene.Window.Window().show();
-    EXPECT_TRUE(_scene.PlayUntil([&] { return _scene.Floor->MainMenu.View(); }, 2000));
+    EXPECT_TRUE(_scene.PlayUntil([&] { return _scene.Floor->Menus.MainMenu.View(); }, 2000));
   }
   CustomPopupView& View() { return *_scene.Floor->Dialogs.Renderer.View(); }
   PopupSystem& Popups() { return _scene.Floor->Dialogs.Popups; }
   std::vector<PopupButtonView*> Buttons() { return FindAll<PopupButtonView>(View()); }
 
-  ManualScene _scene{{.Width = 540, .Height = 960}};
+  ManualScene _scene{PastTheTutorials()};
 };
 
 TEST_F(Shell, DrawsTheLayersInTheirAreasAndShowsThemOnlyOnceLaidOut) {

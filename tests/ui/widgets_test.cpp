@@ -5,6 +5,7 @@
 #include "app/window/manual_scene.h"
 #include "engine/text/localized_texts.h"
 #include "support/log_capture.h"
+#include "ui/menu_scene.h"
 #include "ui/widgets/bar_view.h"
 #include "ui/widgets/grid_fitter.h"
 #include "ui/widgets/item_pool.h"
@@ -30,7 +31,7 @@ struct SoundLog final : ISoundAdapter {
 class Widgets : public testing::Test {
  protected:
   Widgets() {
-    EXPECT_TRUE(_scene.PlayUntil([&] { return _scene.Floor->MainMenu.View(); }, 2000));
+    EXPECT_TRUE(_scene.PlayUntil([&] { return _scene.Floor->Menus.MainMenu.View(); }, 2000));
     _scene.Window.Window().show();
   }
 
@@ -49,7 +50,8 @@ class Widgets : public testing::Test {
   }
 
   SoundLog _sound;
-  ManualScene _scene{{.EditSetup = [this](ClientSetup& setup) { setup.Sound = &_sound; }}};
+  ManualScene _scene{
+      PastTheTutorials({.EditSetup = [this](ClientSetup& setup) { setup.Sound = &_sound; }})};
 };
 
 TEST_F(Widgets, AButtonShrinksWhileHeldAndClicksWhenLetGoOverIt) {

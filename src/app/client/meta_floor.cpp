@@ -1,5 +1,7 @@
 #include "app/client/meta_floor.h"
 
+#include <utility>
+
 namespace quarn {
 
 void MetaFloor::AddCommands() {
@@ -25,9 +27,11 @@ void MetaFloor::SubscribeTutorials() {
            &TutorialMenuFinishStep})
     step->Subscribe();
   TutorialBattleEnd.Subscribe();
-  TutorialOnLoaded = Core.Tasks.TaskFinished().Subscribe([this](std::string_view task) {
-    if (task == GameLoadedTask) Tutorial.StartBattleTutorial();
-  });
+  // The first load only: a later task of that name would restart a tutorial under way.
+  TutorialOnLoaded =
+      Core.Tasks.TaskFinished().Subscribe([this, first = true](std::string_view task) mutable {
+        if (task == GameLoadedTask && std::exchange(first, false)) Tutorial.StartBattleTutorial();
+      });
 }
 
 }  // namespace quarn

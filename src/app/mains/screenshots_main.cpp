@@ -75,13 +75,19 @@ void ShowAndTake(Album& album, ManualScene& scene, const std::string& name,
 
 void Photograph(Album& album, const Language& language, const Shape& shape) {
   const std::string prefix = fmt::format("{}-{}-", language.Name, shape.Name);
-  ManualScene scene({.Width = shape.Width, .Height = shape.Height, .Language = language.Value});
+  ManualScene scene({.Width = shape.Width,
+                     .Height = shape.Height,
+                     .Language = language.Value,
+                     .EditSetup = [](ClientSetup& setup) {
+                       setup.Dev.SkipBattleTutorial = true;
+                       setup.Dev.SkipMenuTutorial = true;
+                     }});
   // Held loading, for the splash to be seen as the player sees it while the game loads.
   TaskTrackerSystem& tasks = scene.Game->Core.Tasks;
   tasks.StartTask(GameLoadedTask);
   album.Take(scene, prefix + "splash");
   tasks.FinishTask(GameLoadedTask);
-  if (!scene.PlayUntil([&] { return scene.Floor->MainMenu.View() != nullptr; }, 5000)) {
+  if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000)) {
     fmt::print(stderr, "The main menu never opened\n");
     return;
   }

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "support/test_client.h"
+#include "ui/menus/splash/splash_menu_system.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The splash flow on its own sources: a task tracker, a game state and a match of its own.
+struct SplashFlow : testing::Test {
+  explicit SplashFlow(bool hasRooms = true)
+      : flow(match, menus, tasks, tutorials, state, hasRooms) {
+    tasks.StartTask(GameLoadedTask);
+    flow.Start();
+    listening = menus.Opened().Subscribe([this](MenuType menu) { opened.push_back(menu); });
+  }
+  void Load() { tasks.FinishTask(GameLoadedTask); }
+  void Reload() {
+    tasks.StartTask(GameLoadedTask);
+    tasks.FinishTask(GameLoadedTask);
+  }
+
+  Guid player;
+  MatchContextProvider match{player};
+  LocalContext local;
+  OpenMenuSystem menus{local};
+  TaskTrackerSystem tasks;
+  PrivateOnlineContext account{.BattlesVsBots = 1};  // past the tutorial
+  DevSettings dev;
+  TutorialService tutorials{account, dev};
+  ReactiveProperty<GameState> state{GameState::ConnectingToMaster};
+  SplashMenuSystem flow;
+  std::vector<MenuType> opened;
+  Subscription listening;
+};
+
+TEST_F(SplashFlow, TheMasterConnectionBeforeLoadingOpensTheMainMenuOnceLoadedAndOnlyOnce) {
+  state.Set(GameState::ConnectedToMaster);
+  EXPECT_THAT(opened, IsEmpty());
+  Load();
+  EXPECT_THAT(opened, ElementsAre(MenuType::Main));
+  Reload();
+  EXPECT_THAT(opened, ElementsAre(MenuType::Main));
+}
+
+TEST_F(SplashFlow, AfterLoadingTheGameStateOpensTheBattleAndEveryReturnToTheMaster) {
+  Load();
+  EXPECT_THAT(opened, IsEmpty());  // no master connection yet
+  state.Set(GameState::ConnectedToMaster);
+  state.Set(GameState::ConnectingToBattle);
+  state.Set(GameState::ConnectedToBattle);
+  state.Set(GameState::ConnectingToMaster);
+  state.Set(GameState::ConnectedToMaster);
+  EXPECT_THAT(opened, ElementsAre(MenuType::Main, MenuType::Battle, MenuType::Main));
+}
+
+TEST_F(SplashFlow, ANewPlayerIsLeftToTheTutorialEvenWithTheMasterUp) {
+  account.BattlesVsBots = 0;
+  state.Set(GameState::ConnectedToMaster);
+  Load();
+  EXPECT_THAT(opened, IsEmpty());
+}
+
+TEST_F(SplashFlow, AReconnectingBattleSwitchesNoMenu) {
+  Load();
+  match.GetContext().Status.Set(BattleStatus::Reconnect);
+  state.Set(GameState::ConnectedToBattle);
+  state.Set(GameState::ConnectedToMaster);
+  EXPECT_THAT(opened, IsEmpty());
+}
+
+struct SplashFlowWithoutRooms : SplashFlow {
+  SplashFlowWithoutRooms() : SplashFlow(/*hasRooms=*/false) {}
+};
+
+TEST_F(SplashFlowWithoutRooms, LoadingOpensTheMainMenuWithNoMasterToWaitFor) {
+  Load();
+  Reload();
+  EXPECT_THAT(opened, ElementsAre(MenuType::Main));
+}
+
+TEST(SplashFlowTutorial, ALaterLoadDoesNotStartTheBattleTutorialAgain) {
+  TestClient client;  // a new player, whose tutorial began as the game loaded
+  int starts = 0;
+  const Subscription steps = client.Meta.Tutorial.Steps().Subscribe(
+      [&](BattleTutorialStep step) { starts += step == BattleTutorialStep::StartTutorialBattle; });
+  ASSERT_EQ(starts, 1);
+  client.Core.Tasks.StartTask(GameLoadedTask);
+  client.Core.Tasks.FinishTask(GameLoadedTask);
+  EXPECT_EQ(starts, 1);
+}
+
+}  // namespace
+}  // namespace quarn
