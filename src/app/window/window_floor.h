@@ -47,10 +47,9 @@ struct WindowFloor : Pinned {
                             QLocale().decimalPoint().toStdString()};
   LocalizationService Names{Texts};
 
-  DialogPresenters Dialogs{Game, Window, Assets, Clicks, Texts};
-
   // Screens, each a presenter that follows the opened menu
   MenuPresenters Menus{Game, Window, Assets, Clicks};
+  DialogPresenters Dialogs{Game, Window, Assets, Clicks, Texts, Menus.MainMenu};
 
  private:
   SystemLanguage StartLanguage() const;
