@@ -6,14 +6,13 @@
 namespace quarn {
 
 void StartBattleButtonPresenter::OnClick(const StartBattleButton& button) {
-  if (_game.Meta.TutorialGates.MenuTutorialMustShow()) {
-    _game.Meta.StartBattleTutorial.StartBattle(button.BattleType());
+  if (_tutorials.MenuTutorialMustShow()) {
+    _tutorialBattles.StartBattle(button.BattleType());
     return;
   }
   switch (button.BattleType()) {
     case BattleType::ClassicCoop:
-      if (CanPay(_game.Data.Wallets, _game.Data.Profile.PlayerGuid,
-                 _game.Data.Settings.CoopSettings.GameCost, 1)) {
+      if (CanPay(_coop.Wallets, _coop.PlayerGuid, _coop.Settings.GameCost, 1)) {
         _popups.ShowStartCoopPopup();
       } else {
         OfferTickets();
@@ -31,9 +30,8 @@ void StartBattleButtonPresenter::OfferTickets() {
   // The offer of the shop item that sells tickets; buying pays its price when it can be paid, and
   // does nothing otherwise.
   auto buttons = CreateButtonsLayer();
-  buttons->Add(CreateAutoCloseButton(
-      _texts.Get("window.button.buy"), PopupButtonType::Positive,
-      [this] { _game.Meta.Purchases.Buy(_game.Data.Settings.CoopSettings.Purchase, 1); }));
+  buttons->Add(CreateAutoCloseButton(_texts.Get("window.button.buy"), PopupButtonType::Positive,
+                                     [this] { _coop.Purchases.Buy(_coop.Settings.Purchase, 1); }));
   PopupConfigPtr offer = CreatePopup(_texts.Get("mainmenu.popup.coop_tickets.loot_preview"), false);
   offer->Add(CreateTextLayer(_texts.Get("window.coop_tickets.offer"))).Add(std::move(buttons));
   _queue.Show(offer, true);
