@@ -151,6 +151,8 @@ TEST(Settings, HelpOpensOverTheSettingsAndOurGamesLeadsBackToThem) {
   BattleTab tab;
   tab.Press("settings");
   SettingsPopup& settings = *tab.Dialogs().Settings.View();
+  // Made hidden at the start, and still in the player's language
+  EXPECT_EQ(FindItem(settings, "title")->property("gameText").toString(), "Settings");
   Click(tab.Scene, *settings.HelpButton());
   tab.Scene.Play(400);
   EXPECT_EQ(tab.Title(), "How to play");

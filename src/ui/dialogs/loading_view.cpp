@@ -32,8 +32,7 @@ void LoadingView::SetIsClosable(bool closable) {
 }
 
 void LoadingPresenter::Start(AssetLoader& assets) {
-  _view = qobject_cast<LoadingView*>(assets.Instantiate(LoadingDialogAddress, &_dialogLayer, true));
-  if (!_view) Log::Error("No loading dialog at '{}'", LoadingDialogAddress);
+  _view = MakeDialog<LoadingView>(assets, LoadingDialogAddress, _dialogLayer);
 }
 
 void LoadingPresenter::ShowPopup(const std::string& title, const std::string& text,

@@ -38,6 +38,7 @@ SettingsPopup {
 
         Panel {
             deep: true
+            visible: settings.nickname.length > 0   // a new player has chosen none yet
             width: parent.width
             height: 64
             GameText {

@@ -9,13 +9,6 @@ namespace {
 
 using namespace AnalyticsEventConstants;
 
-template <class View>
-View* Make(AssetLoader& assets, std::string_view address, QQuickItem& layer) {
-  auto* view = qobject_cast<View*>(assets.Instantiate(address, &layer, /*withLocalizedText=*/true));
-  if (!view) Log::Error("No dialog at '{}'", address);
-  return view;
-}
-
 void LogOncePerInstall(const SettingsPorts& ports, std::string_view action,
                        std::string_view event) {
   ports.LimitedActions.InvokeSingle(action, [&ports, event] {
@@ -26,7 +19,7 @@ void LogOncePerInstall(const SettingsPorts& ports, std::string_view action,
 }  // namespace
 
 void SettingsViewPresenter::Start(AssetLoader& assets, QQuickItem& dialogLayer) {
-  _view = Make<SettingsPopup>(assets, Address, dialogLayer);
+  _view = MakeDialog<SettingsPopup>(assets, Address, dialogLayer);
   if (!_view) return;
   WriteNickname();
   const SettingsContext& stored = _ports.Offline.SettingsContext;
@@ -87,7 +80,7 @@ void SettingsViewPresenter::ShowHelp() {
 }
 
 void OurGamesPopupPresenter::Start(AssetLoader& assets, QQuickItem& dialogLayer) {
-  _view = Make<OurGamesPopup>(assets, Address, dialogLayer);
+  _view = MakeDialog<OurGamesPopup>(assets, Address, dialogLayer);
   if (!_view) return;
   if (ButtonView* fox = _view->LanternFoxButton()) _ports.Clicks.Set(*fox, [this] { Confirm(); });
   _view->SetOnClose([this] {

@@ -22,11 +22,8 @@ void CreateRoomPopupView::componentComplete() {
 }
 
 void CreateRoomPopupPresenter::Start(AssetLoader& assets, QQuickItem& dialogLayer) {
-  _view = qobject_cast<CreateRoomPopupView*>(assets.Instantiate(Address, &dialogLayer, true));
-  if (!_view) {
-    Log::Error("No room dialog at '{}'", Address);
-    return;
-  }
+  _view = MakeDialog<CreateRoomPopupView>(assets, Address, dialogLayer);
+  if (!_view) return;
   _view->SetOnCancelClicked([this] {
     _local.Set(LocalGameState::Idle);
     _rooms.CancelSearch();
