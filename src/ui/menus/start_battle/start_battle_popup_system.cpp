@@ -8,30 +8,29 @@ namespace quarn {
 
 void StartBattlePopupSystem::ShowStartPvpPopup() {
   _analytics.LogFirstPvpClick();
-  auto buttons = CreateButtonsLayer();
-  buttons->Add(CreateButton(Text("mainmenu.popup.start_battle.pvp.with_friend"),
-                            PopupButtonType::Primary, false, true,
-                            [this] { ShowWithFriendsPopup(BattleType::ClassicPvp); }));
-  buttons->Add(CreateClearStackButton(Text("mainmenu.popup.start_battle.pvp.random"),
-                                      PopupButtonType::Positive,
-                                      [this] { StartRandom(BattleType::ClassicPvp); }));
-  PopupConfigPtr popup = CreatePopup(Text("mainmenu.popup.start_battle.pvp.title"), false);
-  popup->Add(CreateFramedTextLayer(Text("mainmenu.popup.start_battle.pvp.description")))
-      .Add(std::move(buttons));
-  _popups.Show(popup, true);
+  ShowStartPopup(BattleType::ClassicPvp);
 }
 
 void StartBattlePopupSystem::ShowStartCoopPopup() {
   _analytics.LogFirstCoopClick();
+  ShowStartPopup(BattleType::ClassicCoop);
+}
+
+void StartBattlePopupSystem::ShowStartPopup(BattleType battleType) {
+  const bool isPvp = battleType == BattleType::ClassicPvp;
+  const std::string keys =
+      std::string("mainmenu.popup.start_battle.") + (isPvp ? "pvp" : "coop") + ".";
   auto buttons = CreateButtonsLayer();
-  buttons->Add(CreateButton(Text("mainmenu.popup.start_battle.coop.with_friend"),
-                            PopupButtonType::Primary, false, true,
-                            [this] { ShowWithFriendsPopup(BattleType::ClassicCoop); }));
-  buttons->Add(CreateClearStackButton(Text("mainmenu.popup.start_battle.coop.random"),
-                                      PopupButtonType::Positive,
-                                      [this] { StartRandom(BattleType::ClassicCoop); }));
-  PopupConfigPtr popup = CreatePopup(Text("mainmenu.popup.start_battle.coop.title"), false);
-  popup->Add(CreateTextLayer(Text("mainmenu.popup.start_battle.coop.description")))
+  buttons->Add(CreateButton(Text(keys + "with_friend"), PopupButtonType::Primary, false, true,
+                            [this, battleType] { ShowWithFriendsPopup(battleType); }));
+  buttons->Add(CreateClearStackButton(Text(keys + "random"), PopupButtonType::Positive,
+                                      [this, battleType] { StartRandom(battleType); }));
+  // The duel's rules are set apart in a frame; the watch's read as plain text.
+  std::string description = Text(keys + "description");
+  PopupConfigPtr popup = CreatePopup(Text(keys + "title"), false);
+  popup
+      ->Add(isPvp ? CreateFramedTextLayer(std::move(description))
+                  : CreateTextLayer(std::move(description)))
       .Add(std::move(buttons));
   _popups.Show(popup, true);
 }

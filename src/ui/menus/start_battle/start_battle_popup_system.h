@@ -31,6 +31,7 @@ class StartBattlePopupSystem : Pinned {
   void ShowStartCoopPopup();
 
  private:
+  void ShowStartPopup(BattleType battleType);
   void ShowWithFriendsPopup(BattleType battleType);
   void ShowInputCodePopup(BattleType battleType);
   void StartRandom(BattleType battleType);
