@@ -23,12 +23,12 @@ SettingsPopup {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Theme.textSmall
         }
+        // The control stands at its right end.
         Item {
             id: place
             anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: childrenRect.width
-            height: childrenRect.height
+            width: 180
+            height: parent.height
         }
     }
 
@@ -54,20 +54,34 @@ SettingsPopup {
         }
         SettingRow {
             textKey: "mainmenu.popup.settings.sound"
-            Switch { objectName: "switch.sound" }
+            Switch {
+                objectName: "switch.sound"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
         SettingRow {
             textKey: "mainmenu.popup.settings.music"
-            Switch { objectName: "switch.music" }
+            Switch {
+                objectName: "switch.music"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
         SettingRow {
             textKey: "mainmenu.popup.settings.personal_ads"
-            Switch { objectName: "switch.ads" }
+            Switch {
+                objectName: "switch.ads"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
         SettingRow {
             textKey: "mainmenu.popup.settings.language"
             ChangeLanguageButton {
                 objectName: "language"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 width: 180
                 height: Theme.touchTarget + Theme.spacing
                 pressMs: Theme.pressMs
