@@ -10,6 +10,7 @@ SettingsPopup {
     component SettingRow: Item {
         id: row
         property alias textKey: label.textKey
+        property real controlWidth: 112   // a switch's
         default property alias control: place.data
         width: parent ? parent.width : 0
         height: Theme.touchTarget + Theme.spacing
@@ -27,7 +28,7 @@ SettingsPopup {
         Item {
             id: place
             anchors.right: parent.right
-            width: 180
+            width: row.controlWidth
             height: parent.height
         }
     }
@@ -78,6 +79,7 @@ SettingsPopup {
         }
         SettingRow {
             textKey: "mainmenu.popup.settings.language"
+            controlWidth: 180
             ChangeLanguageButton {
                 objectName: "language"
                 anchors.right: parent.right
