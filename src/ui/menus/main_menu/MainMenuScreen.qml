@@ -23,16 +23,33 @@ MainMenuView {
             id: header
             width: parent.width
 
-            Counter {
+            Column {
+                width: header.width - soft.width - hard.width - Theme.gap * 2 - Theme.spacing * 2
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+
+                NicknameLabel {
+                    objectName: "nickname"
+                    width: parent.width
+                }
+                LevelProgress {
+                    objectName: "levelProgress"
+                    width: parent.width
+                    height: 30
+                }
+            }
+            MoneyCounter {
+                id: soft
                 objectName: "counter.soft"
-                icon: "Sprites/Items/soft"
-                gameText: menu.softText
+                itemId: "item.soft"
+                iconAddress: "Sprites/Items/soft"
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Counter {
+            MoneyCounter {
+                id: hard
                 objectName: "counter.hard"
-                icon: "Sprites/Items/hard"
-                gameText: menu.hardText
+                itemId: "item.hard"
+                iconAddress: "Sprites/Items/hard"
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
@@ -50,6 +67,15 @@ MainMenuView {
                 height: 160
                 anchors.centerIn: parent
                 opacity: 0.25
+            }
+            // Money earned with no source pressed flies from the middle of the page.
+            FlyingIconStartPosition {
+                itemId: "item.soft"
+                anchors.centerIn: parent
+            }
+            FlyingIconStartPosition {
+                itemId: "item.hard"
+                anchors.centerIn: parent
             }
             Item {
                 objectName: "page.shop"
