@@ -4,6 +4,8 @@
 #include "app/window/manual_scene.h"
 #include "app/window/notice/save_notices.h"
 #include "support/log_capture.h"
+#include "support/scene_clicks.h"
+#include "ui/dialogs/popup_layer_views.h"
 #include "ui/menu_scene.h"
 
 namespace quarn {
@@ -131,18 +133,19 @@ TEST(Scene, ThePlayerIsToldWhatBecameOfADamagedSaveAndTheOkLetsTheNoticeGo) {
     ManualScene scene(PastTheTutorials({.Width = 1080, .Height = 1920}));
     scene.Window.Window().show();
     TellOfTheSave(*scene.Floor, c.Loaded, folder, c.IsWritable);
-    scene.Play(100);
+    scene.Play(400);
+    // One at a time: each waits for the one before to be let go.
     std::vector<std::string> titles;
-    for (QQuickItem* notice : scene.Window.DialogLayer().childItems())
-      titles.push_back(notice->property("titleText").toString().toStdString());
+    CustomPopupView& shell = *scene.Floor->Dialogs.Renderer.View();
+    for (std::size_t i = 0; i < c.Titles.size() && shell.IsShown(); ++i) {
+      titles.push_back(shell.Title().toStdString());
+      auto* ok = FindFirst<PopupButtonView>(shell);
+      ASSERT_TRUE(ok);
+      Click(scene, *ok);
+      scene.Play(400);
+    }
     EXPECT_EQ(titles, c.Titles);
-    if (titles.empty()) continue;
-    QQuickItem* ok = FindItem(*scene.Window.DialogLayer().childItems().back(), "ok");
-    ASSERT_TRUE(ok);
-    const QPointF center = ok->mapToScene({ok->width() / 2, ok->height() / 2});
-    QTest::mouseClick(&scene.Window.Window(), Qt::LeftButton, {}, center.toPoint());
-    scene.Play(100);
-    EXPECT_EQ(scene.Window.DialogLayer().childItems().size(), titles.size() - 1);
+    EXPECT_FALSE(shell.IsShown());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "app/client/client.h"
+#include "app/window/dialog_presenters.h"
 #include "app/window/menu_presenters.h"
 #include "core/device/resources.h"
 #include "core/localization/localization_manager.h"
@@ -45,6 +46,8 @@ struct WindowFloor : Pinned {
   PriceStringService Prices{Game.Data.GameData, Game.Meta.Store, Game.Meta.Ads, Texts,
                             QLocale().decimalPoint().toStdString()};
   LocalizationService Names{Texts};
+
+  DialogPresenters Dialogs{Game, Window, Assets, Clicks, Texts};
 
   // Screens, each a presenter that follows the opened menu
   MenuPresenters Menus{Game, Window, Assets, Clicks};
