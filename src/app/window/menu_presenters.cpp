@@ -5,7 +5,7 @@
 namespace quarn {
 
 MenuPresenters::MenuPresenters(Client& game, GameWindow& window, AssetLoader& assets,
-                               ButtonClickSystem& clicks)
+                               ButtonClickSystem& clicks, LocalizationManager& texts)
     : SplashFlow(game.Data.Match, game.State.Menus, game.Core.Tasks, game.Meta.TutorialGates,
                  game.State.GameState, game.Net.Adapter != nullptr),
       Splash(game.State.Menus, assets, window.ScreenLayer()),
@@ -22,6 +22,16 @@ MenuPresenters::MenuPresenters(Client& game, GameWindow& window, AssetLoader& as
               .Flights = FlyingIcons,
               .Sources = CoinSources,
               .Screens = window.ScreenLayer()}),
+      Localization(texts, {&window.ScreenLayer(), &window.DialogLayer()}),
+      Language({.Account = game.Data.Account,
+                .Invoker = game.Net.Invoker,
+                .Texts = texts,
+                .Presenter = Localization,
+                .Tasks = game.Core.Tasks,
+                .Menus = game.State.Menus,
+                .Clicks = clicks,
+                .Screens = window.ScreenLayer()},
+               DeviceLanguage()),
       _game(game) {}
 
 QQuickItem& MenuPresenters::MakeLayer(AssetLoader& assets, GameWindow& window) {
@@ -37,6 +47,7 @@ void MenuPresenters::Start() {
   MainMenu.Start();
   FlyingIcons.Start();
   Header.Start();
+  Language.Start();
   _game.Commands.Sync.AddHandler(Header);
   _game.Commands.Completed.AddHandler(Header);
 }

@@ -3,6 +3,7 @@
 #include "app/client/client.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/window/game_window.h"
+#include "ui/menus/language/language_system.h"
 #include "ui/menus/main_menu/main_menu_presenter.h"
 #include "ui/menus/splash/splash_menu_system.h"
 #include "ui/menus/splash/splash_presenter.h"
@@ -19,7 +20,8 @@ struct MenuPresenters : Pinned {
   static constexpr std::string_view FlyingIconsLayerAddress =
       "Brindlemoor/Ui/wallet/FlyingIconsLayer";
 
-  MenuPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks);
+  MenuPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks,
+                 LocalizationManager& texts);
 
   /// Before the client starts: the screens hear the splash open.
   void Start();
@@ -31,6 +33,8 @@ struct MenuPresenters : Pinned {
   QQuickItem& FlyingLayer;
   FlyingIconsPresenter FlyingIcons;
   PlayerHeaderPresenter Header;
+  LocalizationPresenter Localization;
+  ChangeLanguageSystem Language;
 
  private:
   static QQuickItem& MakeLayer(AssetLoader& assets, GameWindow& window);

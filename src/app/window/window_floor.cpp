@@ -12,8 +12,7 @@ Q_IMPORT_QML_PLUGIN(Brindlemoor_WindowPlugin)
 namespace quarn {
 
 SystemLanguage WindowFloor::StartLanguage() const {
-  const int chosen = Game.Data.Account.Language;
-  return chosen < 0 ? SystemLanguage::English : static_cast<SystemLanguage>(chosen);
+  return PickStartLanguage(Game.Data.Account.Language, DeviceLanguage());
 }
 
 void WindowFloor::Start() {
