@@ -78,10 +78,16 @@ void Photograph(Album& album, const Language& language, const Shape& shape) {
   ManualScene scene({.Width = shape.Width,
                      .Height = shape.Height,
                      .Language = language.Value,
-                     .EditSetup = [](ClientSetup& setup) {
-                       setup.Dev.SkipBattleTutorial = true;
-                       setup.Dev.SkipMenuTutorial = true;
-                     }});
+                     .EditSetup =
+                         [](ClientSetup& setup) {
+                           setup.Dev.SkipBattleTutorial = true;
+                           setup.Dev.SkipMenuTutorial = true;
+                         },
+                     .EditPlayer =
+                         [](Client& game) {
+                           game.Data.Account.GdprConsentReceived = true;
+                           game.Data.Profile.PlayerNickname = "Heath";
+                         }});
   // Held loading, for the splash to be seen as the player sees it while the game loads.
   TaskTrackerSystem& tasks = scene.Game->Core.Tasks;
   tasks.StartTask(GameLoadedTask);

@@ -5,7 +5,8 @@
 namespace quarn {
 
 MenuPresenters::MenuPresenters(Client& game, GameWindow& window, AssetLoader& assets,
-                               ButtonClickSystem& clicks, LocalizationManager& texts)
+                               ButtonClickSystem& clicks, LocalizationManager& texts,
+                               PopupSystem& popups, const PriceStringService& prices)
     : SplashFlow(game.Data.Match, game.State.Menus, game.Core.Tasks, game.Meta.TutorialGates,
                  game.State.GameState, game.Net.Adapter != nullptr),
       Splash(game.State.Menus, assets, window.ScreenLayer()),
@@ -32,6 +33,21 @@ MenuPresenters::MenuPresenters(Client& game, GameWindow& window, AssetLoader& as
                 .Clicks = clicks,
                 .Screens = window.ScreenLayer()},
                DeviceLanguage()),
+      Nicknames(game.Meta.WordsFilter, texts),
+      FlowPorts{.Game = game.Data.Game,
+                .Match = game.Data.Match,
+                .Settings = game.Data.Settings,
+                .Wallets = game.Data.Wallets,
+                .Menus = game.State.Menus,
+                .Tutorials = game.Meta.TutorialGates,
+                .Invoker = game.Net.Invoker,
+                .Popups = popups,
+                .Texts = texts},
+      CommonPopups(popups, texts),
+      Consent(FlowPorts, game.Meta.Urls),
+      Nickname(FlowPorts, Nicknames),
+      RateUs(FlowPorts, game.Meta.RateUs, game.Meta.AnalyticsLog),
+      ResetProgress(FlowPorts, prices),
       _game(game) {}
 
 QQuickItem& MenuPresenters::MakeLayer(AssetLoader& assets, GameWindow& window) {
@@ -48,6 +64,9 @@ void MenuPresenters::Start() {
   FlyingIcons.Start();
   Header.Start();
   Language.Start();
+  Consent.Start();
+  Nickname.Start();
+  RateUs.Start();
   _game.Commands.Sync.AddHandler(Header);
   _game.Commands.Completed.AddHandler(Header);
 }

@@ -3,6 +3,7 @@
 #include "app/client/client.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/window/game_window.h"
+#include "ui/menus/first_run/first_run_flows.h"
 #include "ui/menus/language/language_system.h"
 #include "ui/menus/main_menu/main_menu_presenter.h"
 #include "ui/menus/splash/splash_menu_system.h"
@@ -21,7 +22,7 @@ struct MenuPresenters : Pinned {
       "Brindlemoor/Ui/wallet/FlyingIconsLayer";
 
   MenuPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks,
-                 LocalizationManager& texts);
+                 LocalizationManager& texts, PopupSystem& popups, const PriceStringService& prices);
 
   /// Before the client starts: the screens hear the splash open.
   void Start();
@@ -35,6 +36,14 @@ struct MenuPresenters : Pinned {
   PlayerHeaderPresenter Header;
   LocalizationPresenter Localization;
   ChangeLanguageSystem Language;
+  // The dialogs of the menus, in the order they ask when the menu opens.
+  NicknameValidateSystem Nicknames;
+  MenuFlowPorts FlowPorts;
+  CommonPopupSystem CommonPopups;
+  GdprConsentSystem Consent;
+  ChangeNicknameSystem Nickname;
+  RateUsPopupSystem RateUs;
+  ResetProgressSystem ResetProgress;
 
  private:
   static QQuickItem& MakeLayer(AssetLoader& assets, GameWindow& window);

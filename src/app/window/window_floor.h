@@ -50,7 +50,7 @@ struct WindowFloor : Pinned {
   DialogPresenters Dialogs{Game, Window, Assets, Clicks, Texts};
 
   // Screens, each a presenter that follows the opened menu
-  MenuPresenters Menus{Game, Window, Assets, Clicks, Texts};
+  MenuPresenters Menus{Game, Window, Assets, Clicks, Texts, Dialogs.Popups, Prices};
 
  private:
   SystemLanguage StartLanguage() const;
