@@ -48,6 +48,16 @@ MenuPresenters::MenuPresenters(Client& game, GameWindow& window, AssetLoader& as
       Nickname(FlowPorts, Nicknames),
       RateUs(FlowPorts, game.Meta.RateUs, game.Meta.AnalyticsLog),
       ResetProgress(FlowPorts, prices),
+      DevHelpers({.Dev = game.Core.Setup.Dev,
+                  .GameData = game.Data.GameData,
+                  .Invoker = game.Net.Invoker,
+                  .DeckTowers = game.Meta.DeckTowers,
+                  .Sounds = game.State.Sound,
+                  .Popups = popups,
+                  .MainMenu = MainMenu,
+                  .Assets = assets,
+                  .Clicks = clicks}),
+      Screenshots(window.Window(), game.Core.Setup.Folders.State, "Session"),
       _game(game) {}
 
 QQuickItem& MenuPresenters::MakeLayer(AssetLoader& assets, GameWindow& window) {
@@ -67,6 +77,10 @@ void MenuPresenters::Start() {
   Consent.Start();
   Nickname.Start();
   RateUs.Start();
+  DevHelpers.Start();
+  // Pictures go to the state folder: a game without one keeps no files.
+  if (_game.Core.Setup.Dev.Helpers && !_game.Core.Setup.Folders.State.empty())
+    Screenshots.Start(_game.Core.Updates);
   _game.Commands.Sync.AddHandler(Header);
   _game.Commands.Completed.AddHandler(Header);
 }

@@ -3,6 +3,7 @@
 #include "app/client/client.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/window/game_window.h"
+#include "ui/debug/developer_helpers.h"
 #include "ui/menus/first_run/first_run_flows.h"
 #include "ui/menus/language/language_system.h"
 #include "ui/menus/main_menu/main_menu_presenter.h"
@@ -44,6 +45,9 @@ struct MenuPresenters : Pinned {
   ChangeNicknameSystem Nickname;
   RateUsPopupSystem RateUs;
   ResetProgressSystem ResetProgress;
+  // Only with the developers' switch
+  DeveloperHelpersPresenter DevHelpers;
+  ScreenshotHelper Screenshots;
 
  private:
   static QQuickItem& MakeLayer(AssetLoader& assets, GameWindow& window);
