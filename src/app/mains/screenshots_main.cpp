@@ -10,6 +10,7 @@
 #include "app/window/notice/notice.h"
 #include "app/window/notice/refusals.h"
 #include "app/window/notice/save_notices.h"
+#include "commands/economy/wallet_records.h"
 #include "core/log/log_system.h"
 #include "ui/dialogs/popup_factory.h"
 #include "ui/dialogs/popup_layer_views.h"
@@ -174,15 +175,60 @@ void PhotographDialogs(Album& album, ManualScene& scene, const std::string& pref
   });
 }
 
-void Photograph(Album& album, const Language& language, const Shape& shape) {
-  const std::string prefix = fmt::format("{}-{}-", language.Name, shape.Name);
+/// The menus' own pictures: the first start's questions, the header with money flying in, the
+/// rating request, the reset, and the developers' panel.
+void PhotographMenus(Album& album, const Shape& shape, const Language& language,
+                     const std::string& prefix) {
   ManualScene scene({.Width = shape.Width,
                      .Height = shape.Height,
                      .Language = language.Value,
-                     .EditSetup = [](ClientSetup& setup) {
-                       setup.Dev.SkipBattleTutorial = true;
-                       setup.Dev.SkipMenuTutorial = true;
-                     }});
+                     .EditSetup =
+                         [](ClientSetup& setup) {
+                           setup.Dev.SkipBattleTutorial = true;
+                           setup.Dev.SkipMenuTutorial = true;
+                           setup.Dev.Helpers = true;
+                         },
+                     .EditPlayer = [](Client& game) { game.Data.Account.Wins = 3; }});
+  if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000)) {
+    fmt::print(stderr, "The main menu never opened\n");
+    return;
+  }
+  PopupSystem& popups = scene.Floor->Dialogs.Popups;
+  album.Take(scene, prefix + "first-consent");
+  popups.Hide();
+  album.Take(scene, prefix + "first-nickname");
+  popups.Hide();
+  album.Take(scene, prefix + "rate-us");
+  popups.Hide();
+  scene.Floor->Menus.ResetProgress.ShowResetProgressPopup();
+  album.Take(scene, prefix + "reset-progress");
+  popups.Hide();
+  scene.Play(600);
+  GiveInGameItemCommandData give;
+  give.ItemId = "item.soft";
+  give.Amount = 250;
+  scene.Game->Net.Invoker.Invoke(give);
+  album.Take(scene, prefix + "header-coins-flying", 300);
+  album.Take(scene, prefix + "header-dev-panel", 2000);
+}
+
+void Photograph(Album& album, const Language& language, const Shape& shape) {
+  const std::string prefix = fmt::format("{}-{}-", language.Name, shape.Name);
+  // First, and on its own scene: one scene's animation clock at a time.
+  PhotographMenus(album, shape, language, prefix);
+  ManualScene scene({.Width = shape.Width,
+                     .Height = shape.Height,
+                     .Language = language.Value,
+                     .EditSetup =
+                         [](ClientSetup& setup) {
+                           setup.Dev.SkipBattleTutorial = true;
+                           setup.Dev.SkipMenuTutorial = true;
+                         },
+                     .EditPlayer =
+                         [](Client& game) {
+                           game.Data.Account.GdprConsentReceived = true;
+                           game.Data.Profile.PlayerNickname = "Heath";
+                         }});
   // Held loading, for the splash to be seen as the player sees it while the game loads.
   TaskTrackerSystem& tasks = scene.Game->Core.Tasks;
   tasks.StartTask(GameLoadedTask);

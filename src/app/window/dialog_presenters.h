@@ -18,7 +18,7 @@ namespace quarn {
 /// countdowns, the loading dialog, the ways into a battle, and the settings.
 struct DialogPresenters : Pinned {
   DialogPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks,
-                   const LocalizationManager& texts, MainMenuPresenter& mainMenu)
+                   const LocalizationManager& texts)
       : Game(game),
         Window(window),
         Assets(assets),
@@ -51,9 +51,9 @@ struct DialogPresenters : Pinned {
                        clicks,
                        game.Commands.Sync.Stream()},
         OurGames(SettingsWiring, [](std::string_view url) { OpenUrl(url); }),
-        Settings(SettingsWiring, OurGames, {}),
+        Settings(SettingsWiring, OurGames),
         BattlePage(
-            mainMenu, assets, clicks,
+            assets, clicks,
             {.StartBattle = [this](StartBattleButton& button) { StartButtons.OnClick(button); },
              .ConnectToFriend =
                  [&game] {
@@ -62,7 +62,8 @@ struct DialogPresenters : Pinned {
                  },
              .OpenSettings = [this] { Settings.ShowSettingsView(); }}) {}
 
-  void Start() {
+  /// The battle tab's buttons go on the main menu's page.
+  void Start(MainMenuPresenter& mainMenu) {
     Renderer.Start();
     Loading.Start(Assets);
     CreateRoom.Start(Assets, Window.DialogLayer());
@@ -71,7 +72,7 @@ struct DialogPresenters : Pinned {
     Timers.Start();
     Reconnect.Start();
     Matchmaking.Start();
-    BattlePage.Start();
+    BattlePage.Start(mainMenu);
   }
 
   Client& Game;

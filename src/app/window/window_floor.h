@@ -47,9 +47,10 @@ struct WindowFloor : Pinned {
                             QLocale().decimalPoint().toStdString()};
   LocalizationService Names{Texts};
 
+  DialogPresenters Dialogs{Game, Window, Assets, Clicks, Texts};
+
   // Screens, each a presenter that follows the opened menu
-  MenuPresenters Menus{Game, Window, Assets, Clicks};
-  DialogPresenters Dialogs{Game, Window, Assets, Clicks, Texts, Menus.MainMenu};
+  MenuPresenters Menus{Game, Window, Assets, Clicks, Texts, Dialogs.Popups, Prices};
 
  private:
   SystemLanguage StartLanguage() const;

@@ -37,11 +37,6 @@ void SettingsViewPresenter::Start(AssetLoader& assets, QQuickItem& dialogLayer) 
   if (ButtonView* help = _view->HelpButton()) clicks.Set(*help, [this] { ShowHelp(); });
   if (ButtonView* ourGames = _view->OurGamesButton())
     clicks.Set(*ourGames, [this] { _ourGames.Show(_view); });
-  if (ButtonView* language = _view->LanguageButton()) {
-    clicks.Set(*language, [this] {
-      if (_openLanguages) _openLanguages();
-    });
-  }
   _syncs = _ports.Syncs.Subscribe([this](SyncFlag flag) {
     if (SharesBit(flag, SyncFlag::Player)) WriteNickname();
   });

@@ -61,14 +61,13 @@ class OurGamesPopupPresenter : Pinned {
 };
 
 /// Fills the settings dialog from the stored settings, stores every toggle of its switches, and
-/// opens help, our games and the language choice from it.
+/// opens help and our games from it. Its language button is the language system's to wire.
 class SettingsViewPresenter : Pinned {
  public:
   static constexpr std::string_view Address = "Brindlemoor/Ui/menus/settings/SettingsDialog";
 
-  SettingsViewPresenter(const SettingsPorts& ports, OurGamesPopupPresenter& ourGames,
-                        std::function<void()> openLanguages)
-      : _ports(ports), _ourGames(ourGames), _openLanguages(std::move(openLanguages)) {}
+  SettingsViewPresenter(const SettingsPorts& ports, OurGamesPopupPresenter& ourGames)
+      : _ports(ports), _ourGames(ourGames) {}
 
   void Start(AssetLoader& assets, QQuickItem& dialogLayer);
   void ShowSettingsView();
@@ -83,7 +82,6 @@ class SettingsViewPresenter : Pinned {
 
   const SettingsPorts& _ports;
   OurGamesPopupPresenter& _ourGames;
-  std::function<void()> _openLanguages;  // empty until the language choice is there
   QPointer<SettingsPopup> _view;
   Subscription _syncs;
 };

@@ -2,7 +2,7 @@ import QtQuick
 import Brindlemoor.Ui
 
 // The battle tab's ways into a battle: a duel, a night watch with a partner, and the fixed room
-// for two devices side by side; the settings in the corner.
+// for two devices side by side; the settings in the top left corner.
 Item {
     id: page
     anchors.fill: parent
@@ -101,7 +101,7 @@ Item {
     SettingsButton {
         objectName: "settings"
         anchors.top: parent.top
-        anchors.right: parent.right
+        anchors.left: parent.left   // the language stands in the other corner
         anchors.margins: Theme.gap
         width: 64
         height: 64

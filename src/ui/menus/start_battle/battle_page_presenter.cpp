@@ -2,14 +2,15 @@
 
 namespace quarn {
 
-void BattlePagePresenter::Start() {
-  _opening = _mainMenu.TabOpened().Subscribe([this](MenuType tab) {
+void BattlePagePresenter::Start(MainMenuPresenter& mainMenu) {
+  _mainMenu = &mainMenu;
+  _opening = mainMenu.TabOpened().Subscribe([this](MenuType tab) {
     if (tab == MenuType::Main) Make();
   });
 }
 
 void BattlePagePresenter::Make() {
-  QQuickItem* page = _mainMenu.Page(MenuType::Main);
+  QQuickItem* page = _mainMenu->Page(MenuType::Main);
   if (!page || (_view && _view->parentItem() == page)) return;
   _view = _assets.Instantiate(Address, page, /*withLocalizedText=*/true);
   if (!_view) return;

@@ -23,11 +23,11 @@ class BattlePagePresenter : Pinned {
     std::function<void()> OpenSettings;
   };
 
-  BattlePagePresenter(MainMenuPresenter& mainMenu, AssetLoader& assets, ButtonClickSystem& clicks,
-                      Actions actions)
-      : _mainMenu(mainMenu), _assets(assets), _clicks(clicks), _actions(std::move(actions)) {}
+  BattlePagePresenter(AssetLoader& assets, ButtonClickSystem& clicks, Actions actions)
+      : _assets(assets), _clicks(clicks), _actions(std::move(actions)) {}
 
-  void Start();
+  /// Follows the main menu's battle tab.
+  void Start(MainMenuPresenter& mainMenu);
 
   QQuickItem* View() const { return _view; }
   InteractableButtons<StartBattleButton>& StartButtons() { return _startButtons; }
@@ -35,7 +35,7 @@ class BattlePagePresenter : Pinned {
  private:
   void Make();
 
-  MainMenuPresenter& _mainMenu;
+  MainMenuPresenter* _mainMenu = nullptr;
   AssetLoader& _assets;
   ButtonClickSystem& _clicks;
   Actions _actions;
