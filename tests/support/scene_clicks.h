@@ -6,8 +6,10 @@
 
 namespace quarn {
 
-/// A real press and release at the middle of `item`, in window pixels.
+/// A real press and release at the middle of `item`, in window pixels, on the scene as last drawn:
+/// the positioners lay out as a frame is drawn, and a player presses what they see.
 inline void Click(ManualScene& scene, QQuickItem& item) {
+  (void)scene.Grab();
   const QPointF center = item.mapToScene({item.width() / 2, item.height() / 2});
   QTest::mouseClick(&scene.Window.Window(), Qt::LeftButton, {}, center.toPoint());
 }

@@ -104,7 +104,7 @@ class Shell : public testing::Test {
   PopupSystem& Popups() { return _scene.Floor->Dialogs.Popups; }
   std::vector<PopupButtonView*> Buttons() { return FindAll<PopupButtonView>(View()); }
 
-  ManualScene _scene{PastTheTutorials({.Width = 540, .Height = 960})};
+  ManualScene _scene{PastTheTutorials()};
 };
 
 TEST_F(Shell, DrawsTheLayersInTheirAreasAndShowsThemOnlyOnceLaidOut) {

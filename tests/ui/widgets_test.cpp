@@ -19,14 +19,6 @@ using testing::ElementsAre;
 constexpr std::string_view ButtonAddress = "Brindlemoor/Ui/widgets/GameButton";
 constexpr std::string_view BadgeAddress = "Brindlemoor/Ui/widgets/Badge";
 
-/// Remembers what it was asked to play.
-struct SoundLog final : ISoundAdapter {
-  void Play(std::string_view soundEvent) override { Played.emplace_back(soundEvent); }
-  void PlayMusic(std::string_view) override {}
-  void StopMusic() override {}
-  std::vector<std::string> Played;
-};
-
 /// The game in its window, past the splash, with a free place to put widgets in.
 class Widgets : public testing::Test {
  protected:

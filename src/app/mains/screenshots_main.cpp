@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <fmt/core.h>
 
 #include "app/window/manual_scene.h"
@@ -14,7 +15,10 @@
 #include "battle_view/actors/tower_battle_frame.h"
 #include "commands/match/match_records.h"
 #include "commands/mobs/mob_records.h"
+#include "commands/economy/wallet_records.h"
 #include "core/log/log_system.h"
+#include "ui/dialogs/popup_factory.h"
+#include "ui/dialogs/popup_layer_views.h"
 
 namespace {
 
@@ -70,12 +74,147 @@ class Album {
   int _failures = 0;
 };
 
+/// Lets every dialog go, as when the player presses OK: the queued ones through their queue, the
+/// dialogs of their own made for the picture by deleting them.
+void CloseDialogs(ManualScene& scene, const QList<QQuickItem*>& keep) {
+  PopupSystem& popups = scene.Floor->Dialogs.Popups;
+  while (popups.Current()) popups.Hide();
+  for (QQuickItem* dialog : scene.Window.DialogLayer().childItems()) {
+    if (!keep.contains(dialog)) delete dialog;
+  }
+  scene.Play(400);
+}
+
 void ShowAndTake(Album& album, ManualScene& scene, const std::string& name,
                  const std::function<void()>& show) {
+  const QList<QQuickItem*> before = scene.Window.DialogLayer().childItems();
   show();
   album.Take(scene, name);
-  // Gone before the next one, as when the player presses OK.
-  for (QQuickItem* dialog : scene.Window.DialogLayer().childItems()) delete dialog;
+  CloseDialogs(scene, before);
+}
+
+/// Presses what the player presses, on the scene as drawn.
+void Press(ManualScene& scene, QQuickItem* item) {
+  if (!item) {
+    fmt::print(stderr, "Nothing to press\n");
+    return;
+  }
+  (void)scene.Grab();
+  const QPointF center = item->mapToScene({item->width() / 2, item->height() / 2});
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, center, center, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+    QCoreApplication::sendEvent(&scene.Window.Window(), &event);
+  }
+  scene.Play(400);
+}
+
+/// The first button of the shown data-driven dialog, and the one after it.
+PopupButtonView* DialogButton(ManualScene& scene, std::size_t index) {
+  std::vector<PopupButtonView*> buttons;
+  WalkItems(*scene.Floor->Dialogs.Renderer.View(), [&](QQuickItem& item) {
+    if (auto* button = qobject_cast<PopupButtonView*>(&item)) buttons.push_back(button);
+  });
+  return index < buttons.size() ? buttons[index] : nullptr;
+}
+
+/// The ways into a battle, the search, the settings and what opens from them.
+void PhotographDialogs(Album& album, ManualScene& scene, const std::string& prefix) {
+  DialogPresenters& dialogs = scene.Floor->Dialogs;
+  scene.Game->State.Menus.Open(MenuType::Main);
+  scene.Play(400);
+  QQuickItem* page = dialogs.BattlePage.View();
+  if (!page) {
+    fmt::print(stderr, "The battle tab has no page\n");
+    return;
+  }
+  const QList<QQuickItem*> kept = scene.Window.DialogLayer().childItems();
+  Press(scene, FindItem(*page, "start.pvp"));
+  album.Take(scene, prefix + "dialog-duel");
+  Press(scene, DialogButton(scene, 0));
+  album.Take(scene, prefix + "dialog-with-friend");
+  Press(scene, DialogButton(scene, 0));
+  album.Take(scene, prefix + "dialog-code");
+  CloseDialogs(scene, kept);
+  Press(scene, FindItem(*page, "start.coop"));
+  album.Take(scene, prefix + "dialog-coop");
+  CloseDialogs(scene, kept);
+
+  const auto room = [&] {
+    scene.Preferences.Set("Last_Room", "4711_ClassicCoop_1");
+    dialogs.CreateRoom.ShowPopup();
+  };
+  ShowAndTake(album, scene, prefix + "dialog-create-room", room);
+  dialogs.CreateRoom.View()->HidePopup(true);
+  const LocalizationManager& texts = scene.Floor->Texts;
+  ShowAndTake(album, scene, prefix + "dialog-search", [&] {
+    dialogs.Loading.ShowPopup(texts.Get("battle.popup.matchmaking.title"),
+                              texts.Get("battle.popup.matchmaking.description"),
+                              texts.Get("common.cancel"), true, {});
+  });
+  dialogs.Loading.HidePopup();
+
+  Press(scene, FindItem(*page, "settings"));
+  album.Take(scene, prefix + "dialog-settings");
+  Press(scene, dialogs.Settings.View()->HelpButton());
+  album.Take(scene, prefix + "dialog-help");
+  CloseDialogs(scene, kept);
+  Press(scene, dialogs.Settings.View()->OurGamesButton());
+  album.Take(scene, prefix + "dialog-our-games");
+  Press(scene, dialogs.OurGames.View()->LanternFoxButton());
+  album.Take(scene, prefix + "dialog-lantern-fox");
+  CloseDialogs(scene, kept);
+  dialogs.OurGames.View()->HidePopup(true);
+  dialogs.Settings.View()->HidePopup(true);
+
+  ShowAndTake(album, scene, prefix + "dialog-rate", [&] {
+    // The stars and the input field, as other flows use them
+    auto buttons = CreateButtonsLayer();
+    buttons->Add(CreateAutoCloseButton(texts.Get("common.cancel"), PopupButtonType::Negative, {}))
+        .Add(CreateAutoCloseButton(texts.Get("common.ok"), PopupButtonType::Positive, {}));
+    PopupConfigPtr rate = CreatePopup(texts.Get("mainmenu.popup.disconnect.title"), true);
+    rate->Add(CreateTextLayer(texts.Get("mainmenu.popup.disconnect.description")))
+        .Add(CreateStarsPopupLayer({}))
+        .Add(std::move(buttons));
+    dialogs.Popups.Show(rate, false);
+  });
+}
+
+/// The menus' own pictures: the first start's questions, the header with money flying in, the
+/// rating request, the reset, and the developers' panel.
+void PhotographMenus(Album& album, const Shape& shape, const Language& language,
+                     const std::string& prefix) {
+  ManualScene scene({.Width = shape.Width,
+                     .Height = shape.Height,
+                     .Language = language.Value,
+                     .EditSetup =
+                         [](ClientSetup& setup) {
+                           setup.Dev.SkipBattleTutorial = true;
+                           setup.Dev.SkipMenuTutorial = true;
+                           setup.Dev.Helpers = true;
+                         },
+                     .EditPlayer = [](Client& game) { game.Data.Account.Wins = 3; }});
+  if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000)) {
+    fmt::print(stderr, "The main menu never opened\n");
+    return;
+  }
+  PopupSystem& popups = scene.Floor->Dialogs.Popups;
+  album.Take(scene, prefix + "first-consent");
+  popups.Hide();
+  album.Take(scene, prefix + "first-nickname");
+  popups.Hide();
+  album.Take(scene, prefix + "rate-us");
+  popups.Hide();
+  scene.Floor->Menus.ResetProgress.ShowResetProgressPopup();
+  album.Take(scene, prefix + "reset-progress");
+  popups.Hide();
+  scene.Play(600);
+  GiveInGameItemCommandData give;
+  give.ItemId = "item.soft";
+  give.Amount = 250;
+  scene.Game->Net.Invoker.Invoke(give);
+  album.Take(scene, prefix + "header-coins-flying", 300);
+  album.Take(scene, prefix + "header-dev-panel", 2000);
 }
 
 /// The tower stones of each quality on every stack level, the drag's marks, and bullets and
@@ -330,13 +469,21 @@ void PhotographTowerBattle(Album& album, ManualScene& scene, const std::string& 
 
 void Photograph(Album& album, const Language& language, const Shape& shape) {
   const std::string prefix = fmt::format("{}-{}-", language.Name, shape.Name);
+  // First, and on its own scene: one scene's animation clock at a time.
+  PhotographMenus(album, shape, language, prefix);
   ManualScene scene({.Width = shape.Width,
                      .Height = shape.Height,
                      .Language = language.Value,
-                     .EditSetup = [](ClientSetup& setup) {
-                       setup.Dev.SkipBattleTutorial = true;
-                       setup.Dev.SkipMenuTutorial = true;
-                     }});
+                     .EditSetup =
+                         [](ClientSetup& setup) {
+                           setup.Dev.SkipBattleTutorial = true;
+                           setup.Dev.SkipMenuTutorial = true;
+                         },
+                     .EditPlayer =
+                         [](Client& game) {
+                           game.Data.Account.GdprConsentReceived = true;
+                           game.Data.Profile.PlayerNickname = "Heath";
+                         }});
   // Held loading, for the splash to be seen as the player sees it while the game loads.
   TaskTrackerSystem& tasks = scene.Game->Core.Tasks;
   tasks.StartTask(GameLoadedTask);
@@ -376,6 +523,7 @@ void Photograph(Album& album, const Language& language, const Shape& shape) {
       ShowNotice(floor.Assets, scene.Window.DialogLayer(), refusal.Title, refusal.Message);
     });
   }
+  PhotographDialogs(album, scene, prefix);
   PhotographTowers(album, scene, prefix);
   PhotographTowerBattle(album, scene, prefix);
 }

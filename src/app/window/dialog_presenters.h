@@ -1,23 +1,96 @@
 #pragma once
 
 #include "app/client/client.h"
+#include "engine/device/open_url.h"
 #include "engine/window/game_window.h"
+#include "ui/dialogs/loading_view.h"
 #include "ui/dialogs/popup_presenter.h"
 #include "ui/dialogs/popup_system.h"
+#include "ui/dialogs/reconnect_popup.h"
+#include "ui/dialogs/timer_presenter.h"
+#include "ui/menus/settings/settings_presenters.h"
+#include "ui/menus/start_battle/battle_page_presenter.h"
+#include "ui/menus/start_battle/start_battle_presenters.h"
 
 namespace quarn {
 
-/// The dialogs: the one queue of data-driven dialogs and the shell that draws them, and the
-/// presenters of the dialogs with a layout of their own.
+/// The dialogs: the one queue of data-driven dialogs and the shell that draws them, the
+/// countdowns, the loading dialog, the ways into a battle, and the settings.
 struct DialogPresenters : Pinned {
-  DialogPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks)
-      : Renderer(Popups, game.Data.Settings.AssetSettings.PopupLayers, assets, clicks,
-                 game.Core.Updates, window.DialogLayer()) {}
+  DialogPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks,
+                   const LocalizationManager& texts)
+      : Game(game),
+        Window(window),
+        Assets(assets),
+        Renderer(Popups, game.Data.Settings.AssetSettings.PopupLayers, assets, clicks,
+                 game.Core.Updates, window.DialogLayer()),
+        Loading(window.DialogLayer()),
+        Reconnect(game.State.GameState, Popups, texts, game.Core.Timers,
+                  [&game] {
+                    game.State.Local.ReactiveLocalGameState.Set(LocalGameState::Idle);
+                    game.Net.MasterServer.ConnectToMaster();
+                  }),
+        Matchmaking(Loading, game.State.GameState, game.State.Local.ReactiveLocalGameState,
+                    game.Net.Rooms, game.Data.Match, texts),
+        CreateRoom(game.State.Local.ReactiveLocalGameState, game.State.GameState, game.Net.Rooms,
+                   game.Net.RoomPreferences),
+        StartBattle(Popups, game.Data.Game.Offline, game.Battle.Lifecycle.Connect,
+                    game.Meta.BattleAnalytics, texts, [this] { CreateRoom.ShowPopup(); }),
+        StartButtons(game.Meta.TutorialGates, game.Meta.StartBattleTutorial,
+                     {game.Data.Wallets, game.Data.Profile.PlayerGuid,
+                      game.Data.Settings.CoopSettings, game.Meta.Purchases},
+                     StartBattle, Popups, texts),
+        SettingsWiring{game.Data.Game.Offline,
+                       game.Data.Profile,
+                       game.State.Saves,
+                       game.State.Sound,
+                       Popups,
+                       texts,
+                       game.Meta.LimitedActions,
+                       game.Meta.AnalyticsLog,
+                       clicks,
+                       game.Commands.Sync.Stream()},
+        OurGames(SettingsWiring, [](std::string_view url) { OpenUrl(url); }),
+        Settings(SettingsWiring, OurGames),
+        BattlePage(
+            assets, clicks,
+            {.StartBattle = [this](StartBattleButton& button) { StartButtons.OnClick(button); },
+             .ConnectToFriend =
+                 [&game] {
+                   game.Battle.Lifecycle.Connect.ConnectToBattle(FixedFriendRoomCode,
+                                                                 BattleType::ClassicPvp);
+                 },
+             .OpenSettings = [this] { Settings.ShowSettingsView(); }}) {}
 
-  void Start() { Renderer.Start(); }
+  /// The battle tab's buttons go on the main menu's page.
+  void Start(MainMenuPresenter& mainMenu) {
+    Renderer.Start();
+    Loading.Start(Assets);
+    CreateRoom.Start(Assets, Window.DialogLayer());
+    OurGames.Start(Assets, Window.DialogLayer());
+    Settings.Start(Assets, Window.DialogLayer());
+    Timers.Start();
+    Reconnect.Start();
+    Matchmaking.Start();
+    BattlePage.Start(mainMenu);
+  }
 
+  Client& Game;
+  GameWindow& Window;
+  AssetLoader& Assets;
   PopupSystem Popups;
   PopupPresenter Renderer;
+  TimerPresenter Timers{Game.Data.Time, Game.Core.Timers};
+  LoadingPresenter Loading;
+  ReconnectToMasterPopupSystem Reconnect;
+  MatchmakingDialogSystem Matchmaking;
+  CreateRoomPopupPresenter CreateRoom;
+  StartBattlePopupSystem StartBattle;
+  StartBattleButtonPresenter StartButtons;
+  SettingsPorts SettingsWiring;
+  OurGamesPopupPresenter OurGames;
+  SettingsViewPresenter Settings;
+  BattlePagePresenter BattlePage;
 };
 
 }  // namespace quarn

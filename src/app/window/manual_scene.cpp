@@ -18,6 +18,7 @@ ManualScene::ManualScene(const ManualSceneOptions& options)
   if (options.EditSetup) options.EditSetup(*Setup);
   Game = std::make_unique<Client>(*Setup);
   Game->Data.Account.Language = static_cast<int>(options.Language);
+  if (options.EditPlayer) options.EditPlayer(*Game);
   Floor =
       std::make_unique<WindowFloor>(*Game, Window, WindowSetup{Resources, ResourcesFolder / "art"});
   Floor->Start();

@@ -18,6 +18,7 @@ struct ManualSceneOptions {
   std::uint64_t Seed = 1;
   std::function<void(ClientSetup&)> EditSetup;
   std::function<void(GameDataProvider&)> EditGameData;  // before the client is made
+  std::function<void(Client&)> EditPlayer;  // once the client is made, before the window starts
 };
 
 /// The whole game in its window, on the shipped data, with time that passes only when told: for

@@ -3,35 +3,55 @@
 #include "app/client/client.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/window/game_window.h"
+#include "ui/debug/developer_helpers.h"
+#include "ui/menus/first_run/first_run_flows.h"
+#include "ui/menus/language/language_system.h"
 #include "ui/menus/main_menu/main_menu_presenter.h"
 #include "ui/menus/splash/splash_menu_system.h"
 #include "ui/menus/splash/splash_presenter.h"
+#include "ui/wallet/coin_sources.h"
+#include "ui/wallet/flying_icons.h"
+#include "ui/wallet/header_presenters.h"
 #include "ui/widgets/button_click_system.h"
 
 namespace quarn {
 
-/// The menus over one client: the splash, the main menu with its tabs and header, and the flows
-/// that open on them.
+/// The menus over one client: the splash and the flow out of it, the main menu with its tabs, the
+/// player's header with its flying money, and the flows that open on them.
 struct MenuPresenters : Pinned {
-  MenuPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks)
-      : SplashFlow(game.Data.Match, game.State.Menus, game.Core.Tasks, game.Meta.TutorialGates,
-                   game.State.GameState, game.Net.Adapter != nullptr),
-        Splash(game.State.Menus, assets, window.ScreenLayer()),
-        MainMenu(game.State.Menus, assets, clicks, game.Data.Account.Wallet, window.ScreenLayer()),
-        _game(game) {}
+  static constexpr std::string_view FlyingIconsLayerAddress =
+      "Brindlemoor/Ui/wallet/FlyingIconsLayer";
+
+  MenuPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks,
+                 LocalizationManager& texts, PopupSystem& popups, const PriceStringService& prices);
 
   /// Before the client starts: the screens hear the splash open.
-  void Start() {
-    Splash.Start(_game.Core.Updates);
-    SplashFlow.Start();
-    MainMenu.Start();
-  }
+  void Start();
 
   SplashMenuSystem SplashFlow;
   SplashPresenter Splash;
   MainMenuPresenter MainMenu;
+  CoinSourceService CoinSources;
+  QQuickItem& FlyingLayer;
+  FlyingIconsPresenter FlyingIcons;
+  PlayerHeaderPresenter Header;
+  LocalizationPresenter Localization;
+  ChangeLanguageSystem Language;
+  // The dialogs of the menus, in the order they ask when the menu opens.
+  NicknameValidateSystem Nicknames;
+  MenuFlowPorts FlowPorts;
+  CommonPopupSystem CommonPopups;
+  GdprConsentSystem Consent;
+  ChangeNicknameSystem Nickname;
+  RateUsPopupSystem RateUs;
+  ResetProgressSystem ResetProgress;
+  // Only with the developers' switch
+  DeveloperHelpersPresenter DevHelpers;
+  ScreenshotHelper Screenshots;
 
  private:
+  static QQuickItem& MakeLayer(AssetLoader& assets, GameWindow& window);
+
   Client& _game;
 };
 

@@ -12,8 +12,7 @@ Q_IMPORT_QML_PLUGIN(Brindlemoor_WindowPlugin)
 namespace quarn {
 
 SystemLanguage WindowFloor::StartLanguage() const {
-  const int chosen = Game.Data.Account.Language;
-  return chosen < 0 ? SystemLanguage::English : static_cast<SystemLanguage>(chosen);
+  return PickStartLanguage(Game.Data.Account.Language, DeviceLanguage());
 }
 
 void WindowFloor::Start() {
@@ -23,8 +22,10 @@ void WindowFloor::Start() {
   Window.Display().SetItemIcons(std::move(icons));
 
   // Screens listen first: the client opens the splash as it starts.
-  Dialogs.Start();
+  Dialogs.Start(Menus.MainMenu);
   Menus.Start();
+  // The settings dialog's language button opens the language choice.
+  if (SettingsPopup* settings = Dialogs.Settings.View()) Menus.Language.WireButtons(*settings);
   Boards.Start();
   Towers.Start();
   Shop.Start();

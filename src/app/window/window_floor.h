@@ -51,10 +51,10 @@ struct WindowFloor : Pinned {
                             QLocale().decimalPoint().toStdString()};
   LocalizationService Names{Texts};
 
-  DialogPresenters Dialogs{Game, Window, Assets, Clicks};
+  DialogPresenters Dialogs{Game, Window, Assets, Clicks, Texts};
 
   // Screens, each a presenter that follows the opened menu
-  MenuPresenters Menus{Game, Window, Assets, Clicks};
+  MenuPresenters Menus{Game, Window, Assets, Clicks, Texts, Dialogs.Popups, Prices};
   BoardPresenters Boards{Game, Window, Assets, Input};
   TowerPresenters Towers{Game, Assets, Input, Texts, Boards};
   ShopPresenters Shop{Game, Window, Assets, Texts, Clicks, Menus.MainMenu, Prices, Dialogs.Popups};

@@ -20,10 +20,11 @@ struct DevSettings {
   bool SkipBattleTutorial = false;
   bool SkipMenuTutorial = false;
   bool BotCommandsOnline = false;  // a battle against the bot still goes through the room
+  bool Helpers = false;  // the developers' panel in the menus, which hands out loot for free
 
   QUARN_FIELDS(OfflineMode, DisableEnemySpawn, DisablePlayerSpawn, ResetPlayerGuid, OpenAllTowers,
                LogCommands, LogCommandsWithDetails, AdditionalHardMoney, SkipBattleTutorial,
-               SkipMenuTutorial, BotCommandsOnline)
+               SkipMenuTutorial, BotCommandsOnline, Helpers)
 };
 
 /// Sets a switch for each "NAME" or "NAME=VALUE", where a flag's value is "true" or "false". Throws

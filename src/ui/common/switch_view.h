@@ -18,7 +18,7 @@ class SwitchView : public quarn::ButtonView {
   Q_PROPERTY(qreal activeAlpha READ ActiveAlpha WRITE SetActiveAlpha NOTIFY activeAlphaChanged)
   Q_PROPERTY(
       qreal disabledAlpha READ DisabledAlpha WRITE SetDisabledAlpha NOTIFY disabledAlphaChanged)
-  Q_PROPERTY(qreal thumbWidth MEMBER _thumbWidth)  // fraction of the track, 0..1
+  Q_PROPERTY(qreal thumbWidth MEMBER _thumbWidth NOTIFY thumbWidthChanged)  // of the track, 0..1
   Q_PROPERTY(int changeFrameMs MEMBER _changeFrameMs)
   Q_PROPERTY(int thumbMs MEMBER _thumbMs)
 
@@ -47,6 +47,7 @@ class SwitchView : public quarn::ButtonView {
   void thumbLeftChanged();
   void activeAlphaChanged();
   void disabledAlphaChanged();
+  void thumbWidthChanged();
 
  protected:
   void componentComplete() override;

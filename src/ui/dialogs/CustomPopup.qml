@@ -5,6 +5,7 @@ import Brindlemoor.Ui
 CustomPopupView {
     id: shell
     anchors.fill: parent
+    z: 10   // above the dialogs with a layout of their own, which it may speak over
 
     PopupPanel {
         motion: shell

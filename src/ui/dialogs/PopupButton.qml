@@ -21,6 +21,7 @@ PopupButtonView {
         anchors.rightMargin: Theme.gap
         anchors.bottomMargin: 4   // the frame's lower lip
         gameText: button.text
+        rich: true   // a price label shows its money's picture
         horizontalAlignment: Text.AlignHCenter
         font.bold: true
         fontSizeMode: Text.HorizontalFit

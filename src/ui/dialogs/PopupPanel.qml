@@ -62,7 +62,7 @@ Item {
                 objectName: "title"
                 width: parent.width - (frame.closeShown ? 2 * Theme.touchTarget : 0)
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: text.length > 0
+                visible: text.length > 0 || textKey.length > 0
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.textTitle
                 font.bold: true

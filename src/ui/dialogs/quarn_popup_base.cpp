@@ -4,9 +4,7 @@
 
 namespace quarn {
 
-QuarnPopupBase::QuarnPopupBase(QQuickItem* parent) : PopupMotion(parent) {
-  setVisible(false);
-}
+QuarnPopupBase::QuarnPopupBase(QQuickItem* parent) : PopupMotion(parent) {}
 
 void QuarnPopupBase::ShowPopup() {
   setVisible(true);

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "core/log/log.h"
+#include "engine/assets/asset_loader.h"
 #include "ui/dialogs/popup_motion.h"
 #include "ui/widgets/button_view.h"
 
@@ -9,7 +11,7 @@ namespace quarn {
 
 /// A dialog whose content is fixed in its QML: it opens and closes with the shared motion over a
 /// dimmed backdrop, and gives its subclasses a hook after it opens and one after it has closed.
-/// Closed, its item is hidden.
+/// Closed, its item is hidden; `MakeDialog` makes one so.
 class QuarnPopupBase : public quarn::PopupMotion {
   Q_OBJECT
   QML_ELEMENT
@@ -36,5 +38,19 @@ class QuarnPopupBase : public quarn::PopupMotion {
   virtual void OnShow() {}
   virtual void OnHidden() {}
 };
+
+/// A dialog of kind `View` from its template, its texts filled, closed: hidden in `layer`. Null,
+/// with an error line, when the template makes none.
+template <class View>
+View* MakeDialog(AssetLoader& assets, std::string_view address, QQuickItem& layer) {
+  // Filled while shown: texts of hidden parts are left for later.
+  auto* view = qobject_cast<View*>(assets.Instantiate(address, &layer, /*withLocalizedText=*/true));
+  if (!view) {
+    Log::Error("No dialog at '{}'", address);
+    return nullptr;
+  }
+  view->setVisible(false);
+  return view;
+}
 
 }  // namespace quarn

@@ -23,16 +23,33 @@ MainMenuView {
             id: header
             width: parent.width
 
-            Counter {
+            Column {
+                width: header.width - soft.width - hard.width - Theme.gap * 2 - Theme.spacing * 2
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+
+                NicknameLabel {
+                    objectName: "nickname"
+                    width: parent.width
+                }
+                LevelProgress {
+                    objectName: "levelProgress"
+                    width: parent.width
+                    height: 30
+                }
+            }
+            MoneyCounter {
+                id: soft
                 objectName: "counter.soft"
-                icon: "Sprites/Items/soft"
-                gameText: menu.softText
+                itemId: "item.soft"
+                iconAddress: "Sprites/Items/soft"
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Counter {
+            MoneyCounter {
+                id: hard
                 objectName: "counter.hard"
-                icon: "Sprites/Items/hard"
-                gameText: menu.hardText
+                itemId: "item.hard"
+                iconAddress: "Sprites/Items/hard"
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
@@ -51,6 +68,15 @@ MainMenuView {
                 anchors.centerIn: parent
                 opacity: 0.25
             }
+            // Money earned with no source pressed flies from the middle of the page.
+            FlyingIconStartPosition {
+                itemId: "item.soft"
+                anchors.centerIn: parent
+            }
+            FlyingIconStartPosition {
+                itemId: "item.hard"
+                anchors.centerIn: parent
+            }
             Item {
                 objectName: "page.shop"
                 anchors.fill: parent
@@ -60,6 +86,16 @@ MainMenuView {
                 objectName: "page.battle"
                 anchors.fill: parent
                 visible: menu.currentTab === menu.mainTab
+
+                // Shows the language it is in; a press switches to the next.
+                GameButton {
+                    objectName: "language"
+                    textKey: "window.language"
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.margins: Theme.gap
+                    z: 1
+                }
             }
             Item {
                 objectName: "page.deck"

@@ -23,17 +23,11 @@ const char* PageName(MenuType tab) {
   }
 }
 
-QString AmountText(const Wallet& wallet, const std::string& itemId) {
-  const auto item = wallet.find(itemId);
-  return QString::number(item == wallet.end() ? 0 : item->second.Amount);
-}
-
 }  // namespace
 
 MainMenuPresenter::MainMenuPresenter(OpenMenuSystem& menus, AssetLoader& assets,
-                                     ButtonClickSystem& clicks, const Wallet& wallet,
-                                     QQuickItem& layer)
-    : _menus(menus), _assets(assets), _clicks(clicks), _wallet(wallet), _layer(layer) {}
+                                     ButtonClickSystem& clicks, QQuickItem& layer)
+    : _menus(menus), _assets(assets), _clicks(clicks), _layer(layer) {}
 
 void MainMenuPresenter::Start() {
   _opening = _menus.Opening().Subscribe([this](MenuType menu) { Follow(menu); });
@@ -47,8 +41,7 @@ void MainMenuPresenter::Follow(MenuType menu) {
   }
   if (!_view) Make();
   if (!_view) return;
-  _view->Show(static_cast<int>(menu), AmountText(_wallet, "item.soft"),
-              AmountText(_wallet, "item.hard"));
+  _view->Show(static_cast<int>(menu));
   _tabOpened.OnNext(menu);
 }
 

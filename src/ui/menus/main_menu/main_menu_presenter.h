@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "battle/state/open_menu_system.h"
-#include "data/economy/wallet.h"
 #include "engine/assets/asset_loader.h"
 #include "ui/menus/main_menu/main_menu_view.h"
 #include "ui/widgets/button_click_system.h"
@@ -19,7 +18,7 @@ class MainMenuPresenter : Pinned {
   static constexpr std::string_view Address = "Brindlemoor/Ui/menus/main_menu/MainMenuScreen";
 
   MainMenuPresenter(OpenMenuSystem& menus, AssetLoader& assets, ButtonClickSystem& clicks,
-                    const Wallet& wallet, QQuickItem& layer);
+                    QQuickItem& layer);
 
   void Start();
 
@@ -39,7 +38,6 @@ class MainMenuPresenter : Pinned {
   OpenMenuSystem& _menus;
   AssetLoader& _assets;
   ButtonClickSystem& _clicks;
-  const Wallet& _wallet;
   QQuickItem& _layer;
   QPointer<MainMenuView> _view;
   Subscription _opening;

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "battle/state/sound_system.h"
+#include "commands/road/invoke_command_system.h"
+#include "core/log/dev_settings.h"
+#include "core/loop/update_system.h"
+#include "data/game_data/game_data_provider.h"
+#include "engine/assets/asset_loader.h"
+#include "meta/decks/deck_systems.h"
+#include "ui/dialogs/popup_system.h"
+#include "ui/menus/main_menu/main_menu_presenter.h"
+#include "ui/widgets/button_click_system.h"
+
+namespace quarn {
+
+/// Writes the window to "Screenshots/{subfolder}/Screenshot_{n}.png" below `folder` each time
+/// Space goes down, n counting from 1 in each run.
+class ScreenshotHelper : public QObject {
+ public:
+  ScreenshotHelper(QQuickWindow& window, std::filesystem::path folder, std::string subfolder)
+      : _window(window), _folder(std::move(folder)), _subfolder(std::move(subfolder)) {}
+
+  /// Listens to the window's keys, and takes at most one picture a frame.
+  void Start(UpdateSystem& updates);
+
+  /// Where the next picture goes.
+  std::filesystem::path NextPath() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Take();
+
+  QQuickWindow& _window;
+  std::filesystem::path _folder;
+  std::string _subfolder;
+  int _counter = 1;
+  bool _spaceWentDown = false;
+};
+
+/// The developers' panel on the battle tab: co-op tickets, a free loot, a test dialog, one tower
+/// for the whole deck, a sound. It hands players things for free, so only `--dev Helpers` shows
+/// it; every action goes through the game's own systems and records.
+class DeveloperHelpersPresenter : Pinned {
+ public:
+  static constexpr std::string_view Address = "Brindlemoor/Ui/debug/DeveloperPanel";
+  static constexpr int TicketCount = 5;
+  static constexpr std::string_view Sound = "SpawnTower";
+
+  struct Ports {
+    const DevSettings& Dev;
+    const GameDataProvider& GameData;
+    InvokeCommandSystem& Invoker;
+    SelectDeckTowerSystem& DeckTowers;
+    SoundSystem& Sounds;
+    PopupSystem& Popups;
+    MainMenuPresenter& MainMenu;
+    AssetLoader& Assets;
+    ButtonClickSystem& Clicks;
+  };
+
+  explicit DeveloperHelpersPresenter(const Ports& ports) : _ports(ports) {}
+
+  void Start();
+
+  QQuickItem* Panel() const { return _panel; }
+
+  /// The test dialog: the text, OK and Cancel, and the text three times over.
+  void ShowTestPopup(const std::string& text);
+
+ private:
+  void Make(QQuickItem& page);
+  void Wire(const char* name, std::function<void()> action);
+  void Draw();
+
+  Ports _ports;
+  QPointer<QQuickItem> _panel;
+  std::size_t _loot = 0;  // the loot table and the tower that the panel offers, by index
+  std::size_t _tower = 0;
+  Subscription _tabs;
+};
+
+}  // namespace quarn

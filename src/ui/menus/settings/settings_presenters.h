@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include <QPointer>
+
+#include "battle/state/save_system.h"
+#include "battle/state/sound_system.h"
+#include "commands/road/dispatch.h"
+#include "core/localization/localization_manager.h"
+#include "data/player/game_context.h"
+#include "engine/assets/asset_loader.h"
+#include "meta/analytics/analytics_log_system.h"
+#include "meta/limited_actions/limited_action_system.h"
+#include "ui/dialogs/popup_system.h"
+#include "ui/menus/settings/settings_popup.h"
+#include "ui/widgets/button_click_system.h"
+
+namespace quarn {
+
+/// What the settings and our-games dialogs stand on.
+struct SettingsPorts {
+  OfflineContext& Offline;
+  const PublicOnlineContext& Profile;
+  SaveSystem& Saves;
+  SoundSystem& Sound;
+  PopupSystem& Popups;
+  const LocalizationManager& Texts;
+  LimitedActionSystem& LimitedActions;
+  AnalyticsLogSystem& Analytics;
+  ButtonClickSystem& Clicks;
+  const SyncStream& Syncs;
+};
+
+/// Shows another game of ours, and from it the way to that game's store page.
+class OurGamesPopupPresenter : Pinned {
+ public:
+  static constexpr std::string_view Address = "Brindlemoor/Ui/menus/settings/OurGamesDialog";
+  static constexpr std::string_view LanternFoxAndroid =
+      "https://play.google.com/store/apps/details?id=org.brindlemoor.lanternfox";
+  static constexpr std::string_view LanternFoxIos = "https://apps.apple.com/app/id0000000000";
+
+  OurGamesPopupPresenter(const SettingsPorts& ports, std::function<void(std::string_view)> openUrl)
+      : _ports(ports), _openUrl(std::move(openUrl)) {}
+
+  void Start(AssetLoader& assets, QQuickItem& dialogLayer);
+  /// Hides `lastPopup` (when there is one) and shows this dialog; closing it brings `lastPopup`
+  /// back.
+  void Show(QuarnPopupBase* lastPopup);
+
+  OurGamesPopup* View() const { return _view; }
+
+ private:
+  void Confirm();
+
+  const SettingsPorts& _ports;
+  std::function<void(std::string_view)> _openUrl;
+  QPointer<OurGamesPopup> _view;
+  QPointer<QuarnPopupBase> _lastPopup;
+};
+
+/// Fills the settings dialog from the stored settings, stores every toggle of its switches, and
+/// opens help and our games from it. Its language button is the language system's to wire.
+class SettingsViewPresenter : Pinned {
+ public:
+  static constexpr std::string_view Address = "Brindlemoor/Ui/menus/settings/SettingsDialog";
+
+  SettingsViewPresenter(const SettingsPorts& ports, OurGamesPopupPresenter& ourGames)
+      : _ports(ports), _ourGames(ourGames) {}
+
+  void Start(AssetLoader& assets, QQuickItem& dialogLayer);
+  void ShowSettingsView();
+
+  SettingsPopup* View() const { return _view; }
+
+ private:
+  void WriteNickname();
+  void OnSoundChanged();
+  void OnPersonalAdsChanged();
+  void ShowHelp();
+
+  const SettingsPorts& _ports;
+  OurGamesPopupPresenter& _ourGames;
+  QPointer<SettingsPopup> _view;
+  Subscription _syncs;
+};
+
+}  // namespace quarn

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include <QPointer>
+
+#include "ui/common/button_presenters.h"
+#include "ui/menus/main_menu/main_menu_presenter.h"
+#include "ui/menus/settings/settings_button.h"
+#include "ui/menus/start_battle/start_battle_buttons.h"
+
+namespace quarn {
+
+/// Puts the battle tab's buttons on its page whenever the tab opens, and wires each kind to its
+/// presenter's action.
+class BattlePagePresenter : Pinned {
+ public:
+  static constexpr std::string_view Address = "Brindlemoor/Ui/menus/start_battle/BattlePage";
+
+  struct Actions {
+    std::function<void(StartBattleButton&)> StartBattle;
+    std::function<void()> ConnectToFriend;
+    std::function<void()> OpenSettings;
+  };
+
+  BattlePagePresenter(AssetLoader& assets, ButtonClickSystem& clicks, Actions actions)
+      : _assets(assets), _clicks(clicks), _actions(std::move(actions)) {}
+
+  /// Follows the main menu's battle tab.
+  void Start(MainMenuPresenter& mainMenu);
+
+  QQuickItem* View() const { return _view; }
+  InteractableButtons<StartBattleButton>& StartButtons() { return _startButtons; }
+
+ private:
+  void Make();
+
+  MainMenuPresenter* _mainMenu = nullptr;
+  AssetLoader& _assets;
+  ButtonClickSystem& _clicks;
+  Actions _actions;
+  QPointer<QQuickItem> _view;
+  InteractableButtons<StartBattleButton> _startButtons;
+  InteractableButtons<ConnectToFriendButton> _friendButtons;
+  InteractableButtons<SettingsButton> _settingsButtons;
+  Subscription _opening;
+};
+
+}  // namespace quarn

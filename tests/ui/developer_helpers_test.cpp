@@ -1,0 +1,68 @@
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include "support/scene_clicks.h"
+#include "support/temp_folder.h"
+#include "ui/dialogs/custom_popup_view.h"
+#include "ui/dialogs/popup_layer_views.h"
+#include "ui/menu_scene.h"
+
+namespace quarn {
+namespace {
+
+ManualSceneOptions WithHelpers(const std::filesystem::path& stateFolder) {
+  return PastTheTutorials({.EditSetup = [stateFolder](ClientSetup& setup) {
+    setup.Dev.Helpers = true;
+    setup.Folders.State = stateFolder;
+  }});
+}
+
+TEST(DeveloperHelpers, PlayersNeverSeeThePanel) {
+  ManualScene scene(PastTheTutorials());
+  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
+  EXPECT_FALSE(scene.Floor->Menus.DevHelpers.Panel());
+  EXPECT_FALSE(FindItem(*scene.Floor->Menus.MainMenu.View(), "dev.tickets"));
+}
+
+TEST(DeveloperHelpers, ThePanelGivesTicketsThroughTheGamesOwnRecordsAndShowsTheTestDialog) {
+  TempFolder folder;
+  ManualScene scene(WithHelpers(folder.Path));
+  scene.Window.Window().show();
+  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.DevHelpers.Panel(); }, 2000));
+  scene.Play(300);
+  const std::string tickets = scene.Game->Data.Settings.CoopSettings.CoopCurrencyId;
+  const Guid& player = scene.Game->Data.Profile.PlayerGuid;
+  const int before = scene.Game->Data.Wallets.GetAmount(tickets, player);
+  Click(scene, *FindItem(*scene.Floor->Menus.DevHelpers.Panel(), "dev.tickets"));
+  scene.Play(100);
+  EXPECT_EQ(scene.Game->Data.Wallets.GetAmount(tickets, player), before + 5);
+
+  Click(scene, *FindItem(*scene.Floor->Menus.DevHelpers.Panel(), "dev.dialog"));
+  scene.Play(500);
+  CustomPopupView* dialog = scene.Floor->Dialogs.Renderer.View();
+  ASSERT_TRUE(dialog);
+  const std::vector<TextPopupLayerView*> texts = FindAll<TextPopupLayerView>(*dialog);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(
+      texts[1]->Text(),
+      "[Duplicate x3] A test of the dialogs\r\nA test of the dialogs\r\nA test of the dialogs");
+  EXPECT_EQ(FindAll<PopupButtonView>(*dialog).size(), 2u);
+}
+
+TEST(DeveloperHelpers, SpaceTakesNumberedScreenshotsIntoOneFolder) {
+  TempFolder folder;
+  ManualScene scene(WithHelpers(folder.Path));
+  scene.Window.Window().show();
+  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
+  for (int i = 0; i < 2; ++i) {
+    QTest::keyClick(&scene.Window.Window(), Qt::Key_Space);
+    scene.Step();
+  }
+  const std::filesystem::path shots = folder.Path / "Screenshots" / "Session";
+  EXPECT_TRUE(std::filesystem::exists(shots / "Screenshot_1.png"));
+  EXPECT_TRUE(std::filesystem::exists(shots / "Screenshot_2.png"));
+  EXPECT_FALSE(std::filesystem::exists(shots / "Screenshot_3.png"));
+}
+
+}  // namespace
+}  // namespace quarn

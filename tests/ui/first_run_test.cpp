@@ -1,0 +1,138 @@
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include "support/scene_clicks.h"
+#include "ui/dialogs/custom_popup_view.h"
+#include "ui/dialogs/popup_layer_views.h"
+#include "ui/menu_scene.h"
+
+namespace quarn {
+namespace {
+
+/// A new player's first start, past the splash, in a window that takes real clicks and keys.
+class FirstRun : public testing::Test {
+ protected:
+  explicit FirstRun(const ManualSceneOptions& options = ANewPlayer()) : _scene(options) {
+    _scene.Window.Window().show();
+    EXPECT_TRUE(_scene.PlayUntil([&] { return _scene.Floor->Menus.MainMenu.View(); }, 2000));
+    _scene.Play(500);
+  }
+
+  CustomPopupView* Dialog() { return _scene.Floor->Dialogs.Renderer.View(); }
+  bool DialogShown() { return Dialog() && Dialog()->isVisible() && Popups().Current(); }
+  PopupSystem& Popups() { return _scene.Floor->Dialogs.Popups; }
+  PopupButtonView& Button(int index) { return *FindAll<PopupButtonView>(*Dialog()).at(index); }
+  QString Hint() { return FindFirst<TextPopupLayerView>(*Dialog())->Text(); }
+  void Press(QQuickItem& item) {
+    Click(_scene, item);
+    _scene.Play(500);
+  }
+  void Type(const QString& text) {
+    Press(*FindItem(*FindFirst<InputFieldView>(*Dialog()), "input"));
+    QTest::keyClick(&_scene.Window.Window(), Qt::Key_End);  // on from what is there
+    for (const QChar letter : text) QTest::keyClick(&_scene.Window.Window(), letter.toLatin1());
+    _scene.Play(100);
+  }
+  std::string Text(std::string_view key) { return _scene.Floor->Texts.Get(key); }
+
+  ManualScene _scene;
+};
+
+TEST_F(FirstRun, ConsentThenANicknameThenTheMenuWithTheNicknameInItsHeader) {
+  const PrivateOnlineContext& account = _scene.Game->Data.Account;
+  ASSERT_TRUE(DialogShown());
+  EXPECT_EQ(FindFirst<TextPopupLayerView>(*Dialog())->Text().toStdString(),
+            Text("gdpr.description"));
+  Press(Button(0));  // the terms' page, which leaves the question open
+  EXPECT_THAT(_scene.Game->Meta.Urls.Opened(),
+              testing::ElementsAre(_scene.Game->Data.Settings.GameSettings.GdprLink));
+  EXPECT_FALSE(account.GdprConsentReceived);
+  Press(Button(1));
+  EXPECT_TRUE(account.GdprConsentReceived);
+
+  ASSERT_TRUE(DialogShown());
+  EXPECT_EQ(Dialog()->Title().toStdString(), Text("popup.welcome.description"));
+  Type("Mo");
+  EXPECT_EQ(Hint().toStdString(), Text("nickname.length"));
+  Press(Button(0));  // too short: nothing happens
+  EXPECT_TRUE(DialogShown());
+  EXPECT_TRUE(_scene.Game->Data.Profile.PlayerNickname.IsNull());
+
+  Type("ssfoot");
+  EXPECT_EQ(Hint().toStdString(), Text("nickname.valid"));
+  Press(Button(0));
+  EXPECT_EQ(_scene.Game->Data.Profile.PlayerNickname, "Mossfoot");
+  EXPECT_FALSE(DialogShown());
+  QQuickItem* nickname = FindItem(*_scene.Floor->Menus.MainMenu.View(), "nickname");
+  ASSERT_TRUE(nickname);
+  EXPECT_EQ(nickname->property("nickname").toString(), "Mossfoot");
+
+  // Answered: neither asks again.
+  _scene.Game->State.Menus.Open(MenuType::Shop);
+  _scene.Game->State.Menus.Open(MenuType::Main);
+  _scene.Play(200);
+  EXPECT_FALSE(DialogShown());
+}
+
+TEST_F(FirstRun, EachReturnToTheMenuLeavesOneDialogOfEachFlow) {
+  ASSERT_TRUE(DialogShown());
+  const PopupConfigPtr consent = Popups().Current();
+  EXPECT_EQ(Popups().Waiting(), 1u);  // the nickname, behind the consent
+  for (int i = 0; i < 3; ++i) {
+    _scene.Game->State.Menus.Open(MenuType::Deck);
+    _scene.Game->State.Menus.Open(MenuType::Main);
+    _scene.Play(100);
+  }
+  EXPECT_EQ(Popups().Current(), consent);
+  EXPECT_EQ(Popups().Waiting(), 1u);
+
+  Press(Button(1));
+  ASSERT_TRUE(DialogShown());
+  EXPECT_EQ(Popups().Waiting(), 0u);
+  _scene.Game->State.Menus.Open(MenuType::Main);
+  EXPECT_EQ(Popups().Waiting(), 0u);  // the nickname's one dialog is up already
+}
+
+TEST_F(FirstRun, NothingIsAskedWhileTheBattleTutorialIsDue) {
+  ManualScene tutorial{
+      ANewPlayer({.EditSetup = [](ClientSetup& setup) { setup.Dev.SkipBattleTutorial = false; }})};
+  tutorial.Play(1500);
+  tutorial.Game->State.Menus.Open(MenuType::Main);
+  EXPECT_EQ(tutorial.Floor->Dialogs.Popups.Current(), nullptr);
+}
+
+/// A returning player with three wins, on the main menu.
+class RateUs : public FirstRun {
+ protected:
+  static ManualSceneOptions Winner() {
+    return PastTheTutorials({.EditPlayer = [](Client& game) { game.Data.Account.Wins = 3; }});
+  }
+  RateUs() : FirstRun(Winner()) {}
+};
+
+TEST_F(RateUs, OkWaitsForAStarAndFewStarsAskForFeedbackOnce) {
+  ASSERT_TRUE(DialogShown());
+  EXPECT_EQ(Dialog()->Title().toStdString(), Text("popup.rateus.title"));
+  PopupButtonView& ok = Button(0);
+  EXPECT_FALSE(ok.Interactable());
+  Press(ok);
+  EXPECT_TRUE(DialogShown());  // a press on the disabled OK does nothing
+
+  _scene.Game->State.Menus.Open(MenuType::Main);  // asks again: still the one dialog
+  EXPECT_EQ(Popups().Waiting(), 0u);
+  Press(*FindFirst<StarsPopupLayerView>(*Dialog())->Stars().at(2));
+  EXPECT_TRUE(ok.Interactable());
+  Press(ok);
+  EXPECT_TRUE(_scene.Game->Data.Account.RateUsShowed);
+  ASSERT_TRUE(DialogShown());
+  EXPECT_EQ(FindFirst<TextPopupLayerView>(*Dialog())->Text().toStdString(),
+            Text("popup.giveFeedback.title"));
+  Press(Button(0));  // no, thanks
+  EXPECT_FALSE(DialogShown());
+  _scene.Game->State.Menus.Open(MenuType::Main);
+  _scene.Play(100);
+  EXPECT_FALSE(DialogShown());
+}
+
+}  // namespace
+}  // namespace quarn

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "support/log_capture.h"
+#include "ui/menu_scene.h"
+#include "ui/wallet/header_views.h"
+
+namespace quarn {
+namespace {
+
+/// The main menu open on a player with some money, its counters settled.
+struct Header : testing::Test {
+  Header() {
+    EXPECT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
+    scene.Play(1000);
+  }
+
+  MoneyView& Counter(const char* name) {
+    auto* view = qobject_cast<MoneyView*>(FindItem(*scene.Floor->Menus.MainMenu.View(), name));
+    if (!view) throw std::runtime_error(name);
+    return *view;
+  }
+  int Wallet(const char* itemId) {
+    return scene.Game->Data.Wallets.GetAmount(itemId, scene.Game->Data.Profile.PlayerGuid);
+  }
+  void Give(const char* itemId, int amount) {
+    GiveInGameItemCommandData give;
+    give.ItemId = itemId;
+    give.Amount = amount;
+    scene.Game->Net.Invoker.Invoke(give);
+  }
+  int FlyingIcons() {
+    int shown = 0;
+    for (QQuickItem* icon : scene.Floor->Menus.FlyingLayer.childItems()) shown += icon->isVisible();
+    return shown;
+  }
+
+  LogCapture log;
+  SoundLog sound;
+  ManualScene scene{
+      PastTheTutorials({.EditSetup = [this](ClientSetup& setup) { setup.Sound = &sound; }})};
+};
+
+TEST_F(Header, CountersShowTheWalletAndANicknameIsPlainText) {
+  EXPECT_EQ(Counter("counter.soft").ShownAmount(), Wallet("item.soft"));
+  EXPECT_EQ(Counter("counter.hard").ShownAmount(), Wallet("item.hard"));
+
+  ChangePlayerNicknameCommandData rename;
+  rename.Nickname = "<b>Moss</b>";
+  scene.Game->Net.Invoker.Invoke(rename);
+  scene.Step();
+  QQuickItem* label = FindItem(*scene.Floor->Menus.MainMenu.View(), "nickname");
+  ASSERT_TRUE(label);
+  auto* text = FindItem(*label, "nickname");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->property("text").toString(), "<b>Moss</b>");
+  EXPECT_EQ(text->property("textFormat").toInt(), Qt::PlainText);
+}
+
+TEST_F(Header, AnIncomeFliesInWithItsSoundAndASpendIsCountedDown) {
+  MoneyView& soft = Counter("counter.soft");
+  const int before = Wallet("item.soft");
+  sound.Played.clear();
+  Give("item.soft", 40);
+  EXPECT_GT(FlyingIcons(), 0);
+  EXPECT_EQ(soft.Amount(), before);  // not before the first icon lands
+  EXPECT_THAT(sound.Played, testing::Contains("GiveSoftMoney"));
+  scene.Play(2500);
+  EXPECT_EQ(soft.ShownAmount(), before + 40);
+  EXPECT_EQ(FlyingIcons(), 0);
+
+  sound.Played.clear();
+  Give("item.soft", -25);
+  EXPECT_EQ(FlyingIcons(), 0);
+  EXPECT_THAT(sound.Played, testing::IsEmpty());
+  scene.Play(600);
+  EXPECT_EQ(soft.ShownAmount(), before + 15);
+}
+
+TEST_F(Header, ACoinLandingAfterASpendShowsWhatTheWalletHoldsThen) {
+  MoneyView& soft = Counter("counter.soft");
+  const int before = Wallet("item.soft");
+  ASSERT_GE(before, 10);
+  Give("item.soft", 100);
+  scene.Step();
+  Give("item.soft", -110);  // spent, and more, while the coins fly
+  scene.Play(2500);
+  EXPECT_EQ(Wallet("item.soft"), before - 10);
+  EXPECT_EQ(soft.ShownAmount(), before - 10);
+}
+
+}  // namespace
+}  // namespace quarn
