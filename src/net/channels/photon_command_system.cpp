@@ -11,6 +11,7 @@ PhotonCommandSystem::PhotonCommandSystem(IPhotonAdapter* adapter, const Road& ro
     : _adapter(adapter), _road(road), _match(match), _dev(dev) {
   if (!adapter) return;
   _events = adapter->ReceivedEvents().Subscribe([this](auto& event) { OnReceivedEvent(event); });
+  _states = adapter->StateChanges().Subscribe([this](NetworkState next) { OnStateChanged(next); });
 }
 
 void PhotonCommandSystem::Run(const RpcCommandData& record, bool offline, bool synced) {
@@ -21,7 +22,9 @@ void PhotonCommandSystem::Run(const RpcCommandData& record, bool offline, bool s
   }
 
   try {
-    _adapter->SendEvent(Encode(record, _wrapper));
+    Message message = Encode(record, _wrapper);
+    _adapter->SendEvent(message);
+    if (_match.GetContext().IsUnderWay()) _unechoed.Keep(record->Guid, std::move(message));
   } catch (const WireError& error) {
     Log::Error("Serialization ex:{}", error.what());
   }
@@ -37,10 +40,23 @@ void PhotonCommandSystem::OnReceivedEvent(const ReceivedEvent& event) {
   if (!record) {
     return Log::Error("Unable to receive command data with json: {}", DumpAsJson(event.Message));
   }
+  if (event.SenderId == _match.LocalPlayerId()) _unechoed.Echoed((*record)->Guid);
 
   const IRpcCommand* command = FindCommand(*record);
   if (command && Admits(*command, *record, event))
     Execute(*command, std::move(*record), /*synced=*/true, RecordOrigin::Room);
+}
+
+void PhotonCommandSystem::OnStateChanged(NetworkState state) {
+  if (state != NetworkState::Joined) return;
+  const MatchContext& match = _match.GetContext();
+  // A join into a new room must not carry the last battle's records there.
+  if (!match.IsUnderWay() || match.Offline) return _unechoed.Clear();
+  if (_unechoed.Count() == 0) return;
+
+  Log::Info("[Rooms] Raising {} records again that the room may have lost", _unechoed.Count());
+  UnechoedRecords again = _unechoed;  // sending may deliver echoes
+  again.ForEach([this](const Message& message) { _adapter->SendEvent(message); });
 }
 
 bool PhotonCommandSystem::Admits(const IRpcCommand& command, const RpcCommandData& record,

@@ -76,6 +76,12 @@ int BattleCount() {
   return count ? std::max(1, std::atoi(count)) : 4;
 }
 
+/// `TWIN_FIRST_SEED` lets a long run be split between processes.
+int FirstSeed() {
+  const char* first = std::getenv("TWIN_FIRST_SEED");
+  return first ? std::max(1, std::atoi(first)) : 1;
+}
+
 TEST(TwinBattles, TwoDevicesOnAnEvenLinkAgreeThroughAPvpBattle) {
   const TwinOutcome outcome = PlayBattle({}, BattleType::ClassicPvp);
   ASSERT_TRUE(outcome.Started);
@@ -88,8 +94,8 @@ TEST(TwinBattles, SeededBattlesOverADelayedLinkWithClocksApartAgree) {
   int agreed = 0;
   const int count = BattleCount();
   for (int i = 0; i < count; ++i) {
-    const auto seed = static_cast<std::uint64_t>(i + 1);
-    const BattleType type = i % 2 == 0 ? BattleType::ClassicPvp : BattleType::ClassicCoop;
+    const auto seed = static_cast<std::uint64_t>(FirstSeed() + i);
+    const BattleType type = seed % 2 == 1 ? BattleType::ClassicPvp : BattleType::ClassicCoop;
     const TwinOptions options = Drawn(seed);
     const TwinOutcome outcome = PlayBattle(options, type);
     const bool isAgreed = outcome.Started && outcome.Finished && outcome.Divergence.empty() &&
