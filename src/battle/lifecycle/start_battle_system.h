@@ -33,6 +33,7 @@ class StartBattleSystem {
   const DevSettings& _dev;
   bool _isWaiting = false;   // seated, and nothing has been sent to end the wait
   bool _waitPlayer = false;  // for a friend, whose place the bot never takes
+  bool _isStartSent = false;  // since this device's own join: the room's first start holds
 };
 
 }  // namespace quarn
