@@ -118,5 +118,27 @@ TEST(TwinDrops, ALongDropOrTheServersDeathLetsEachFinishAgainstTheBot) {
   }
 }
 
+TEST(TwinDrops, AfterTheServersDeathEachDeviceFindsItAgainWhenItReturns) {
+  const std::unique_ptr<TwinRig> rig = InBattle(8);
+  ASSERT_TRUE(rig);
+  rig->Room.Kill();
+  // The seat is given up, and from then on the devices knock less and less often.
+  rig->Step((TwinRoomService::TtlS + 62) * 1000);
+  for (TwinRoomService::Link* link : {&rig->FirstLink, &rig->SecondLink}) {
+    EXPECT_GE(link->MasterReconnects, 4);
+    EXPECT_LE(link->MasterReconnects, 8) << "1, 2, 4 … s apart, not every frame";
+  }
+
+  rig->Room.Revive();
+  const auto isOnMaster = [](const TestClient& client) {
+    return client.Net.Network.ReactiveNetworkState().Value() ==
+           NetworkState::ConnectedToMasterServer;
+  };
+  EXPECT_TRUE(rig->RunUntil([&] { return isOnMaster(*rig->First) && isOnMaster(*rig->Second); },
+                            MasterReconnectSystem::LongestDelayMs + 1000));
+  EXPECT_FALSE(rig->First->Net.MasterReconnect.IsWaiting());
+  EXPECT_NE(rig->First->State.Local.ReactiveLocalGameState.Value(), LocalGameState::ConnectionError);
+}
+
 }  // namespace
 }  // namespace quarn
