@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/twin/twin_rig.h"
+#include "rooms/server/room_server.h"
 
 namespace quarn {
 namespace {
@@ -111,6 +112,40 @@ TEST(TwinBattles, SeededBattlesOverADelayedLinkWithClocksApartAgree) {
   }
   RecordProperty("agreed", agreed);
   std::printf("[ twin ] %d of %d battles agreed\n", agreed, count);
+}
+
+/// The busiest stretch of a battle each way, per device: late, when both boards are full.
+TEST(TwinBattles, ALateBattleStaysFarUnderTheRoomsFloodGuard) {
+  TwinRig rig({.Seed = 2, .First = {.DelayMs = 80}, .Second = {.DelayMs = 80}});
+  rig.SearchBoth(BattleType::ClassicPvp);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.AreInBattle(); }, 30'000));
+
+  constexpr int WindowMs = 10'000;
+  TwinRoomService::Link::Traffic busiest, last = rig.FirstLink.Counted;
+  int windows = 0;
+  while (!rig.AreFinished() && windows < BattleLimitMs / WindowMs) {
+    rig.Step(WindowMs);
+    ++windows;
+    const TwinRoomService::Link::Traffic now = rig.FirstLink.Counted;
+    busiest.UpRecords = std::max(busiest.UpRecords, now.UpRecords - last.UpRecords);
+    busiest.UpBytes = std::max(busiest.UpBytes, now.UpBytes - last.UpBytes);
+    busiest.DownRecords = std::max(busiest.DownRecords, now.DownRecords - last.DownRecords);
+    busiest.DownBytes = std::max(busiest.DownBytes, now.DownBytes - last.DownBytes);
+    last = now;
+  }
+  ASSERT_TRUE(rig.AreFinished());
+  const auto perSecond = [](std::int64_t count) { return count * 1000 / WindowMs; };
+  std::printf("[ twin ] busiest %d s of %d: up %lld records/s %lld B/s, down %lld records/s %lld B/s\n",
+              WindowMs / 1000, windows * WindowMs / 1000,
+              static_cast<long long>(perSecond(busiest.UpRecords)),
+              static_cast<long long>(perSecond(busiest.UpBytes)),
+              static_cast<long long>(perSecond(busiest.DownRecords)),
+              static_cast<long long>(perSecond(busiest.DownBytes)));
+  // The server drops a client past its guard; a battle must leave room for a slow second.
+  const RoomServerOptions guard;
+  EXPECT_GT(busiest.UpRecords, 0);
+  EXPECT_LT(static_cast<double>(perSecond(busiest.UpRecords)), guard.MessagesPerSecond / 4);
+  EXPECT_LT(static_cast<double>(perSecond(busiest.UpBytes)), guard.BytesPerSecond / 4);
 }
 
 }  // namespace
