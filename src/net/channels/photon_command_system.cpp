@@ -47,6 +47,16 @@ void PhotonCommandSystem::OnReceivedEvent(const ReceivedEvent& event) {
     Execute(*command, std::move(*record), /*synced=*/true, RecordOrigin::Room);
 }
 
+/// A prediction of this device whose answer came after the battle's end: the other device never
+/// ran it, so neither may this one.
+void PhotonCommandSystem::WithdrawIfOver(const IRpcCommand& command, const RpcCommandData& record,
+                                         RecordOrigin origin) const {
+  if (origin != RecordOrigin::Room || command.Type() != RpcCommandType::BattleFat) return;
+  if (record->PlayerId != _match.LocalPlayerId() || _match.GetContext().IsUnderWay()) return;
+  const MatchContext& match = _match.GetContext();
+  if (match.Is(BattleStatus::Finished) || match.Is(BattleStatus::Closed)) command.Withdraw(record);
+}
+
 void PhotonCommandSystem::OnStateChanged(NetworkState state) {
   if (state != NetworkState::Joined) return;
   const MatchContext& match = _match.GetContext();
@@ -97,6 +107,7 @@ void PhotonCommandSystem::Execute(const IRpcCommand& command, RpcCommandData rec
   // A replayed record, or one that was on its way when the battle finished, is no error.
   const RunResult result = _road.Runner.Run(command, record, origin);
   if (result == RunResult::Failed) Log::Error("Unable to execute command {}", record.CommandName());
+  if (result == RunResult::NotInBattle) WithdrawIfOver(command, record, origin);
   if (result != RunResult::Completed) return;
 
   if (_dev.LogCommands) {

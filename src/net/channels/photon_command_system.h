@@ -34,6 +34,8 @@ class PhotonCommandSystem final : public IPhotonCommandSystem, Pinned {
               const ReceivedEvent& event) const;
   const IRpcCommand* FindCommand(const RpcCommandData& record) const;
   void Execute(const IRpcCommand& command, RpcCommandData record, bool synced, RecordOrigin origin);
+  void WithdrawIfOver(const IRpcCommand& command, const RpcCommandData& record,
+                      RecordOrigin origin) const;
 
   IPhotonAdapter* _adapter;
   Road _road;

@@ -14,7 +14,7 @@ namespace quarn {
 /// off it: no menu, no search, and the offline battle's loot never paid.
 class MasterReconnectSystem : Pinned {
  public:
-  static constexpr int FirstDelayMs = 1000;     // then doubled at every failure…
+  static constexpr int FirstDelayMs = 1000;      // then doubled at every failure…
   static constexpr int LongestDelayMs = 30'000;  // …up to this
 
   MasterReconnectSystem(IPhotonAdapter* adapter, const RoomReconnectSystem& rooms,

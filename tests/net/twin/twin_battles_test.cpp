@@ -114,6 +114,27 @@ TEST(TwinBattles, SeededBattlesOverADelayedLinkWithClocksApartAgree) {
   std::printf("[ twin ] %d of %d battles agreed\n", agreed, count);
 }
 
+TEST(TwinBattles, ATowerPlacedAsTheBattleEndsStandsOnNeitherDevice) {
+  TwinRig rig({.Seed = 3, .First = {.DelayMs = 150}, .Second = {.DelayMs = 150}, .IsLive = false});
+  rig.SearchBoth(BattleType::ClassicPvp);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.AreInBattle(); }, 30'000));
+  rig.Step(3000);
+  const Guid player = rig.First->Data.Profile.PlayerGuid;
+  const BattleContext& board = *rig.First->Data.Match.GetBattleContext(player);
+  const std::size_t towers = board.SpawnedTowers.size();
+
+  rig.First->Battle.TowerSpawner.SpawnTower(/*isEnemy=*/false);
+  ASSERT_EQ(board.SpawnedTowers.size(), towers + 1);
+  // The end comes before the placement in the room's order.
+  for (TestClient* client : {rig.First.get(), rig.Second.get()})
+    client->Battle.Lifecycle.Finish.FinishBattle(player);
+  ASSERT_TRUE(rig.AreFinished());
+
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Room.IsQuiet(); }, 5000));
+  EXPECT_EQ(board.SpawnedTowers.size(), towers);
+  EXPECT_EQ(rig.Difference(), "");
+}
+
 /// The busiest stretch of a battle each way, per device: late, when both boards are full.
 TEST(TwinBattles, ALateBattleStaysFarUnderTheRoomsFloodGuard) {
   TwinRig rig({.Seed = 2, .First = {.DelayMs = 80}, .Second = {.DelayMs = 80}});
@@ -135,12 +156,13 @@ TEST(TwinBattles, ALateBattleStaysFarUnderTheRoomsFloodGuard) {
   }
   ASSERT_TRUE(rig.AreFinished());
   const auto perSecond = [](std::int64_t count) { return count * 1000 / WindowMs; };
-  std::printf("[ twin ] busiest %d s of %d: up %lld records/s %lld B/s, down %lld records/s %lld B/s\n",
-              WindowMs / 1000, windows * WindowMs / 1000,
-              static_cast<long long>(perSecond(busiest.UpRecords)),
-              static_cast<long long>(perSecond(busiest.UpBytes)),
-              static_cast<long long>(perSecond(busiest.DownRecords)),
-              static_cast<long long>(perSecond(busiest.DownBytes)));
+  std::printf(
+      "[ twin ] busiest %d s of %d: up %lld records/s %lld B/s, down %lld records/s %lld B/s\n",
+      WindowMs / 1000, windows * WindowMs / 1000,
+      static_cast<long long>(perSecond(busiest.UpRecords)),
+      static_cast<long long>(perSecond(busiest.UpBytes)),
+      static_cast<long long>(perSecond(busiest.DownRecords)),
+      static_cast<long long>(perSecond(busiest.DownBytes)));
   // The server drops a client past its guard; a battle must leave room for a slow second.
   const RoomServerOptions guard;
   EXPECT_GT(busiest.UpRecords, 0);

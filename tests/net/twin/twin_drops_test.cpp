@@ -74,7 +74,8 @@ TEST(TwinDrops, AShortDropOfTheGuestPausesAndResumesWithNothingLost) {
 TEST(TwinDrops, ATowerPlacedAsTheLinkGoesDownIsPlacedOnBothOnceBack) {
   for (const bool isFirstDropped : {true, false}) {
     SCOPED_TRACE(isFirstDropped);
-    TwinRig rig({.Seed = 11, .First = {.DelayMs = 150}, .Second = {.DelayMs = 150}, .IsLive = false});
+    TwinRig rig(
+        {.Seed = 11, .First = {.DelayMs = 150}, .Second = {.DelayMs = 150}, .IsLive = false});
     rig.SearchBoth(BattleType::ClassicPvp);
     ASSERT_TRUE(rig.RunUntil([&] { return AreBothPlaying(rig); }, 30'000));
     rig.Step(3000);
@@ -137,7 +138,8 @@ TEST(TwinDrops, AfterTheServersDeathEachDeviceFindsItAgainWhenItReturns) {
   EXPECT_TRUE(rig->RunUntil([&] { return isOnMaster(*rig->First) && isOnMaster(*rig->Second); },
                             MasterReconnectSystem::LongestDelayMs + 1000));
   EXPECT_FALSE(rig->First->Net.MasterReconnect.IsWaiting());
-  EXPECT_NE(rig->First->State.Local.ReactiveLocalGameState.Value(), LocalGameState::ConnectionError);
+  EXPECT_NE(rig->First->State.Local.ReactiveLocalGameState.Value(),
+            LocalGameState::ConnectionError);
 }
 
 }  // namespace
