@@ -164,6 +164,23 @@ TEST(SpawnTower, APredictedTowerDoesNotBlockItsTileAndIsConfirmedAsItIs) {
   EXPECT_FALSE(placement.IsTileAvailable(own, battle.Left.X, battle.Left.Y));
 }
 
+TEST(SpawnTower, AConfirmedPredictionStandsWhereTheRoomsOrderPutsIt) {
+  // Here the prediction came first; a device that predicted nothing added it after the other.
+  TowerBattle battle;
+  SpawnTowerCommandData predicted{
+      .TowerId = "tower.fire", .X = battle.Left.X, .Y = battle.Left.Y, .TowerGuid = G(77)};
+  predicted.Guid = G(97);
+  battle.RunFromRoom(predicted, /*synced=*/false);
+  const SpawnTowerCommandData earlier{
+      .TowerId = "tower.arrow", .X = battle.Right.X, .Y = battle.Right.Y, .TowerGuid = G(78)};
+  battle.RunFromRoom(earlier, /*synced=*/true);
+  battle.RunFromRoom(predicted, /*synced=*/true);
+
+  std::vector<Guid> order;
+  for (const auto& tower : battle.Own().SpawnedTowers) order.push_back(tower->Guid);
+  EXPECT_THAT(order, ElementsAre(G(78), G(77)));
+}
+
 TEST(TowerCommands, RefuseRecordsThatALaterFrameWouldTripOver) {
   TowerBattle battle;
   const Guid arrow = battle.Spawn("tower.arrow", battle.Left);

@@ -7,6 +7,7 @@
 #include "net/adapters/connection.h"
 #include "net/channels/photon_command_system.h"
 #include "net/channels/server_command_system.h"
+#include "net/matchmaking/master_reconnect_system.h"
 #include "net/matchmaking/photon_room_system.h"
 
 namespace quarn {
@@ -24,6 +25,7 @@ struct NetFloor {
 
   RoomPreferencesRepository RoomPreferences{Core.Setup.Preferences};
   RoomReconnectSystem Reconnect{Adapter, Core.Setup.Clock};
+  MasterReconnectSystem MasterReconnect{Adapter, Reconnect, Core.Setup.Clock};
   PhotonRoomSystem Rooms{{Adapter, Commands.Connection, Reconnect, RoomPreferences},
                          Data.Match,
                          Data.Profile,

@@ -6,6 +6,7 @@
 namespace quarn {
 
 void ConnectToBattleSystem::ConnectToBattle(BattleType battleType, const MapEntity& map) {
+  _randomSearch = battleType;
   _local.ReactiveLocalGameState.Set(LocalGameState::ConnectingToBattle);
   _rooms.JoinRoom(
       battleType,
@@ -14,6 +15,7 @@ void ConnectToBattleSystem::ConnectToBattle(BattleType battleType, const MapEnti
 }
 
 void ConnectToBattleSystem::ConnectToBattle(std::string_view code, BattleType battleType) {
+  _randomSearch.reset();
   const MapEntity* map = _maps.GetRandom(battleType);
   _rooms.JoinRoom(
       code, battleType,
@@ -22,6 +24,7 @@ void ConnectToBattleSystem::ConnectToBattle(std::string_view code, BattleType ba
 }
 
 void ConnectToBattleSystem::CreateRoom(BattleType battleType) {
+  _randomSearch.reset();
   const MapEntity* map = _maps.GetRandom(battleType);
   _local.ReactiveLocalGameState.Set(LocalGameState::CreatingRoom);
   _rooms.CreateRoom(
@@ -33,7 +36,15 @@ void ConnectToBattleSystem::CreateRoom(BattleType battleType) {
       [=, this] { Fail(battleType); });
 }
 
+void ConnectToBattleSystem::SearchAgain() {
+  if (!_randomSearch) return;
+  const BattleType battleType = *_randomSearch;
+  _rooms.CancelSearch();
+  ConnectToBattle(battleType);
+}
+
 void ConnectToBattleSystem::RejoinToBattle() {
+  _randomSearch.reset();
   // No join is sent: the room's history holds the first one.
   _local.ReactiveLocalGameState.Set(LocalGameState::ConnectingToBattle);
   _rooms.Rejoin();

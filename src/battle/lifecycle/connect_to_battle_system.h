@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "battle/state/open_menu_system.h"
@@ -43,6 +44,10 @@ class ConnectToBattleSystem : Pinned {
   /// Gives up a search or a wait, and returns to the menu.
   void Cancel();
 
+  /// Leaves the room and looks for another, as the last random search did. Nothing after a search
+  /// for a friend, who is waited for without limit.
+  void SearchAgain();
+
   /// Looking for a room, or sitting in one before the battle.
   bool IsSeeking() const;
 
@@ -63,6 +68,7 @@ class ConnectToBattleSystem : Pinned {
   MapRepository& _maps;
   RandomService& _random;
   StreamBase<BattleType> _connectionFailed;
+  std::optional<BattleType> _randomSearch;  // the battle type of the search under way, if random
 };
 
 }  // namespace quarn

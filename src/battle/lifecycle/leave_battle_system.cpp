@@ -48,7 +48,15 @@ void LeaveBattleSystem::LeftBattle(bool canReturn) {
 }
 
 void LeaveBattleSystem::HandleRpcCommandCompleted(const RpcCommandData& record) {
-  if (!record.Is<StartBattleCommandData>()) return;
+  const bool hasBotCome = record.Is<EnableBotCommandData>();
+  if (hasBotCome || record.Is<StartBattleCommandData>()) {
+    // Joined as the host gave up waiting: its battle goes on with the bot, and never this player.
+    if (!_match.GetOwnContext() && _connect.IsSeeking()) {
+      Log::Info("[LeaveBattleSystem] The room's battle went on without this player");
+      return _connect.SearchAgain();
+    }
+  }
+  if (hasBotCome) return;
   const Guid gone = std::exchange(_leftBeforeStart, {});
   if (!gone.IsEmpty() && gone == _match.GetEnemyId(_match.LocalPlayerId())) {
     SwitchToOfflineMode();

@@ -11,13 +11,17 @@ void StartBattleSystem::HandleRpcCommandCompleted(const RpcCommandData& record) 
   const auto* join = record.As<ConnectToBattleCommandData>();
   if (!join && !record.Is<EnableBotCommandData>()) return;
   _waitPlayer = join && join->WaitPlayerConnection;
+  if (join && record->PlayerId == _match.LocalPlayerId()) _isStartSent = false;
 
   const BattleContext* own = _match.GetOwnContext();
   if (!own || !_match.GetContext().Is(BattleStatus::Waiting)) return;
 
   const bool isFull = _match.GetContextsAmount() == _settings.NeedPlayersAmount;
   _isWaiting = !(own->IsHost && isFull) && !_dev.OfflineMode;
-  if (!_isWaiting) _invoker.Invoke(StartBattleCommandData{.Time = _time.GetTime()});
+  // A player's join and the bot's call may both have set off before either came back: one start.
+  if (_isWaiting || _isStartSent) return;
+  _isStartSent = true;
+  _invoker.Invoke(StartBattleCommandData{.Time = _time.GetTime()});
 }
 
 void StartBattleSystem::KeepClockOffset(const Guid& host, std::int64_t startTime) {

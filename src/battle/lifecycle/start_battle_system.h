@@ -31,8 +31,9 @@ class StartBattleSystem {
   InvokeCommandSystem& _invoker;
   const ITimeProvider& _time;
   const DevSettings& _dev;
-  bool _isWaiting = false;   // seated, and nothing has been sent to end the wait
-  bool _waitPlayer = false;  // for a friend, whose place the bot never takes
+  bool _isWaiting = false;    // seated, and nothing has been sent to end the wait
+  bool _waitPlayer = false;   // for a friend, whose place the bot never takes
+  bool _isStartSent = false;  // since this device's own join: the room's first start holds
 };
 
 }  // namespace quarn

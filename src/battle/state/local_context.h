@@ -29,11 +29,15 @@ struct LocalContext {
   const TowerEntity* SelectedTower = nullptr;  // picked in the deck editor, waiting for a slot
 };
 
-/// Turns a failure to reach the room service into state.
+/// Turns a failure to reach the room service into state, and the return to it back.
 struct MasterServerConnectionSystem {
   LocalContext& Local;
 
   void OnConnectionError() { Local.ReactiveLocalGameState.Set(LocalGameState::ConnectionError); }
+  void OnConnectionRestored() {
+    if (Local.ReactiveLocalGameState.Value() == LocalGameState::ConnectionError)
+      Local.ReactiveLocalGameState.Set(LocalGameState::Idle);
+  }
 };
 
 }  // namespace quarn

@@ -35,6 +35,10 @@ class IRpcCommand {
 
   virtual Refusal Validate(const RpcCommandData& record) const = 0;
   virtual void Execute(const RpcCommandData& record) const = 0;
+
+  /// Takes back what a `BattleFat` record's prediction did here, once the room's answer can no
+  /// longer be run: it came after the battle's end.
+  virtual void Withdraw(const RpcCommandData& record) const = 0;
 };
 
 /// Finds the command that runs a record.
@@ -51,7 +55,8 @@ class IRpcCommand {
 ///     };
 ///
 /// A `BattleFat` one has `OfflineExecute`, the prediction, in place of `Execute`; and
-/// `OnlineExecute`, if the confirmation has anything to add.
+/// `OnlineExecute`, if the confirmation has anything to add; and `WithdrawPrediction`, if a
+/// prediction that the room never confirms would leave this device apart from the other.
 class RpcCommandProvider {
  public:
   template <class Command>
@@ -90,6 +95,11 @@ class RpcCommandProvider {
       } else if constexpr (requires { &Command::OnlineExecute; }) {
         _command.OnlineExecute(DataOf(record));
       }
+    }
+
+    void Withdraw(const RpcCommandData& record) const override {
+      if constexpr (requires { &Command::WithdrawPrediction; })
+        _command.WithdrawPrediction(DataOf(record));
     }
 
    private:

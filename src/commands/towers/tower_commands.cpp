@@ -61,6 +61,19 @@ struct SpawnTowerCommand : TowerRules {
     Spawner.SpawnTower(*board, data.BattleTime, data.TowerGuid, data.TowerId, data.X, data.Y,
                        /*synced=*/true, /*stacks=*/1);
   }
+
+  /// The predicted tower goes, and the price steps back and is returned: together, withdrawals
+  /// return what their predictions paid.
+  void WithdrawPrediction(const Data& data) const {
+    BattleContext* board = Match.GetBattleContext(data.PlayerId, data.IsEnemy);
+    if (!board) return;
+    const auto tower = FindActor(board->SpawnedTowers, data.TowerGuid);
+    if (!tower || tower->IsSynced) return;
+    SpawnTowerRpcSystem::RemoveTower(*board, data.TowerGuid);
+    board->NextTowerSpawnCost = SaturatingSub(board->NextTowerSpawnCost, TowerSpawnCostStep);
+    Wallet.Add(Settings.BaseBattleCurrency.Id, board->NextTowerSpawnCost, data.PlayerId,
+               data.IsEnemy);
+  }
 };
 
 /// Free, and never confirmed.

@@ -43,9 +43,15 @@ std::shared_ptr<SpawnedTowerModel> SpawnTowerRpcSystem::SpawnTower(BattleContext
                                                                    int y, bool synced,
                                                                    int stacks) const {
   if (synced) {
-    for (const auto& tower : board.SpawnedTowers) {
-      if (tower->X != x || tower->Y != y || tower->IsSynced) continue;
+    auto& towers = board.SpawnedTowers;
+    for (auto it = towers.begin(); it != towers.end(); ++it) {
+      if ((*it)->X != x || (*it)->Y != y || (*it)->IsSynced) continue;
+      const std::shared_ptr<SpawnedTowerModel> tower = *it;
       tower->IsSynced = true;
+      // To where the room's order puts it, as on a device that predicted nothing: the order of
+      // towers is seen by whatever walks them.
+      towers.erase(it);
+      towers.push_back(tower);
       return tower;
     }
   }

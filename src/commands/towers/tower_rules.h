@@ -45,7 +45,8 @@ class SpawnTowerRpcSystem {
       : _towers(towers), _buffs(buffs), _characteristics(characteristics) {}
 
   /// With `synced`, a predicted tower on the cell is confirmed as it is, whatever the id and Guid
-  /// asked for; otherwise a new tower is added. Null, and logged, for an unknown id.
+  /// asked for, and moved to the end as if added now; otherwise a new tower is added. Null, and
+  /// logged, for an unknown id.
   std::shared_ptr<SpawnedTowerModel> SpawnTower(BattleContext& board, int battleTime,
                                                 const Guid& guid, std::string_view towerId, int x,
                                                 int y, bool synced, int stacks) const;

@@ -29,12 +29,16 @@ class PhotonMasterServerConnectionSystem : Pinned {
  public:
   explicit PhotonMasterServerConnectionSystem(IPhotonAdapter* adapter) : _adapter(adapter) {}
 
-  /// Adds a system with an `OnConnectionError()`.
+  /// Adds a system with an `OnConnectionError()`, and an `OnConnectionRestored()` for when the
+  /// device is back on the service.
   template <class System>
   void AddErrorHandler(System& system) {
     if (!_adapter) return;
     _handlers.push_back(
         _adapter->ConnectionErrors().Subscribe([&](auto) { system.OnConnectionError(); }));
+    _handlers.push_back(_adapter->StateChanges().Subscribe([&](NetworkState state) {
+      if (state == NetworkState::ConnectedToMasterServer) system.OnConnectionRestored();
+    }));
   }
 
   void ConnectToMaster() {

@@ -11,6 +11,7 @@ PhotonCommandSystem::PhotonCommandSystem(IPhotonAdapter* adapter, const Road& ro
     : _adapter(adapter), _road(road), _match(match), _dev(dev) {
   if (!adapter) return;
   _events = adapter->ReceivedEvents().Subscribe([this](auto& event) { OnReceivedEvent(event); });
+  _states = adapter->StateChanges().Subscribe([this](NetworkState next) { OnStateChanged(next); });
 }
 
 void PhotonCommandSystem::Run(const RpcCommandData& record, bool offline, bool synced) {
@@ -21,7 +22,9 @@ void PhotonCommandSystem::Run(const RpcCommandData& record, bool offline, bool s
   }
 
   try {
-    _adapter->SendEvent(Encode(record, _wrapper));
+    Message message = Encode(record, _wrapper);
+    _adapter->SendEvent(message);
+    if (_match.GetContext().IsUnderWay()) _unechoed.Keep(record->Guid, std::move(message));
   } catch (const WireError& error) {
     Log::Error("Serialization ex:{}", error.what());
   }
@@ -37,10 +40,33 @@ void PhotonCommandSystem::OnReceivedEvent(const ReceivedEvent& event) {
   if (!record) {
     return Log::Error("Unable to receive command data with json: {}", DumpAsJson(event.Message));
   }
+  if (event.SenderId == _match.LocalPlayerId()) _unechoed.Echoed((*record)->Guid);
 
   const IRpcCommand* command = FindCommand(*record);
   if (command && Admits(*command, *record, event))
     Execute(*command, std::move(*record), /*synced=*/true, RecordOrigin::Room);
+}
+
+/// A prediction of this device whose answer came after the battle's end: the other device never
+/// ran it, so neither may this one.
+void PhotonCommandSystem::WithdrawIfOver(const IRpcCommand& command, const RpcCommandData& record,
+                                         RecordOrigin origin) const {
+  if (origin != RecordOrigin::Room || command.Type() != RpcCommandType::BattleFat) return;
+  if (record->PlayerId != _match.LocalPlayerId() || _match.GetContext().IsUnderWay()) return;
+  const MatchContext& match = _match.GetContext();
+  if (match.Is(BattleStatus::Finished) || match.Is(BattleStatus::Closed)) command.Withdraw(record);
+}
+
+void PhotonCommandSystem::OnStateChanged(NetworkState state) {
+  if (state != NetworkState::Joined) return;
+  const MatchContext& match = _match.GetContext();
+  // A join into a new room must not carry the last battle's records there.
+  if (!match.IsUnderWay() || match.Offline) return _unechoed.Clear();
+  if (_unechoed.Count() == 0) return;
+
+  Log::Info("[Rooms] Raising {} records again that the room may have lost", _unechoed.Count());
+  UnechoedRecords again = _unechoed;  // sending may deliver echoes
+  again.ForEach([this](const Message& message) { _adapter->SendEvent(message); });
 }
 
 bool PhotonCommandSystem::Admits(const IRpcCommand& command, const RpcCommandData& record,
@@ -81,6 +107,7 @@ void PhotonCommandSystem::Execute(const IRpcCommand& command, RpcCommandData rec
   // A replayed record, or one that was on its way when the battle finished, is no error.
   const RunResult result = _road.Runner.Run(command, record, origin);
   if (result == RunResult::Failed) Log::Error("Unable to execute command {}", record.CommandName());
+  if (result == RunResult::NotInBattle) WithdrawIfOver(command, record, origin);
   if (result != RunResult::Completed) return;
 
   if (_dev.LogCommands) {

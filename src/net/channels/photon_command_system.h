@@ -4,6 +4,7 @@
 #include "commands/road/dispatch.h"
 #include "commands/road/run_command_system.h"
 #include "net/adapters/photon_adapter.h"
+#include "net/channels/unechoed_records.h"
 #include "net/wire/lz4_wrapping.h"
 
 namespace quarn {
@@ -28,17 +29,21 @@ class PhotonCommandSystem final : public IPhotonCommandSystem, Pinned {
 
  private:
   void OnReceivedEvent(const ReceivedEvent& event);
+  void OnStateChanged(NetworkState state);
   bool Admits(const IRpcCommand& command, const RpcCommandData& record,
               const ReceivedEvent& event) const;
   const IRpcCommand* FindCommand(const RpcCommandData& record) const;
   void Execute(const IRpcCommand& command, RpcCommandData record, bool synced, RecordOrigin origin);
+  void WithdrawIfOver(const IRpcCommand& command, const RpcCommandData& record,
+                      RecordOrigin origin) const;
 
   IPhotonAdapter* _adapter;
   Road _road;
   const MatchContextProvider& _match;
   const DevSettings& _dev;
   Lz4Wrapper _wrapper;
-  Subscription _events;
+  UnechoedRecords _unechoed;
+  Subscription _events, _states;
 };
 
 }  // namespace quarn

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/twin/twin_rig.h"
+#include "rooms/server/room_server.h"
 
 namespace quarn {
 namespace {
@@ -76,6 +77,12 @@ int BattleCount() {
   return count ? std::max(1, std::atoi(count)) : 4;
 }
 
+/// `TWIN_FIRST_SEED` lets a long run be split between processes.
+int FirstSeed() {
+  const char* first = std::getenv("TWIN_FIRST_SEED");
+  return first ? std::max(1, std::atoi(first)) : 1;
+}
+
 TEST(TwinBattles, TwoDevicesOnAnEvenLinkAgreeThroughAPvpBattle) {
   const TwinOutcome outcome = PlayBattle({}, BattleType::ClassicPvp);
   ASSERT_TRUE(outcome.Started);
@@ -88,8 +95,8 @@ TEST(TwinBattles, SeededBattlesOverADelayedLinkWithClocksApartAgree) {
   int agreed = 0;
   const int count = BattleCount();
   for (int i = 0; i < count; ++i) {
-    const auto seed = static_cast<std::uint64_t>(i + 1);
-    const BattleType type = i % 2 == 0 ? BattleType::ClassicPvp : BattleType::ClassicCoop;
+    const auto seed = static_cast<std::uint64_t>(FirstSeed() + i);
+    const BattleType type = seed % 2 == 1 ? BattleType::ClassicPvp : BattleType::ClassicCoop;
     const TwinOptions options = Drawn(seed);
     const TwinOutcome outcome = PlayBattle(options, type);
     const bool isAgreed = outcome.Started && outcome.Finished && outcome.Divergence.empty() &&
@@ -105,6 +112,62 @@ TEST(TwinBattles, SeededBattlesOverADelayedLinkWithClocksApartAgree) {
   }
   RecordProperty("agreed", agreed);
   std::printf("[ twin ] %d of %d battles agreed\n", agreed, count);
+}
+
+TEST(TwinBattles, ATowerPlacedAsTheBattleEndsStandsOnNeitherDevice) {
+  TwinRig rig({.Seed = 3, .First = {.DelayMs = 150}, .Second = {.DelayMs = 150}, .IsLive = false});
+  rig.SearchBoth(BattleType::ClassicPvp);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.AreInBattle(); }, 30'000));
+  rig.Step(3000);
+  const Guid player = rig.First->Data.Profile.PlayerGuid;
+  const BattleContext& board = *rig.First->Data.Match.GetBattleContext(player);
+  const std::size_t towers = board.SpawnedTowers.size();
+
+  rig.First->Battle.TowerSpawner.SpawnTower(/*isEnemy=*/false);
+  ASSERT_EQ(board.SpawnedTowers.size(), towers + 1);
+  // The end comes before the placement in the room's order.
+  for (TestClient* client : {rig.First.get(), rig.Second.get()})
+    client->Battle.Lifecycle.Finish.FinishBattle(player);
+  ASSERT_TRUE(rig.AreFinished());
+
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Room.IsQuiet(); }, 5000));
+  EXPECT_EQ(board.SpawnedTowers.size(), towers);
+  EXPECT_EQ(rig.Difference(), "");
+}
+
+/// The busiest stretch of a battle each way, per device: late, when both boards are full.
+TEST(TwinBattles, ALateBattleStaysFarUnderTheRoomsFloodGuard) {
+  TwinRig rig({.Seed = 2, .First = {.DelayMs = 80}, .Second = {.DelayMs = 80}});
+  rig.SearchBoth(BattleType::ClassicPvp);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.AreInBattle(); }, 30'000));
+
+  constexpr int WindowMs = 10'000;
+  TwinRoomService::Link::Traffic busiest, last = rig.FirstLink.Counted;
+  int windows = 0;
+  while (!rig.AreFinished() && windows < BattleLimitMs / WindowMs) {
+    rig.Step(WindowMs);
+    ++windows;
+    const TwinRoomService::Link::Traffic now = rig.FirstLink.Counted;
+    busiest.UpRecords = std::max(busiest.UpRecords, now.UpRecords - last.UpRecords);
+    busiest.UpBytes = std::max(busiest.UpBytes, now.UpBytes - last.UpBytes);
+    busiest.DownRecords = std::max(busiest.DownRecords, now.DownRecords - last.DownRecords);
+    busiest.DownBytes = std::max(busiest.DownBytes, now.DownBytes - last.DownBytes);
+    last = now;
+  }
+  ASSERT_TRUE(rig.AreFinished());
+  const auto perSecond = [](std::int64_t count) { return count * 1000 / WindowMs; };
+  std::printf(
+      "[ twin ] busiest %d s of %d: up %lld records/s %lld B/s, down %lld records/s %lld B/s\n",
+      WindowMs / 1000, windows * WindowMs / 1000,
+      static_cast<long long>(perSecond(busiest.UpRecords)),
+      static_cast<long long>(perSecond(busiest.UpBytes)),
+      static_cast<long long>(perSecond(busiest.DownRecords)),
+      static_cast<long long>(perSecond(busiest.DownBytes)));
+  // The server drops a client past its guard; a battle must leave room for a slow second.
+  const RoomServerOptions guard;
+  EXPECT_GT(busiest.UpRecords, 0);
+  EXPECT_LT(static_cast<double>(perSecond(busiest.UpRecords)), guard.MessagesPerSecond / 4);
+  EXPECT_LT(static_cast<double>(perSecond(busiest.UpBytes)), guard.BytesPerSecond / 4);
 }
 
 }  // namespace

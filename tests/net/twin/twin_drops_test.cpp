@@ -10,8 +10,8 @@ namespace {
 constexpr int BattleLimitMs = 20 * 60 * 1000;
 
 /// Two devices some seconds into a PvP battle.
-std::unique_ptr<TwinRig> InBattle(std::uint64_t seed) {
-  auto rig = std::make_unique<TwinRig>(TwinOptions{.Seed = seed});
+std::unique_ptr<TwinRig> InBattle(std::uint64_t seed, LinkOptions link = {}) {
+  auto rig = std::make_unique<TwinRig>(TwinOptions{.Seed = seed, .First = link, .Second = link});
   rig->SearchBoth(BattleType::ClassicPvp);
   if (!rig->RunUntil([&] { return rig->AreInBattle(); }, 30'000)) return nullptr;
   rig->Step(10'000);
@@ -23,10 +23,17 @@ bool IsAgainstTheBot(const TestClient& client) {
   return enemy && enemy->IsBot;
 }
 
-/// A few seconds without network, well under the seat's time to live.
+bool AreBothPlaying(const TwinRig& rig) {
+  return MatchOf(*rig.First).Is(BattleStatus::InBattle) &&
+         MatchOf(*rig.Second).Is(BattleStatus::InBattle);
+}
+
+/// A few seconds without network, well under the seat's time to live. The link is slow enough that
+/// records are on their way, both ways, when it goes down.
 void DropShortly(bool isFirstDropped) {
   {
-    const std::unique_ptr<TwinRig> rig = InBattle(isFirstDropped ? 3 : 4);
+    const std::unique_ptr<TwinRig> rig =
+        InBattle(isFirstDropped ? 3 : 4, LinkOptions{.DelayMs = 120, .JitterMs = 60});
     ASSERT_TRUE(rig);
     TwinRoomService::Link& link = isFirstDropped ? rig->FirstLink : rig->SecondLink;
     TestClient& other = isFirstDropped ? *rig->Second : *rig->First;
@@ -40,7 +47,8 @@ void DropShortly(bool isFirstDropped) {
     }
     EXPECT_TRUE(hasPaused) << "the one who stayed went on alone";
     link.Restore();
-    EXPECT_TRUE(rig->RunUntil([&] { return rig->AreInBattle() && rig->Room.IsQuiet(); }, 8000));
+    // Until the rejoin, the room holds what the one who stayed did meanwhile.
+    EXPECT_TRUE(rig->RunUntil([&] { return AreBothPlaying(*rig); }, 15'000));
     EXPECT_FALSE(IsAgainstTheBot(*rig->First));
     EXPECT_FALSE(IsAgainstTheBot(*rig->Second));
 
@@ -59,11 +67,37 @@ TEST(TwinDrops, AShortDropOfTheHostPausesAndResumesWithNothingLost) {
   DropShortly(true);
 }
 
-// Fails: after the guest's rejoin, once nothing is in flight, one board's mobs and coins differ:
-// two living mobs at 34 health and 30 coins on one device, one mob at 4 and 20 coins on the other.
-// Likely, not yet proven: what was in flight when the link went down is lost and never sent again.
-TEST(TwinDrops, DISABLED_AShortDropOfTheGuestPausesAndResumesWithNothingLost) {
+TEST(TwinDrops, AShortDropOfTheGuestPausesAndResumesWithNothingLost) {
   DropShortly(false);
+}
+
+TEST(TwinDrops, ATowerPlacedAsTheLinkGoesDownIsPlacedOnBothOnceBack) {
+  for (const bool isFirstDropped : {true, false}) {
+    SCOPED_TRACE(isFirstDropped);
+    TwinRig rig(
+        {.Seed = 11, .First = {.DelayMs = 150}, .Second = {.DelayMs = 150}, .IsLive = false});
+    rig.SearchBoth(BattleType::ClassicPvp);
+    ASSERT_TRUE(rig.RunUntil([&] { return AreBothPlaying(rig); }, 30'000));
+    rig.Step(3000);
+    TestClient& dropped = isFirstDropped ? *rig.First : *rig.Second;
+    TestClient& other = isFirstDropped ? *rig.Second : *rig.First;
+    const Guid player = dropped.Data.Profile.PlayerGuid;
+    const auto towers = [&](const TestClient& client) {
+      return client.Data.Match.GetBattleContext(player)->SpawnedTowers.size();
+    };
+    const std::size_t before = towers(other);
+
+    dropped.Battle.TowerSpawner.SpawnTower(/*isEnemy=*/false);
+    ASSERT_EQ(towers(dropped), before + 1) << "the placement is shown at once";
+    rig.Step(TestClient::FrameMs);
+    (isFirstDropped ? rig.FirstLink : rig.SecondLink).Drop();  // with the record on its way
+    rig.Step(3000);
+    (isFirstDropped ? rig.FirstLink : rig.SecondLink).Restore();
+
+    ASSERT_TRUE(rig.RunUntil([&] { return AreBothPlaying(rig) && rig.Room.IsQuiet(); }, 15'000));
+    EXPECT_EQ(towers(other), before + 1);
+    EXPECT_EQ(rig.Difference(), "");
+  }
 }
 
 TEST(TwinDrops, ALongDropOrTheServersDeathLetsEachFinishAgainstTheBot) {
@@ -83,6 +117,29 @@ TEST(TwinDrops, ALongDropOrTheServersDeathLetsEachFinishAgainstTheBot) {
                                 BattleLimitMs));
     }
   }
+}
+
+TEST(TwinDrops, AfterTheServersDeathEachDeviceFindsItAgainWhenItReturns) {
+  const std::unique_ptr<TwinRig> rig = InBattle(8);
+  ASSERT_TRUE(rig);
+  rig->Room.Kill();
+  // The seat is given up, and from then on the devices knock less and less often.
+  rig->Step((TwinRoomService::TtlS + 62) * 1000);
+  for (TwinRoomService::Link* link : {&rig->FirstLink, &rig->SecondLink}) {
+    EXPECT_GE(link->MasterReconnects, 4);
+    EXPECT_LE(link->MasterReconnects, 8) << "1, 2, 4 … s apart, not every frame";
+  }
+
+  rig->Room.Revive();
+  const auto isOnMaster = [](const TestClient& client) {
+    return client.Net.Network.ReactiveNetworkState().Value() ==
+           NetworkState::ConnectedToMasterServer;
+  };
+  EXPECT_TRUE(rig->RunUntil([&] { return isOnMaster(*rig->First) && isOnMaster(*rig->Second); },
+                            MasterReconnectSystem::LongestDelayMs + 1000));
+  EXPECT_FALSE(rig->First->Net.MasterReconnect.IsWaiting());
+  EXPECT_NE(rig->First->State.Local.ReactiveLocalGameState.Value(),
+            LocalGameState::ConnectionError);
 }
 
 }  // namespace

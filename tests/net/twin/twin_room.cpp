@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/util/collections.h"
+
 namespace quarn {
 namespace {
 
@@ -133,6 +135,8 @@ void TwinRoomService::Raise(Link& device, std::vector<std::uint8_t> message) {
     for (const Seat& to : room.Seats) {
       if (!to.IsActive) continue;
       Link& receiver = *to.Device;
+      ++receiver.Counted.DownRecords;
+      receiver.Counted.DownBytes += Count(event.Message);
       receiver.Down([&receiver, event] {
         receiver._receivedEvents.OnNext(
             {.Message = event.Message, .SenderId = event.SenderId, .IsFromHost = event.IsFromHost});
@@ -277,6 +281,8 @@ void TwinRoomService::Link::CloseRoom() {
 
 void TwinRoomService::Link::SendEvent(std::span<const std::uint8_t> message) {
   if (!IsInRoom()) return;
+  ++Counted.UpRecords;
+  Counted.UpBytes += Count(message);
   Up([this, bytes = std::vector<std::uint8_t>(message.begin(), message.end())]() mutable {
     _service.Raise(*this, std::move(bytes));
   });

@@ -122,8 +122,14 @@ class TwinRoomService::Link final : public IPhotonAdapter {
   const std::string& RoomName() const { return _room; }
   bool IsQuiet() const { return _up.empty() && _down.empty(); }
 
+  /// Records and their bytes, as sent by the device and as delivered to it, since the link opened.
+  struct Traffic {
+    std::int64_t UpRecords = 0, UpBytes = 0, DownRecords = 0, DownBytes = 0;
+  };
+
   Guid PlayerId;  // what the room stamps on its events
   int MasterReconnects = 0;
+  Traffic Counted;
   LinkOptions Options;
 
  private:
