@@ -25,6 +25,7 @@ void WindowFloor::Start() {
   // Screens listen first: the client opens the splash as it starts.
   Splash.Start(Game.Core.Updates);
   MainMenu.Start();
+  Decks.Start();
   Assets.Preload(Game.Data.Settings.AssetSettings.PreloadCacheAddresses, Game.Core.Updates);
   Game.Start();
   // Added last, so it runs first in each frame: taps are handled before anything acts on them.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/client/client.h"
+#include "app/window/deck_presenters.h"
 #include "app/window/main_menu/main_menu_presenter.h"
 #include "app/window/splash/splash_presenter.h"
 #include "core/device/resources.h"
@@ -44,6 +45,7 @@ struct WindowFloor : Pinned {
   SplashPresenter Splash{Game.State.Menus, Game.Core.Tasks, Assets, Window.ScreenLayer()};
   MainMenuPresenter MainMenu{Game.State.Menus, Assets, Clicks, Game.Data.Account.Wallet,
                              Window.ScreenLayer()};
+  DeckPresenters Decks{Game, Window, Assets, Clicks, Texts, MainMenu};
 
  private:
   SystemLanguage StartLanguage() const;

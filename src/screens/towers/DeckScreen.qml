@@ -1,0 +1,165 @@
+import QtQuick
+import Brindlemoor.Ui
+import Brindlemoor.Screens
+
+// The deck tab: the five decks, the selected deck's five slots and the crit power on top; the
+// collection below, or the picked stone while it waits for a slot.
+DeckView {
+    id: deck
+    anchors.fill: parent
+
+    Column {
+        id: top
+        width: parent.width - Theme.margin * 2
+        x: Theme.margin
+        y: Theme.spacing
+        spacing: Theme.spacing
+
+        Row {
+            objectName: "deck.tabs"
+            spacing: Theme.spacing
+            anchors.horizontalCenter: parent.horizontalCenter
+            Repeater {
+                model: 5
+                ButtonView {
+                    id: tab
+                    required property int index
+                    objectName: "deck.tab." + index
+                    width: 64
+                    height: Theme.touchTarget
+                    opacity: interactable ? 1 : 0.45
+                    readonly property bool current: deck.selectedDeck === index
+                    Frame {
+                        anchors.fill: parent
+                        address: tab.current ? "Ui/tab-current" : "Ui/tab"
+                        border: 18
+                    }
+                    GameText {
+                        anchors.centerIn: parent
+                        gameText: String(tab.index + 1)
+                        font.bold: tab.current
+                        color: tab.current ? Theme.lantern : Theme.textDim
+                    }
+                    // Not told by colour alone: the deck in use is underlined.
+                    Rectangle {
+                        visible: tab.current
+                        width: 24
+                        height: 4
+                        radius: 2
+                        color: Theme.lantern
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 6
+                        anchors.horizontalCenter: parent.horizontalCenter
+                    }
+                }
+            }
+        }
+        Panel {
+            width: parent.width
+            height: 132
+            padding: Theme.spacing
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.spacing
+                Repeater {
+                    model: 5
+                    ButtonView {
+                        required property int index
+                        objectName: "deck.slot." + index
+                        width: 84
+                        height: 112
+                        pressedScale: 0.94
+                        TowerCard {
+                            objectName: "deck.card." + parent.index
+                            width: 84
+                            height: 112
+                            showBar: false
+                            enabled: false   // the slot takes the press
+                        }
+                    }
+                }
+            }
+        }
+        GameText {
+            objectName: "deck.crit"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            gameText: deck.critText
+            font.pixelSize: Theme.textSmall
+            color: Theme.lantern
+        }
+    }
+
+    Flickable {
+        id: collection
+        objectName: "collection"
+        visible: !deck.selecting
+        anchors.top: top.bottom
+        anchors.topMargin: Theme.spacing
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        contentWidth: width
+        contentHeight: lists.implicitHeight + Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: lists
+            x: Theme.margin
+            width: parent.width - Theme.margin * 2
+            spacing: Theme.gap
+            GameText {
+                textKey: "window.deck.collection"
+                font.pixelSize: Theme.textBody
+                font.bold: true
+            }
+            Flow {
+                objectName: "collection.opened"
+                width: parent.width
+                spacing: Theme.spacing
+            }
+            GameText {
+                objectName: "collection.closed.title"
+                visible: deck.closedTitleShown
+                textKey: "window.deck.closed"
+                font.pixelSize: Theme.textBody
+                font.bold: true
+                color: Theme.textDim
+            }
+            Flow {
+                objectName: "collection.closed"
+                width: parent.width
+                spacing: Theme.spacing
+            }
+        }
+    }
+
+    Column {
+        objectName: "select"
+        visible: deck.selecting
+        anchors.top: top.bottom
+        anchors.topMargin: Theme.margin
+        width: parent.width
+        spacing: Theme.gap
+        TowerCard {
+            objectName: "select.card"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 150
+            height: 206
+        }
+        GameText {
+            textKey: "window.deck.select.hint"
+            width: parent.width - Theme.margin * 2
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+        }
+        GameButton {
+            objectName: "select.close"
+            primary: false
+            textKey: "window.deck.select.cancel"
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <QPointer>
+
+#include "battle/state/open_menu_system.h"
+#include "screens/towers/deck_view.h"
+#include "screens/towers/tower_description_popup_presenter.h"
+
+namespace quarn {
+
+/// What the deck tab uses.
+struct DeckPorts {
+  OpenMenuSystem& Menus;
+  AssetLoader& Assets;
+  ButtonClickSystem& Clicks;
+  const LocalizationManager& Texts;
+  const GlobalSettingsEntity& Settings;
+  const Repository<TowerEntity>& Towers;
+  const PrivateOnlineContext& Account;
+  const LocalContext& Local;
+  SelectDeckTowerSystem& DeckTowers;
+  const SelectTowerSetSystem& DeckTabs;
+  const SyncStream& Syncs;
+  const TowerDescriptionService& Descriptions;
+  TowerDescriptionPopupPresenter& Popup;
+  std::function<QQuickItem*()> Page;  // where the open tab's page goes, or null
+};
+
+/// The deck tab while it is open: the selected deck's slots and the deck tabs, the collection of
+/// owned and unowned towers, and the pick that puts a tower into a slot. Leaving the tab drops the
+/// pick, so that a later tap on a slot opens its tower rather than overwriting it.
+class DeckPresenter : Pinned {
+ public:
+  static constexpr std::string_view Address = "Brindlemoor/Screens/towers/DeckScreen";
+  static constexpr std::string_view CardAddress = "Brindlemoor/Screens/towers/TowerCard";
+
+  explicit DeckPresenter(const DeckPorts& ports);
+
+  void Start();
+
+  DeckView* View() const { return _view; }
+
+ private:
+  void Follow(MenuType menu);
+  void Make();
+  void DrawDeck();
+  void DrawCollection();
+  void DrawClosedQualities();
+  void ShowPick(const TowerEntity* tower);
+  void ClickSlot(int index);
+
+  DeckPorts _ports;
+  TowerCardPresenter _opened;  // large frames, opening the card's description
+  TowerCardPresenter _closed;  // medium frames, opening the tower's
+  TowerCardPresenter _slots;
+  QPointer<DeckView> _view;
+  std::map<std::string, QPointer<TowerCardView>, std::less<>> _openedCards;
+  std::map<std::string, QPointer<TowerCardView>, std::less<>> _closedCards;
+  Subscription _opening;
+  Subscription _syncs;
+  Subscription _picks;
+};
+
+}  // namespace quarn
