@@ -94,7 +94,7 @@ int Game(int argc, char** argv, const fs::path& saveFolder) {
   FramePulse pulse(
       window,
       [&] {
-        if (!idleFrom && floor.MainMenu.View()) {
+        if (!idleFrom && floor.Menus.MainMenu.View()) {
           window.Grab();
           SayShown();
           idleFrom = Clock::now();

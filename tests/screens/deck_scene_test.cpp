@@ -13,8 +13,8 @@ class DeckScene : public testing::Test {
  protected:
   DeckScene() {
     _scene.Window.Window().show();
-    EXPECT_TRUE(_scene.PlayUntil([&] { return _scene.Floor->MainMenu.View(); }, 3000));
-    Click(*_scene.Floor->MainMenu.View(), "tab.deck");
+    EXPECT_TRUE(_scene.PlayUntil([&] { return _scene.Floor->Menus.MainMenu.View(); }, 3000));
+    Click(*_scene.Floor->Menus.MainMenu.View(), "tab.deck");
     EXPECT_TRUE(Deck());
   }
 
@@ -117,8 +117,8 @@ TEST_F(DeckScene, LeavingTheTabDropsThePickSoASlotTapOpensItsTower) {
   ASSERT_TRUE(Deck()->Selecting());
   const auto before = SelectedDeck();
 
-  Click(*_scene.Floor->MainMenu.View(), "tab.battle");
-  Click(*_scene.Floor->MainMenu.View(), "tab.deck");
+  Click(*_scene.Floor->Menus.MainMenu.View(), "tab.battle");
+  Click(*_scene.Floor->Menus.MainMenu.View(), "tab.deck");
   ASSERT_TRUE(Deck());
   EXPECT_FALSE(Deck()->Selecting());
   Click(*Deck(), "deck.slot.0");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "commands/cards/card_levels.h"
 #include "core/text/enum_keys.h"
 #include "screens/towers/number_texts.h"
 #include "screens/towers/tower_description_service.h"
@@ -64,9 +65,10 @@ class TowerDescriptions : public testing::Test {
 
   TestClient _game;
   LocalizationManager _texts;
+  PriceStringService _prices{_game.Data.GameData, _game.Meta.Store, _game.Meta.Ads, _texts, "."};
   TowerDescriptionService _service{{_game.Battle.Characteristics, _texts, _game.Data.Settings,
                                     _game.Data.Account, _game.Data.Wallets,
-                                    _game.Data.Profile.PlayerGuid}};
+                                    _game.Data.Profile.PlayerGuid, _prices}};
 };
 
 TEST_F(TowerDescriptions, EveryTowerReadsWithItsUnitsAndNoMissingText) {
@@ -179,8 +181,11 @@ TEST_F(TowerDescriptions, AnOwnedCardTellsItsPriceAndAnUnownedOneHasNoCard) {
   const auto model = _service.GetTowerDescription(card);
   EXPECT_TRUE(model.Tower.Card);
   EXPECT_TRUE(model.CanBeUpgraded);
-  EXPECT_THAT(model.UpgradePricePresentation, HasSubstr("Upgrade <"));
-  EXPECT_THAT(model.UpgradePricePresentation, HasSubstr("sprite name=item.soft"));
+  // The one price label of the game, inside the upgrade button's text.
+  EXPECT_EQ(model.UpgradePricePresentation,
+            _prices.Convert(*GetLevelUpPrice(_game.Data.Settings.TowerSettings, card),
+                            "Upgrade {0}", model.CanPay));
+  EXPECT_THAT(model.UpgradePricePresentation, HasSubstr("Upgrade <sprite=1>"));
   EXPECT_EQ(model.CanPay, (model.UpgradePricePresentation.find("<color=") == std::string::npos));
 
   const TowerEntity* unowned = nullptr;

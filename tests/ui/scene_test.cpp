@@ -4,6 +4,8 @@
 #include "app/window/manual_scene.h"
 #include "app/window/notice/save_notices.h"
 #include "support/log_capture.h"
+#include "support/scene_clicks.h"
+#include "ui/dialogs/popup_layer_views.h"
 
 namespace quarn {
 namespace {
@@ -13,42 +15,49 @@ using testing::ElementsAre;
 TEST(Scene, TheSplashShowsTheLoadingUntilTheGameHasLoadedThenTheMainMenuOpens) {
   LogCapture log;
   ManualScene scene;
-  SplashView* splash = scene.Floor->Splash.View();
+  SplashView* splash = scene.Floor->Menus.Splash.View();
   ASSERT_TRUE(splash);
   EXPECT_EQ(splash->property("progress").toDouble(), 0);
-  EXPECT_FALSE(scene.Floor->MainMenu.View());
+  EXPECT_FALSE(scene.Floor->Menus.MainMenu.View());
   EXPECT_TRUE(scene.Game->Core.Tasks.CheckTaskInProcess(GameLoadedTask));
 
-  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->MainMenu.View(); }, 2000));
+  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
   EXPECT_FALSE(scene.Game->Core.Tasks.CheckTaskInProcess(GameLoadedTask));
   scene.Step();
-  EXPECT_FALSE(scene.Floor->Splash.View());
+  EXPECT_FALSE(scene.Floor->Menus.Splash.View());
   EXPECT_EQ(scene.Window.ScreenLayer().childItems().size(), 1);  // the splash has gone
-  EXPECT_EQ(scene.Floor->MainMenu.View()->CurrentTab(), static_cast<int>(MenuType::Main));
+  EXPECT_EQ(scene.Floor->Menus.MainMenu.View()->CurrentTab(), static_cast<int>(MenuType::Main));
 }
 
 TEST(Scene, ATabPressedOpensItsMenu) {
   ManualScene scene({.Width = 1080, .Height = 1920});
   scene.Window.Window().show();
-  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->MainMenu.View(); }, 2000));
+  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
+  MainMenuPresenter& menu = scene.Floor->Menus.MainMenu;
   std::vector<MenuType> opened;
+  std::vector<bool> pageShown;  // each tab's page, as its tab opens
   const Subscription listening =
-      scene.Game->State.Menus.Opened().Subscribe([&](MenuType menu) { opened.push_back(menu); });
+      scene.Game->State.Menus.Opened().Subscribe([&](MenuType m) { opened.push_back(m); });
+  const Subscription pages = menu.TabOpened().Subscribe(
+      [&](MenuType tab) { pageShown.push_back(menu.Page(tab) && menu.Page(tab)->isVisible()); });
   for (const char* tab : {"tab.shop", "tab.deck", "tab.battle"}) {
-    QQuickItem* button = FindItem(*scene.Floor->MainMenu.View(), tab);
+    QQuickItem* button = FindItem(*menu.View(), tab);
     ASSERT_TRUE(button) << tab;
     const QPointF center = button->mapToScene({button->width() / 2, button->height() / 2});
     QTest::mouseClick(&scene.Window.Window(), Qt::LeftButton, {}, center.toPoint());
     scene.Play(200);
   }
   EXPECT_THAT(opened, ElementsAre(MenuType::Shop, MenuType::Deck, MenuType::Main));
-  EXPECT_EQ(scene.Floor->MainMenu.View()->CurrentTab(), static_cast<int>(MenuType::Main));
+  EXPECT_THAT(pageShown, ElementsAre(true, true, true));
+  EXPECT_FALSE(menu.Page(MenuType::Shop)->isVisible());
+  EXPECT_FALSE(menu.Page(MenuType::Battle));
+  EXPECT_EQ(scene.Floor->Menus.MainMenu.View()->CurrentTab(), static_cast<int>(MenuType::Main));
 }
 
 TEST(Scene, TextsAreInThePlayersLanguage) {
   ManualScene scene({.Language = SystemLanguage::Russian});
-  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->MainMenu.View(); }, 2000));
-  QQuickItem* shop = FindItem(*scene.Floor->MainMenu.View(), "tab.shop");
+  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
+  QQuickItem* shop = FindItem(*scene.Floor->Menus.MainMenu.View(), "tab.shop");
   ASSERT_TRUE(shop);
   EXPECT_EQ(shop->property("gameText").toString(), "Лавка");
 }
@@ -123,18 +132,19 @@ TEST(Scene, ThePlayerIsToldWhatBecameOfADamagedSaveAndTheOkLetsTheNoticeGo) {
     ManualScene scene({.Width = 1080, .Height = 1920});
     scene.Window.Window().show();
     TellOfTheSave(*scene.Floor, c.Loaded, folder, c.IsWritable);
-    scene.Play(100);
+    scene.Play(400);
+    // One at a time: each waits for the one before to be let go.
     std::vector<std::string> titles;
-    for (QQuickItem* notice : scene.Window.DialogLayer().childItems())
-      titles.push_back(notice->property("titleText").toString().toStdString());
+    CustomPopupView& shell = *scene.Floor->Dialogs.Renderer.View();
+    for (std::size_t i = 0; i < c.Titles.size() && shell.IsShown(); ++i) {
+      titles.push_back(shell.Title().toStdString());
+      auto* ok = FindFirst<PopupButtonView>(shell);
+      ASSERT_TRUE(ok);
+      Click(scene, *ok);
+      scene.Play(400);
+    }
     EXPECT_EQ(titles, c.Titles);
-    if (titles.empty()) continue;
-    QQuickItem* ok = FindItem(*scene.Window.DialogLayer().childItems().back(), "ok");
-    ASSERT_TRUE(ok);
-    const QPointF center = ok->mapToScene({ok->width() / 2, ok->height() / 2});
-    QTest::mouseClick(&scene.Window.Window(), Qt::LeftButton, {}, center.toPoint());
-    scene.Play(100);
-    EXPECT_EQ(scene.Window.DialogLayer().childItems().size(), titles.size() - 1);
+    EXPECT_FALSE(shell.IsShown());
   }
 }
 

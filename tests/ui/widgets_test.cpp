@@ -30,7 +30,7 @@ struct SoundLog final : ISoundAdapter {
 class Widgets : public testing::Test {
  protected:
   Widgets() {
-    EXPECT_TRUE(_scene.PlayUntil([&] { return _scene.Floor->MainMenu.View(); }, 2000));
+    EXPECT_TRUE(_scene.PlayUntil([&] { return _scene.Floor->Menus.MainMenu.View(); }, 2000));
     _scene.Window.Window().show();
   }
 

@@ -19,12 +19,9 @@ struct CoreFloor {
   UpdateSystem Updates{Setup.UpdateOrder};
   Scheduler Timers{Setup.Clock};
   ThreadSystem MainThread;
-  TaskTrackerSystem Tasks;
-  // Held from here to the end of the start, so that loading can't be over before its listeners are.
-  const bool IsLoadingHeld = [this] {
-    Tasks.StartTask(GameLoadedTask);
-    return true;
-  }();
+  // Loading is held from here to the end of the start, so it can't be over before its listeners
+  // are.
+  TaskTrackerSystem Tasks{GameLoadedTask};
 
   /// For another generator; it follows from the setup's seed.
   int NewSeed() { return static_cast<int>(std::hash<Guid>{}(Guids.New())); }

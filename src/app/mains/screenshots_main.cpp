@@ -9,6 +9,9 @@
 #include "app/window/notice/notice.h"
 #include "app/window/notice/refusals.h"
 #include "app/window/notice/save_notices.h"
+#include "battle_view/actors/bullet_actor.h"
+#include "battle_view/actors/spawned_tower_actor.h"
+#include "battle_view/actors/tower_battle_frame.h"
 #include "core/log/log_system.h"
 
 namespace {
@@ -73,6 +76,55 @@ void ShowAndTake(Album& album, ManualScene& scene, const std::string& name,
   for (QQuickItem* dialog : scene.Window.DialogLayer().childItems()) delete dialog;
 }
 
+/// The tower stones of each quality on every stack level, the drag's marks, and bullets and
+/// blasts, laid out on a piece of moor as the board shows them.
+void PhotographTowers(Album& album, ManualScene& scene, const std::string& prefix) {
+  QQuickItem& layer = scene.Window.DialogLayer();
+  auto* ground = new QQuickItem(&layer);
+  ground->setSize(layer.size());
+  const TowerBattleFrames frames = TowerBattleFrames::Drawn();
+  const auto make = [&](const char* address, QPointF centre) -> QQuickItem* {
+    QQuickItem* item = scene.Floor->Assets.Instantiate(address, ground, false);
+    if (item) item->setPosition(centre - QPointF(item->width() / 2, item->height() / 2));
+    return item;
+  };
+  const char* kinds[][4] = {{"tower.arrow", "tower.shotgun", "tower.gearwheel", "tower.death"},
+                            {"tower.fire", "tower.chameleon", "tower.healing", "tower.glitch"}};
+  for (int row = 0; row < 8; ++row) {
+    for (int level = 1; level <= 6; ++level) {
+      const TowerEntity* entity = scene.GameData.Towers.Get(kinds[row / 4][row % 4]);
+      auto* tower = qobject_cast<SpawnedTowerActor*>(
+          make("Brindlemoor/BattleView/actors/Tower", {60.0 + (level - 1) * 84, 60.0 + row * 70}));
+      if (tower && entity) DrawTower(*tower, *entity, level, frames);
+      // The last row as it looks while a tower is dragged: the partners marked, the rest dimmed.
+      if (tower && row == 7) tower->SetDimming(level % 2 == 0, level % 2 == 1);
+    }
+  }
+  const std::pair<const char*, const char*> bullets[] = {
+      {"Brindlemoor/BattleView/actors/Bullet", "tower.ice"},
+      {"Brindlemoor/BattleView/actors/HeavyBullet", "tower.iron"},
+      {"Brindlemoor/BattleView/actors/FireBullet", "tower.fire"},
+      {"Brindlemoor/BattleView/actors/ChainBullet", "tower.electricity"},
+      {"Brindlemoor/BattleView/actors/MineBlast", "tower.mineSpawner"}};
+  for (int i = 0; i < 5; ++i) {
+    for (const bool landed : {false, true}) {
+      auto* bullet = qobject_cast<BulletActor*>(
+          make(bullets[i].first, {60.0 + i * 100, landed ? 700.0 : 620.0}));
+      const TowerEntity* entity = scene.GameData.Towers.Get(bullets[i].second);
+      if (!bullet || !entity) continue;
+      bullet->Source = CreateSpawnedTower(*entity, {}, 0, 0);
+      bullet->Activate();
+      bullet->LookAt(bullet->Position() + QPointF(1, -1));
+      if (landed) {
+        bullet->setProperty("destroyDelayMs", 60000);  // held, to be seen
+        bullet->Deactivate();
+      }
+    }
+  }
+  album.Take(scene, prefix + "battle-towers");
+  delete ground;
+}
+
 void Photograph(Album& album, const Language& language, const Shape& shape) {
   const std::string prefix = fmt::format("{}-{}-", language.Name, shape.Name);
   ManualScene scene({.Width = shape.Width, .Height = shape.Height, .Language = language.Value});
@@ -81,7 +133,7 @@ void Photograph(Album& album, const Language& language, const Shape& shape) {
   tasks.StartTask(GameLoadedTask);
   album.Take(scene, prefix + "splash");
   tasks.FinishTask(GameLoadedTask);
-  if (!scene.PlayUntil([&] { return scene.Floor->MainMenu.View() != nullptr; }, 5000)) {
+  if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000)) {
     fmt::print(stderr, "The main menu never opened\n");
     return;
   }
@@ -115,6 +167,7 @@ void Photograph(Album& album, const Language& language, const Shape& shape) {
       ShowNotice(floor.Assets, scene.Window.DialogLayer(), refusal.Title, refusal.Message);
     });
   }
+  PhotographTowers(album, scene, prefix);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ ManualScene::ManualScene(const ManualSceneOptions& options)
               .Height = options.Height,
               .ArtFolder = ResourcesFolder / "art",
               .FontFolder = ResourcesFolder / "fonts"}) {
+  if (options.EditGameData) options.EditGameData(GameData);
   Setup =
       std::make_unique<ClientSetup>(ClientSetup{GameData, Clock, Preferences, {}, options.Seed});
   if (options.EditSetup) options.EditSetup(*Setup);

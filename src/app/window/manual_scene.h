@@ -17,6 +17,7 @@ struct ManualSceneOptions {
   SystemLanguage Language = SystemLanguage::English;
   std::uint64_t Seed = 1;
   std::function<void(ClientSetup&)> EditSetup;
+  std::function<void(GameDataProvider&)> EditGameData;  // before the client is made
 };
 
 /// The whole game in its window, on the shipped data, with time that passes only when told: for

@@ -23,8 +23,9 @@ void WindowFloor::Start() {
   Window.Display().SetItemIcons(std::move(icons));
 
   // Screens listen first: the client opens the splash as it starts.
-  Splash.Start(Game.Core.Updates);
-  MainMenu.Start();
+  Dialogs.Start();
+  Menus.Start();
+  Boards.Start();
   Decks.Start();
   Assets.Preload(Game.Data.Settings.AssetSettings.PreloadCacheAddresses, Game.Core.Updates);
   Game.Start();

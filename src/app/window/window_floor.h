@@ -2,16 +2,20 @@
 
 #include <filesystem>
 
+#include <QLocale>
+
 #include "app/client/client.h"
+#include "app/window/board_presenters.h"
 #include "app/window/deck_presenters.h"
-#include "app/window/main_menu/main_menu_presenter.h"
-#include "app/window/splash/splash_presenter.h"
+#include "app/window/dialog_presenters.h"
+#include "app/window/menu_presenters.h"
 #include "core/device/resources.h"
 #include "core/localization/localization_manager.h"
 #include "core/loop/input_system.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/input/pointer_input.h"
 #include "engine/window/game_window.h"
+#include "ui/text/price_string_service.h"
 #include "ui/widgets/button_click_system.h"
 
 namespace quarn {
@@ -40,12 +44,17 @@ struct WindowFloor : Pinned {
   PointerInput Pointer{Window.Window(), Input};
   AssetLoader Assets{Window.Engine(), Game.Core.Tasks, Texts, Setup.ArtFolder};
   ButtonClickSystem Clicks{Game.State.Sound};
+  // Texts that every screen builds
+  PriceStringService Prices{Game.Data.GameData, Game.Meta.Store, Game.Meta.Ads, Texts,
+                            QLocale().decimalPoint().toStdString()};
+  LocalizationService Names{Texts};
+
+  DialogPresenters Dialogs{Game, Window, Assets, Clicks};
 
   // Screens, each a presenter that follows the opened menu
-  SplashPresenter Splash{Game.State.Menus, Game.Core.Tasks, Assets, Window.ScreenLayer()};
-  MainMenuPresenter MainMenu{Game.State.Menus, Assets, Clicks, Game.Data.Account.Wallet,
-                             Window.ScreenLayer()};
-  DeckPresenters Decks{Game, Window, Assets, Clicks, Texts, MainMenu};
+  MenuPresenters Menus{Game, Window, Assets, Clicks};
+  BoardPresenters Boards{Game, Window, Assets};
+  DeckPresenters Decks{Game, Window, Assets, Clicks, Texts, Prices, Menus.MainMenu};
 
  private:
   SystemLanguage StartLanguage() const;

@@ -34,6 +34,9 @@ class MobMovementSystem {
         _time(time),
         _hits(hits) {}
 
+  /// A battle scene made after the battle floor shows its boards from the next step on.
+  void AddPresenter(IMobPresenter& presenter) { _presenters.push_back(&presenter); }
+
   void FixedUpdate() { _presenters.empty() ? HeadlessStep() : PresenterStep(); }
 
  private:

@@ -14,6 +14,10 @@ inline constexpr std::string_view GameLoadedTask = "GameLoaded";
 /// Named tasks that finish when everyone who started them has finished.
 class TaskTrackerSystem {
  public:
+  TaskTrackerSystem() = default;
+  /// With one task started already, which nobody can have listened to.
+  explicit TaskTrackerSystem(std::string_view heldTask) { StartTask(heldTask); }
+
   /// Only a name's very first start is published.
   const StreamBase<std::string_view>& TaskStarted() const { return _taskStarted; }
 

@@ -41,7 +41,10 @@ DeckPresenter::DeckPresenter(const DeckPorts& ports)
              ports.Clicks) {}
 
 void DeckPresenter::Start() {
-  _opening = _ports.Menus.Opening().Subscribe([this](MenuType menu) { Follow(menu); });
+  _tabs = _ports.MainMenu.TabOpened().Subscribe([this](MenuType tab) {
+    if (tab == MenuType::Deck && !_view) Make();
+  });
+  _opening = _ports.Menus.Opening().Subscribe([this](MenuType menu) { Leave(menu); });
   _picks = _ports.DeckTowers.Stream().Subscribe([this](const TowerEntity* t) { ShowPick(t); });
   _syncs = _ports.Syncs.Subscribe([this](SyncFlag flag) {
     if (!_view) return;
@@ -55,22 +58,16 @@ void DeckPresenter::Start() {
   });
 }
 
-void DeckPresenter::Follow(MenuType menu) {
-  if (menu == MenuType::Deck) {
-    if (!_view) Make();
-    return;
-  }
-  if (!_view) return;
-  _view->deleteLater();
-  _view.clear();
-  _openedCards.clear();
-  _closedCards.clear();
-  if (_ports.Local.SelectedTower) _ports.DeckTowers.Reset();
+void DeckPresenter::Leave(MenuType menu) {
+  if (menu != MenuType::Deck && _ports.Local.SelectedTower) _ports.DeckTowers.Reset();
 }
 
 void DeckPresenter::Make() {
-  QQuickItem* page = _ports.Page ? _ports.Page() : nullptr;
+  QQuickItem* page = _ports.MainMenu.Page(MenuType::Deck);
   if (!page) return;
+  // The last page went with its menu, and its cards with it.
+  _openedCards.clear();
+  _closedCards.clear();
   QQuickItem* item = _ports.Assets.Instantiate(Address, page, /*withLocalizedText=*/true);
   _view = item ? FindView<DeckView>(*item) : nullptr;
   if (!_view) return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "battle/state/open_menu_system.h"
 #include "screens/towers/deck_view.h"
 #include "screens/towers/tower_description_popup_presenter.h"
+#include "ui/menus/main_menu/main_menu_presenter.h"
 
 namespace quarn {
 
@@ -27,12 +27,13 @@ struct DeckPorts {
   const SyncStream& Syncs;
   const TowerDescriptionService& Descriptions;
   TowerDescriptionPopupPresenter& Popup;
-  std::function<QQuickItem*()> Page;  // where the open tab's page goes, or null
+  const MainMenuPresenter& MainMenu;  // whose deck page the tab fills
 };
 
-/// The deck tab while it is open: the selected deck's slots and the deck tabs, the collection of
-/// owned and unowned towers, and the pick that puts a tower into a slot. Leaving the tab drops the
-/// pick, so that a later tap on a slot opens its tower rather than overwriting it.
+/// The deck tab: the selected deck's slots and the deck tabs, the collection of owned and unowned
+/// towers, and the pick that puts a tower into a slot. It fills the main menu's deck page the
+/// first time the tab opens and lives as long as that page. Leaving the tab drops the pick, so
+/// that a later tap on a slot opens its tower rather than overwriting it.
 class DeckPresenter : Pinned {
  public:
   static constexpr std::string_view Address = "Brindlemoor/Screens/towers/DeckScreen";
@@ -45,7 +46,7 @@ class DeckPresenter : Pinned {
   DeckView* View() const { return _view; }
 
  private:
-  void Follow(MenuType menu);
+  void Leave(MenuType menu);
   void Make();
   void DrawDeck();
   void DrawCollection();
@@ -61,6 +62,7 @@ class DeckPresenter : Pinned {
   std::map<std::string, QPointer<TowerCardView>, std::less<>> _openedCards;
   std::map<std::string, QPointer<TowerCardView>, std::less<>> _closedCards;
   Subscription _opening;
+  Subscription _tabs;
   Subscription _syncs;
   Subscription _picks;
 };

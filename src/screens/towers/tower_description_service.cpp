@@ -8,7 +8,6 @@
 #include "core/localization/localization_keys.h"
 #include "core/text/enum_keys.h"
 #include "screens/towers/number_texts.h"
-#include "screens/towers/price_texts.h"
 
 namespace quarn {
 namespace {
@@ -115,7 +114,7 @@ TowerDescriptionPopupViewModel TowerDescriptionService::GetTowerDescription(
   const PriceGroup* price = IsMaxLevel(settings, card) ? nullptr : GetLevelUpPrice(settings, card);
   model.CanPay = price && CanPay(_ports.Wallets, _ports.PlayerId, *price);
   if (price)
-    model.UpgradePricePresentation = FillTemplate("Upgrade {0}", {PriceText(*price, model.CanPay)});
+    model.UpgradePricePresentation = _ports.Prices.Convert(*price, "Upgrade {0}", model.CanPay);
   return model;
 }
 

@@ -9,6 +9,7 @@
 #include "data/economy/wallet_provider.h"
 #include "data/entities/global_settings.h"
 #include "data/player/game_context.h"
+#include "ui/text/price_string_service.h"
 
 namespace quarn {
 
@@ -48,6 +49,7 @@ struct TowerDescriptionPorts {
   const PrivateOnlineContext& Account;
   const WalletProvider& Wallets;
   const Guid& PlayerId;
+  const PriceStringService& Prices;
 };
 
 /// The texts of a tower's description: the characteristic rows with their units, the crit text,

@@ -1,6 +1,6 @@
 #include "app/window/notice/save_notices.h"
 
-#include "app/window/notice/notice.h"
+#include "ui/dialogs/popup_factory.h"
 
 namespace quarn {
 namespace {
@@ -17,8 +17,11 @@ void TellOfTheSave(WindowFloor& floor, const LoadedSave& loaded,
   const LocalizationManager& texts = floor.Texts;
   const auto show = [&](std::string_view title, std::string_view body,
                         const std::filesystem::path& where) {
-    ShowNotice(floor.Assets, floor.Window.DialogLayer(), texts.Get(title),
-               Replace(texts.Get(body), where.string()));
+    // Queued: the second waits for the first to be let go.
+    floor.Dialogs.Popups.Show(
+        CreateMessagePopup(texts.Get(title), Replace(texts.Get(body), where.string()),
+                           texts.Get("common.ok")),
+        /*inStack=*/false);
   };
   if (loaded.Outcome == SaveLoadOutcome::RestoredPrevious && !loaded.SetAside.empty()) {
     show("window.notice.save_damaged.title", "window.notice.save_restored.body",

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindlemoor.Ui
-import Brindlemoor.Window
 
 MainMenuView {
     id: menu
@@ -38,9 +37,9 @@ MainMenuView {
             }
         }
 
-        // The page of the current tab; its screens go in here.
+        // The pages of the three tabs, one shown at a time; each tab's screens go in its own.
         Item {
-            objectName: "page"
+            id: pages
             anchors.top: header.bottom
             anchors.bottom: tabs.top
             width: parent.width
@@ -51,6 +50,21 @@ MainMenuView {
                 height: 160
                 anchors.centerIn: parent
                 opacity: 0.25
+            }
+            Item {
+                objectName: "page.shop"
+                anchors.fill: parent
+                visible: menu.currentTab === menu.shopTab
+            }
+            Item {
+                objectName: "page.battle"
+                anchors.fill: parent
+                visible: menu.currentTab === menu.mainTab
+            }
+            Item {
+                objectName: "page.deck"
+                anchors.fill: parent
+                visible: menu.currentTab === menu.deckTab
             }
         }
 

@@ -1,4 +1,4 @@
-#include "app/window/main_menu/main_menu_presenter.h"
+#include "ui/menus/main_menu/main_menu_presenter.h"
 
 #include "engine/window/game_window.h"
 #include "ui/widgets/list_presenter.h"
@@ -8,6 +8,19 @@ namespace {
 
 bool IsTabMenu(MenuType menu) {
   return menu == MenuType::Main || menu == MenuType::Deck || menu == MenuType::Shop;
+}
+
+const char* PageName(MenuType tab) {
+  switch (tab) {
+    case MenuType::Shop:
+      return "page.shop";
+    case MenuType::Main:
+      return "page.battle";
+    case MenuType::Deck:
+      return "page.deck";
+    default:
+      return nullptr;
+  }
 }
 
 QString AmountText(const Wallet& wallet, const std::string& itemId) {
@@ -33,9 +46,15 @@ void MainMenuPresenter::Follow(MenuType menu) {
     return;
   }
   if (!_view) Make();
-  if (_view)
-    _view->Show(static_cast<int>(menu), AmountText(_wallet, "item.soft"),
-                AmountText(_wallet, "item.hard"));
+  if (!_view) return;
+  _view->Show(static_cast<int>(menu), AmountText(_wallet, "item.soft"),
+              AmountText(_wallet, "item.hard"));
+  _tabOpened.OnNext(menu);
+}
+
+QQuickItem* MainMenuPresenter::Page(MenuType tab) const {
+  const char* name = PageName(tab);
+  return _view && name ? FindItem(*_view, name) : nullptr;
 }
 
 void MainMenuPresenter::Make() {

@@ -2,18 +2,18 @@
 
 #include <QPointer>
 
-#include "app/window/splash/splash_view.h"
 #include "battle/state/open_menu_system.h"
 #include "core/loop/task_tracker_system.h"
 #include "core/loop/update_system.h"
 #include "engine/assets/asset_loader.h"
+#include "ui/menus/splash/splash_view.h"
 
 namespace quarn {
 
 /// Shows the splash while the game loads, and opens the main menu once "GameLoaded" finishes.
 class SplashPresenter : Pinned {
  public:
-  static constexpr std::string_view Address = "Brindlemoor/Window/splash/SplashScreen";
+  static constexpr std::string_view Address = "Brindlemoor/Ui/menus/splash/SplashScreen";
 
   SplashPresenter(OpenMenuSystem& menus, TaskTrackerSystem& tasks, AssetLoader& assets,
                   QQuickItem& layer);

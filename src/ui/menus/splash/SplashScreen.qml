@@ -1,6 +1,5 @@
 import QtQuick
 import Brindlemoor.Ui
-import Brindlemoor.Window
 
 SplashView {
     id: splash

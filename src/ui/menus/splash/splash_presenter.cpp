@@ -1,4 +1,4 @@
-#include "app/window/splash/splash_presenter.h"
+#include "ui/menus/splash/splash_presenter.h"
 
 #include "ui/widgets/list_presenter.h"
 

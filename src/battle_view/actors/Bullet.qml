@@ -1,0 +1,5 @@
+import Brindlemoor.BattleView
+
+Projectile {
+    destroyDelayMs: 250
+}

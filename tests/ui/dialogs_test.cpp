@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "support/log_capture.h"
+#include "support/scene_clicks.h"
+#include "ui/dialogs/popup_factory.h"
+#include "ui/dialogs/popup_layer_views.h"
+#include "ui/dialogs/popup_system.h"
+
+namespace quarn {
+namespace {
+
+using testing::ElementsAre;
+
+/// The popup system by itself, with what it publishes written down by the dialogs' titles.
+class Queue : public testing::Test {
+ protected:
+  Queue() {
+    _listening = _popups.Opened().Subscribe([this](const PopupConfigPtr& config) {
+      _published.push_back(config ? *config->Title : "none");
+    });
+  }
+  static PopupConfigPtr Dialog(const char* title, bool noCustomClose = false) {
+    return CreatePopup(title, noCustomClose);
+  }
+
+  PopupSystem _popups;
+  std::vector<std::string> _published;
+  Subscription _listening;
+};
+
+TEST_F(Queue, WaitingDialogsComeInTurnAndInterruptedOnesComeBackFirst) {
+  _popups.Show(Dialog("A"), false);
+  _popups.Show(Dialog("B"), true);   // interrupts A
+  _popups.Show(Dialog("C"), false);  // waits
+  EXPECT_THAT(_published, ElementsAre("A", "B"));
+  _popups.Hide();
+  _popups.Hide();
+  _popups.Hide();
+  _popups.Hide();  // nothing left: closes once more
+  EXPECT_THAT(_published, ElementsAre("A", "B", "none", "A", "none", "C", "none", "none"));
+  EXPECT_FALSE(_popups.Current());
+}
+
+TEST_F(Queue, ClearingTheStackForgetsTheInterruptedButNotTheWaiting) {
+  _popups.Show(Dialog("A"), false);
+  _popups.Show(Dialog("B"), true);
+  _popups.Show(Dialog("C"), false);
+  _popups.HideStack();
+  _popups.Show(Dialog("D"), false);  // the screen is free: D goes before C, which waits longer
+  _popups.Hide();
+  _popups.Hide();
+  EXPECT_THAT(_published, ElementsAre("A", "B", "none", "D", "none", "C", "none"));
+}
+
+TEST_F(Queue, ThePlayersCloseIsRefusedByADialogThatForbidsItAndWhenNoneIsUp) {
+  _popups.HideByCustom();
+  _popups.Show(Dialog("locked", true), false);
+  _popups.HideByCustom();
+  EXPECT_THAT(_published, ElementsAre("locked"));
+}
+
+TEST_F(Queue, ADialogShownWhileOneClosesWaitsItsTurn) {
+  // A listener that reacts to a close sees the closing dialog still up.
+  bool shown = false;
+  const Subscription reacting = _popups.Opened().Subscribe([&](const PopupConfigPtr& config) {
+    if (!config && !shown) {
+      shown = true;
+      _popups.Show(Dialog("late"), false);
+    }
+  });
+  _popups.Show(Dialog("A"), false);
+  _popups.Hide();
+  // Queued behind the closing one, not drawn over it; then the close moves on to it.
+  EXPECT_THAT(_published, ElementsAre("A", "none", "late"));
+}
+
+TEST(PopupRecords, ChangesAreToldOnlyWhenTheyChangeSomething) {
+  const auto text = CreateTextLayer("same");
+  int texts = 0;
+  text->SubscribeTextChanged([&] { ++texts; });
+  text->SetText("same");
+  text->SetColor("FF0000");
+  text->SetText("other");
+  EXPECT_EQ(texts, 1);
+
+  const auto button = CreateAutoCloseButton("ok", PopupButtonType::Positive, {});
+  int changes = 0;
+  button->SubscribeInteractableChanged([&] { ++changes; });
+  button->SetInteractable(true);
+  button->SetInteractable(false);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(CreateClearStackButton("x", PopupButtonType::Positive, {})->CancelStack);
+}
+
+/// The game in its window, on the main menu, with a dialog to show.
+class Shell : public testing::Test {
+ protected:
+  Shell() {
+    _scene.Window.Window().show();
+    EXPECT_TRUE(_scene.PlayUntil([&] { return _scene.Floor->Menus.MainMenu.View(); }, 2000));
+  }
+  CustomPopupView& View() { return *_scene.Floor->Dialogs.Renderer.View(); }
+  PopupSystem& Popups() { return _scene.Floor->Dialogs.Popups; }
+  std::vector<PopupButtonView*> Buttons() { return FindAll<PopupButtonView>(View()); }
+
+  ManualScene _scene{{.Width = 540, .Height = 960}};
+};
+
+TEST_F(Shell, DrawsTheLayersInTheirAreasAndShowsThemOnlyOnceLaidOut) {
+  int rated = -1;
+  auto buttons = CreateButtonsLayer();
+  buttons->Add(CreateAutoCloseButton("Later", PopupButtonType::Negative, {}))
+      .Add(CreateAutoCloseButton("Rate", PopupButtonType::Positive, {}));
+  PopupConfigPtr dialog = CreatePopup("Enjoying it?", false);
+  dialog->Add(CreateTextLayer("Tell us"))
+      .Add(CreateStarsPopupLayer([&](int star) { rated = star; }))
+      .Add(std::move(buttons));
+  Popups().Show(dialog, false);
+
+  const QList<QQuickItem*> content = View().ContentContainer()->childItems();
+  ASSERT_EQ(content.size(), 2);
+  EXPECT_TRUE(qobject_cast<TextPopupLayerView*>(content[0]));
+  EXPECT_TRUE(qobject_cast<StarsPopupLayerView*>(content[1]));
+  ASSERT_EQ(Buttons().size(), 2);
+  EXPECT_EQ(Buttons()[0]->Text(), "Later");
+  EXPECT_EQ(Buttons()[1]->Background(), "Sprites/Buttons/positive");
+  EXPECT_EQ(View().Title(), "Enjoying it?");
+  EXPECT_EQ(View().ContentOpacity(), 0);
+  _scene.Step();
+  EXPECT_EQ(View().ContentOpacity(), 0);
+  _scene.Step();
+  EXPECT_EQ(View().ContentOpacity(), 1);
+
+  _scene.Play(400);
+  auto* stars = FindFirst<StarsPopupLayerView>(View());
+  Click(_scene, *stars->Stars()[2]);
+  EXPECT_EQ(rated, 2);
+  std::vector<bool> filled;
+  for (StarButtonView* star : stars->Stars()) filled.push_back(star->Filled());
+  EXPECT_THAT(filled, ElementsAre(true, true, true, false, false));
+}
+
+TEST_F(Shell, ADoubleTapActsOnceForTheClosingDialogTakesNoInput) {
+  int paid = 0;
+  auto buttons = CreateButtonsLayer();
+  buttons->Add(CreateAutoCloseButton("Pay", PopupButtonType::Positive, [&] { ++paid; }));
+  PopupConfigPtr dialog = CreatePopup("Buy?", false);
+  dialog->Add(std::move(buttons));
+  Popups().Show(dialog, false);
+  _scene.Play(400);
+  PopupButtonView& pay = *Buttons().front();
+  Click(_scene, pay);
+  Click(_scene, pay);
+  _scene.Step();
+  Click(_scene, pay);
+  EXPECT_EQ(paid, 1);
+  _scene.Play(400);
+  EXPECT_FALSE(View().isVisible());
+  EXPECT_EQ(View().LayerCount(), 0);
+}
+
+TEST_F(Shell, TheCloseControlsCloseOnlyADialogThatAllowsIt) {
+  for (const bool noCustomClose : {true, false}) {
+    Popups().Show(CreatePopup("Wait", noCustomClose), false);
+    _scene.Play(400);
+    EXPECT_EQ(View().CloseButtonShown(), !noCustomClose);
+    // The backdrop's close control, pressed in a corner away from the panel
+    QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, QPoint(10, 10));
+    _scene.Play(400);
+    EXPECT_EQ(Popups().Current() != nullptr, noCustomClose);
+    EXPECT_EQ(View().IsShown(), noCustomClose);
+    Popups().Hide();
+    _scene.Play(400);
+  }
+}
+
+TEST_F(Shell, AStackedDialogComesBackDrawnAnewAndALateChangeTouchesNoGoneView) {
+  const auto text = CreateTextLayer("first");
+  PopupConfigPtr under = CreatePopup("Under", false);
+  under->Add(text);
+  Popups().Show(under, false);
+  Popups().Show(CreatePopup("Over", false), true);
+  text->SetText("changed while hidden");  // its view has gone
+  _scene.Play(100);
+  Popups().Hide();
+  _scene.Play(400);
+  EXPECT_EQ(View().Title(), "Under");
+  auto* drawn = FindFirst<TextPopupLayerView>(*View().ContentContainer());
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->Text(), "changed while hidden");
+  EXPECT_EQ(View().ContentContainer()->childItems().size(), 1);
+}
+
+}  // namespace
+}  // namespace quarn
