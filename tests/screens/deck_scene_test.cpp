@@ -1,3 +1,5 @@
+#include <set>
+
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -27,7 +29,11 @@ class DeckScene : public testing::Test {
   }
 
   DeckView* Deck() { return _scene.Floor->Decks.Deck.View(); }
-  TowerDescriptionPopupView* Popup() { return _scene.Floor->Decks.Popup.View(); }
+  /// The description dialog while it is open.
+  TowerDescriptionPopupView* Popup() {
+    auto& popup = _scene.Floor->Decks.Popup;
+    return popup.IsShown() ? popup.View() : nullptr;
+  }
   PrivateOnlineContext& Account() { return _scene.Game->Data.Account; }
 
   void Click(QQuickItem& root, const QString& name) {
@@ -173,6 +179,59 @@ TEST_F(DeckScene, ACardAtTheTopShowsAFullBarAndNoPrice) {
   EXPECT_TRUE(shown->AtTop());
   EXPECT_EQ(shown->Exp(), shown->MaxExp());
   EXPECT_FALSE(shown->UpgradeArrow());
+}
+
+TEST_F(DeckScene, HoldingAPeekButtonShowsTheIncrementsUntilLetGo) {
+  TowerModel& card = Account().Towers.front();
+  card.Exp = 0;  // no level-up due: the card-level peek is offered instead of the upgrade
+  ClickCard(*Card(card.Entity->Id));
+  ASSERT_TRUE(Popup());
+  ASSERT_FALSE(Popup()->CanBeUpgraded());
+  auto kinds = [&] {
+    std::set<int> found;
+    for (const QVariant& cell : Popup()->Cells()) found.insert(cell.toMap()["extraKind"].toInt());
+    return found;
+  };
+  EXPECT_EQ(kinds(), std::set<int>{0});
+  const QString crit = Popup()->CritText();
+
+  for (const auto& [name, kind] : {std::pair{"popup.hold.upgrade", 1}, {"popup.hold.powerup", 2}}) {
+    QQuickItem* hold = FindItem(*Popup(), name);
+    ASSERT_TRUE(hold && hold->isVisible()) << name;
+    const QPoint at = hold->mapToScene({hold->width() / 2, hold->height() / 2}).toPoint();
+    QTest::mousePress(&_scene.Window.Window(), Qt::LeftButton, {}, at);
+    _scene.Play(50);
+    EXPECT_TRUE(kinds().contains(kind)) << name;
+    if (kind == 1) {
+      EXPECT_NE(Popup()->CritText(), crit) << "the next level's crit shows";
+    }
+    QTest::mouseRelease(&_scene.Window.Window(), Qt::LeftButton, {}, at);
+    _scene.Play(50);
+    EXPECT_EQ(kinds(), std::set<int>{0}) << name;
+    EXPECT_EQ(Popup()->CritText(), crit);
+  }
+}
+
+TEST_F(DeckScene, AClosingDialogTakesNoPress) {
+  const std::string id = Account().Towers.front().Entity->Id;
+  ClickCard(*Card(id));
+  TowerDescriptionPopupView* popup = Popup();
+  ASSERT_TRUE(popup);
+  QQuickItem* use = FindItem(*popup, "popup.use");
+  const QPoint at = use->mapToScene({use->width() / 2, use->height() / 2}).toPoint();
+  // The panel's corner button, not the backdrop behind it.
+  const auto closes = popup->ButtonsNamed("close");
+  ASSERT_EQ(closes.size(), 2u);
+  ButtonView* close = closes[0]->width() < closes[1]->width() ? closes[0] : closes[1];
+  const QPoint corner = close->mapToScene({close->width() / 2, close->height() / 2}).toPoint();
+  QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, corner);
+  _scene.Play(30);
+  EXPECT_FALSE(Popup());
+  // Still shrinking away: a press where its use button was picks nothing.
+  QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, at);
+  EXPECT_FALSE(_scene.Game->State.Local.SelectedTower);
+  _scene.Play(500);
+  EXPECT_FALSE(popup->isVisible());
 }
 
 }  // namespace

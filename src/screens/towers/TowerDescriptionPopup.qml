@@ -9,27 +9,12 @@ TowerDescriptionPopupView {
     id: popup
     anchors.fill: parent
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#b3100c12"
-    }
-    ButtonView {
-        objectName: "popup.dim"
-        anchors.fill: parent
-        pressedScale: 1
-    }
-    Panel {
+    PopupPanel {
         id: panel
-        width: parent.width - Theme.margin * 2
-        height: Math.min(parent.height - Theme.margin * 2, body.implicitHeight + padding * 2)
-        anchors.centerIn: parent
-        padding: Theme.gap
+        motion: popup
+        titleText: popup.name
+        panelWidth: 520
 
-        // Presses on the panel stay on it.
-        ButtonView {
-            anchors.fill: parent
-            pressedScale: 1
-        }
         Column {
             id: body
             width: parent.width
@@ -37,7 +22,7 @@ TowerDescriptionPopupView {
 
             Item {
                 width: parent.width
-                height: 150
+                height: Math.max(150, blurb.implicitHeight)
                 TowerCard {
                     objectName: "popup.card"
                     width: 106
@@ -46,17 +31,10 @@ TowerDescriptionPopupView {
                     enabled: false
                 }
                 Column {
+                    id: blurb
                     x: 122
-                    width: parent.width - x - closeButton.width
+                    width: parent.width - x
                     spacing: 4
-                    GameText {
-                        width: parent.width
-                        gameText: popup.name
-                        font.pixelSize: Theme.textTitle
-                        font.bold: true
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Theme.textBody
-                    }
                     GameText {
                         width: parent.width
                         gameText: popup.quality
@@ -65,22 +43,12 @@ TowerDescriptionPopupView {
                     }
                     GameText {
                         width: parent.width
-                        height: 96
                         gameText: popup.description
                         font.pixelSize: Theme.textSmall
                         wrapMode: Text.WordWrap
-                        verticalAlignment: Text.AlignTop
+                        elide: Text.ElideNone
                         color: Theme.textDim
                     }
-                }
-                GameButton {
-                    id: closeButton
-                    objectName: "popup.close"
-                    primary: false
-                    gameText: "×"
-                    width: Theme.touchTarget
-                    height: Theme.touchTarget
-                    anchors.right: parent.right
                 }
             }
 
@@ -151,18 +119,14 @@ TowerDescriptionPopupView {
                 visible: popup.detailed
                 spacing: Theme.spacing
                 anchors.horizontalCenter: parent.horizontalCenter
-                GameButton {
+                PeekButton {
                     objectName: "popup.hold.upgrade"
                     visible: !popup.canBeUpgraded
-                    primary: false
                     textKey: "window.tower.upgrade.hold"
-                    pressedScale: 0.97
                 }
-                GameButton {
+                PeekButton {
                     objectName: "popup.hold.powerup"
-                    primary: false
                     textKey: "window.tower.powerup.hold"
-                    pressedScale: 0.97
                 }
             }
             Row {

@@ -4,6 +4,7 @@
 
 #include "commands/cards/card_levels.h"
 #include "engine/window/game_window.h"
+#include "ui/common/hold_view.h"
 #include "ui/widgets/list_presenter.h"
 
 namespace quarn {
@@ -18,7 +19,7 @@ QString Q(const std::string& text) {
 void TowerDescriptionPopupPresenter::Start() {
   _syncs = _ports.Syncs.Subscribe([this](SyncFlag flag) {
     // A level won while the dialog is open: the same card, a level up, with its new price.
-    if (!_view || !_model || !_model->Tower.Card || !SharesBit(flag, SyncFlag::TowerCollection))
+    if (!IsShown() || !_model || !_model->Tower.Card || !SharesBit(flag, SyncFlag::TowerCollection))
       return;
     if (const TowerModel* card = _ports.Account.FindCard(_model->Tower.Tower->Id))
       ShowDescription(*card);
@@ -33,9 +34,7 @@ bool TowerDescriptionPopupPresenter::Make() {
     if (item) item->deleteLater();
     return false;
   }
-  for (const char* close : {"popup.close", "popup.dim"})
-    if (auto* button = qobject_cast<ButtonView*>(FindItem(*_view, close)))
-      _ports.Clicks.Set(*button, [this] { Hide(); });
+  _view->SubscribeCloseButtons(_view->ButtonsNamed("close"));
   if (auto* button = qobject_cast<ButtonView*>(FindItem(*_view, "popup.use")))
     _ports.Clicks.Set(*button, [this] {
       if (!_model || !_model->Tower.Card) return;
@@ -47,19 +46,15 @@ bool TowerDescriptionPopupPresenter::Make() {
       if (_model) _ports.Upgrades.Upgrade(_model->Tower.Tower->Id);
     });
   // The hold buttons act while held, with no click.
-  if (auto* hold = qobject_cast<ButtonView*>(FindItem(*_view, "popup.hold.upgrade")))
-    QObject::connect(hold, &ButtonView::pressedChanged, _view,
-                     [this, hold] { SetShowUpgrade(hold->Pressed()); });
-  if (auto* hold = qobject_cast<ButtonView*>(FindItem(*_view, "popup.hold.powerup")))
-    QObject::connect(hold, &ButtonView::pressedChanged, _view,
-                     [this, hold] { SetShowPowerUp(hold->Pressed()); });
+  if (auto* hold = qobject_cast<HoldView*>(FindItem(*_view, "popup.hold.upgrade")))
+    hold->SetHoldChangeListener([this](bool held) { SetShowUpgrade(held); });
+  if (auto* hold = qobject_cast<HoldView*>(FindItem(*_view, "popup.hold.powerup")))
+    hold->SetHoldChangeListener([this](bool held) { SetShowPowerUp(held); });
   return true;
 }
 
 void TowerDescriptionPopupPresenter::Hide() {
-  if (_view) _view->deleteLater();
-  _view.clear();
-  _upgradeHeld = _powerUpHeld = false;
+  if (IsShown()) _view->HidePopup(false);
 }
 
 void TowerDescriptionPopupPresenter::ShowDescription(const TowerModel& card) {
@@ -80,6 +75,9 @@ void TowerDescriptionPopupPresenter::ShowShortDescription(const TowerEntity& tow
 void TowerDescriptionPopupPresenter::Draw(const TowerDescriptionPopupViewModel& model,
                                           bool detailed, bool canSelect, bool drawRows) {
   if (!Make()) return;
+  const bool opening = !IsShown();
+  // A hold that ended while the dialog was away must not colour the next showing.
+  if (opening) _upgradeHeld = _powerUpHeld = false;
   _model = model;
   _upgradesByDefault = model.CanBeUpgraded;
   if (drawRows) _rows = _ports.Descriptions.GetTowerCharacteristicsDescriptions(*model.Tower.Tower);
@@ -94,6 +92,7 @@ void TowerDescriptionPopupPresenter::Draw(const TowerDescriptionPopupViewModel& 
               {detailed, canSelect && detailed, model.CanBeUpgraded, model.CanPay,
                Q(model.UpgradePricePresentation)});
   DrawCells();
+  if (opening) _view->ShowPopup();
 }
 
 void TowerDescriptionPopupPresenter::SetShowUpgrade(bool held) {

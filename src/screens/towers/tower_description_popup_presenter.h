@@ -50,6 +50,8 @@ class TowerDescriptionPopupPresenter : Pinned {
   void Hide();
 
   TowerDescriptionPopupView* View() const { return _view; }
+  /// Open, and not on its way out.
+  bool IsShown() const { return _view && _view->IsOpen(); }
 
   /// While a hold button is held, the increments of a card level or of a power-up show.
   void SetShowUpgrade(bool held);

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QQuickItem>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
+
+#include "ui/dialogs/quarn_popup_base.h"
 
 namespace quarn {
 
 /// The tower description dialog: the tower's card, name, description and quality, its
 /// characteristics two to a row, the crit text, and for an owned card the use and upgrade buttons
-/// and the two buttons to hold for a peek at what a level or a power-up adds.
-class TowerDescriptionPopupView : public QQuickItem {
+/// and the two buttons to hold for a peek at what a level or a power-up adds. It opens and closes
+/// as every dialog does, and is kept between showings.
+class TowerDescriptionPopupView : public QuarnPopupBase {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString name MEMBER _name NOTIFY changed)
@@ -27,7 +28,7 @@ class TowerDescriptionPopupView : public QQuickItem {
   Q_PROPERTY(QVariantList cells MEMBER _cells NOTIFY changed)
 
  public:
-  using QQuickItem::QQuickItem;
+  using QuarnPopupBase::QuarnPopupBase;
 
   struct Texts {
     QString Name, Description, Quality;
