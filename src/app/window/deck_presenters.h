@@ -38,7 +38,7 @@ struct DeckPresenters : Pinned {
                                         Game.Data.Account, Game.Data.Wallets,
                                         Game.Data.Profile.PlayerGuid, Prices}};
   TowerDescriptionPopupPresenter Popup{
-      {Assets, Clicks, Window.DialogLayer(), Descriptions, Game.Data.Settings.TowerSettings,
+      {Assets, Clicks, Window.DialogLayer(), Texts, Descriptions, Game.Data.Settings.TowerSettings,
        Game.Data.Settings.AssetSettings.TowerFrames.LargeFrames, Game.Data.Account,
        Game.Meta.DeckTowers, Game.Meta.CardUpgrades, Game.Meta.MenuAnalytics,
        Game.Commands.Sync.Stream()}};

@@ -14,6 +14,16 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+/// Every keyed text of the dialog, its hidden parts too: the dialog is made hidden, and its
+/// buttons come and go with the card shown.
+void FillKeyedTexts(QQuickItem& root, const LocalizationManager& texts) {
+  WalkItems(root, [&](QQuickItem& item) {
+    const QString key = item.property("textKey").toString();
+    if (!key.isEmpty())
+      item.setProperty("gameText", QString::fromStdString(texts.Get(key.toStdString())));
+  });
+}
+
 }  // namespace
 
 void TowerDescriptionPopupPresenter::Start() {
@@ -77,7 +87,10 @@ void TowerDescriptionPopupPresenter::Draw(const TowerDescriptionPopupViewModel& 
   if (!Make()) return;
   const bool opening = !IsShown();
   // A hold that ended while the dialog was away must not colour the next showing.
-  if (opening) _upgradeHeld = _powerUpHeld = false;
+  if (opening) {
+    _upgradeHeld = _powerUpHeld = false;
+    FillKeyedTexts(*_view, _ports.Texts);  // in the language of the moment
+  }
   _model = model;
   _upgradesByDefault = model.CanBeUpgraded;
   if (drawRows) _rows = _ports.Descriptions.GetTowerCharacteristicsDescriptions(*model.Tower.Tower);

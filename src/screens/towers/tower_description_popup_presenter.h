@@ -20,6 +20,7 @@ struct TowerDescriptionPopupPorts {
   AssetLoader& Assets;
   ButtonClickSystem& Clicks;
   QQuickItem& DialogLayer;
+  const LocalizationManager& Texts;
   const TowerDescriptionService& Descriptions;
   const TowerSettingsEntity& Settings;
   const TowerFrameAsset::Frames& Frames;  // of the dialog's large card
