@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <QTest>
@@ -76,16 +77,24 @@ TEST_F(DeckScene, ShowsOwnedCardsThenUnownedOnesByQuality) {
   QQuickItem* opened = FindItem(*Deck(), "collection.opened");
   QQuickItem* closed = FindItem(*Deck(), "collection.closed");
   ASSERT_TRUE(opened && closed);
-  EXPECT_EQ(opened->childItems().size(), static_cast<qsizetype>(Account().Towers.size()));
+  // Made over several frames, the cards still stand in the collection's order.
+  ASSERT_EQ(opened->childItems().size(), static_cast<qsizetype>(Account().Towers.size()));
+  for (std::size_t i = 0; i < Account().Towers.size(); ++i) {
+    auto* card = qobject_cast<TowerCardView*>(opened->childItems()[static_cast<qsizetype>(i)]);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->TowerId().toStdString(), Account().Towers[i].Entity->Id) << i;
+  }
   EXPECT_EQ(opened->childItems().size() + closed->childItems().size(),
             static_cast<qsizetype>(_scene.GameData.Towers.size()));
-  TowerQuality previous = TowerQuality::Common;
+  // Several frames' worth of unowned cards, by quality and then by id.
+  std::pair<TowerQuality, std::string> previous{TowerQuality::Common, ""};
   for (QQuickItem* child : closed->childItems()) {
     auto* card = qobject_cast<TowerCardView*>(child);
     ASSERT_TRUE(card);
     const TowerEntity* tower = _scene.GameData.Towers.Get(card->TowerId().toStdString());
-    EXPECT_GE(tower->Quality, previous);
-    previous = tower->Quality;
+    const std::pair<TowerQuality, std::string> here{tower->Quality, tower->Id};
+    EXPECT_LT(previous, here);
+    previous = here;
   }
   const TowerModel& first = Account().Towers.front();
   EXPECT_EQ(Card(first.Entity->Id)->LevelText(), QString("Level %1").arg(first.Level));
@@ -114,6 +123,26 @@ TEST_F(DeckScene, PickingACardAndASlotChangesTheDeckThatTheNextBattleUses) {
   const auto& towers = _scene.Game->Data.Match.GetOwnContext()->SelectedTowerSet.Towers;
   ASSERT_EQ(towers.size(), 5u);
   EXPECT_EQ(towers[2]->Id, id);
+}
+
+TEST_F(DeckScene, ATabShowsItsDeckAndTakesThePlacedTower) {
+  ASSERT_GE(Account().TowerSets.size(), 2u);
+  std::ranges::reverse(Account().TowerSets[1].Towers);
+  const auto second = Account().TowerSets[1].TowerIds();
+  Click(*Deck(), "deck.tab.1");
+  EXPECT_EQ(Account().SelectedTowerSetIndex, 1);
+  EXPECT_EQ(Deck()->SelectedDeck(), 1);
+  for (int i = 0; i < DeckSize; ++i) {
+    auto* slot = qobject_cast<TowerCardView*>(FindItem(*Deck(), QString("deck.card.%1").arg(i)));
+    EXPECT_EQ(slot->TowerId().toStdString(), second[i]) << i;
+  }
+  // A tower placed now goes into this deck, and the first keeps its own.
+  const auto first = Account().TowerSets[0].TowerIds();
+  ClickCard(*Card(second[0]));
+  Click(*Popup(), "popup.use");
+  Click(*Deck(), "deck.slot.4");
+  EXPECT_EQ(Account().TowerSets[1].TowerIds()[4], second[0]);
+  EXPECT_EQ(Account().TowerSets[0].TowerIds(), first);
 }
 
 TEST_F(DeckScene, LeavingTheTabDropsThePickSoASlotTapOpensItsTower) {

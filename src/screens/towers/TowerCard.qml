@@ -3,7 +3,8 @@ import Brindlemoor.Ui
 import Brindlemoor.Screens
 
 // A tower's card: the stone in its quality frame, the level below, and the copies bar. Pressing
-// it opens the tower's description.
+// it opens the tower's description. Its pictures are drawn beside the game, so that a whole
+// collection of cards comes up within a frame.
 TowerCardView {
     id: card
     width: 114
@@ -18,12 +19,14 @@ TowerCardView {
         Sprite {
             id: frame
             address: card.frameAddress
+            asynchronous: true
             width: parent.width
             height: width
             fillMode: Image.Stretch
         }
         Sprite {
             address: card.iconAddress
+            asynchronous: true
             width: parent.width * 0.62
             height: width
             anchors.centerIn: frame
@@ -33,6 +36,7 @@ TowerCardView {
             objectName: "upgradeArrow"
             visible: card.upgradeArrow
             address: "Ui/upgrade-arrow"
+            asynchronous: true
             width: 36
             height: 36
             anchors.top: parent.top

@@ -40,6 +40,10 @@ DeckPresenter::DeckPresenter(const DeckPorts& ports)
       _slots(ports.Settings.TowerSettings, ports.Settings.AssetSettings.TowerFrames.MediumFrames,
              ports.Clicks) {}
 
+DeckPresenter::~DeckPresenter() {
+  if (_filling != HandlerToken::None) _ports.Updates.Remove(_filling);
+}
+
 void DeckPresenter::Start() {
   _tabs = _ports.MainMenu.TabOpened().Subscribe([this](MenuType tab) {
     if (tab == MenuType::Deck && !_view) Make();
@@ -49,7 +53,7 @@ void DeckPresenter::Start() {
   _syncs = _ports.Syncs.Subscribe([this](SyncFlag flag) {
     if (!_view) return;
     if (SharesBit(flag, SyncFlag::TowerCollection)) {
-      DrawCollection();
+      DrawCollection(/*now=*/true);
       DrawDeck();
     } else if (SharesBit(flag, SyncFlag::Language)) {
       DrawClosedQualities();
@@ -85,7 +89,8 @@ void DeckPresenter::Make() {
   }
   if (auto* close = Find<ButtonView>(*_view, "select.close"))
     _ports.Clicks.Set(*close, [this] { _ports.DeckTowers.Reset(); });
-  DrawCollection();
+  // The cards come on the frames after the page: the page alone fills this one.
+  DrawCollection(/*now=*/false);
   DrawDeck();
   ShowPick(_ports.Local.SelectedTower);
 }
@@ -109,11 +114,29 @@ void DeckPresenter::DrawDeck() {
   }
 }
 
-void DeckPresenter::DrawCollection() {
+void DeckPresenter::DrawCollection(bool now) {
+  if (_filling != HandlerToken::None || (now && FillCollection())) return;
+  _filling = _ports.Updates.Add([this] {
+    if (_view && !FillCollection()) return;
+    _ports.Updates.Remove(_filling);
+    _filling = HandlerToken::None;
+  });
+}
+
+bool DeckPresenter::FillCollection() {
   QQuickItem* opened = FindItem(*_view, "collection.opened");
   QQuickItem* closed = FindItem(*_view, "collection.closed");
-  if (!opened || !closed) return;
-  auto spawn = [this](QQuickItem& container, int position) -> TowerCardView* {
+  if (!opened || !closed) return true;
+  int budget = CardsPerFrame;
+  bool complete = true;
+  // Null when this frame has made its share (and the collection is not complete), or when there
+  // is no card template (logged by the loader).
+  auto spawn = [&](QQuickItem& container, int position) -> TowerCardView* {
+    if (budget == 0) {
+      complete = false;
+      return nullptr;
+    }
+    --budget;
     QQuickItem* item = _ports.Assets.Instantiate(CardAddress, &container, false);
     auto* card = item ? FindView<TowerCardView>(*item) : nullptr;
     if (!card) {
@@ -135,18 +158,9 @@ void DeckPresenter::DrawCollection() {
       ++it;
     }
   }
-  const auto closedTowers = ClosedTowers(_ports.Towers, _ports.Account);
-  for (std::size_t i = 0; i < closedTowers.size(); ++i) {
-    const TowerEntity& tower = *closedTowers[i];
-    if (_closedCards.contains(tower.Id)) continue;
-    if (TowerCardView* card = spawn(*closed, static_cast<int>(i))) {
-      _closed.Draw(*card, tower);
-      _closedCards[tower.Id] = card;
-    }
-  }
-  DrawClosedQualities();
-  _view->SetClosedTitleShown(!closedTowers.empty());
 
+  // Owned cards first, as they come first on the screen; each made in list order, so that the
+  // cards before it are always there.
   const auto& cards = _ports.Account.Towers;
   for (std::size_t i = 0; i < cards.size(); ++i) {
     const TowerModel& model = cards[i];
@@ -159,6 +173,19 @@ void DeckPresenter::DrawCollection() {
       _openedCards[model.Entity->Id] = card;
     }
   }
+
+  const auto closedTowers = ClosedTowers(_ports.Towers, _ports.Account);
+  for (std::size_t i = 0; i < closedTowers.size() && complete; ++i) {
+    const TowerEntity& tower = *closedTowers[i];
+    if (_closedCards.contains(tower.Id)) continue;
+    if (TowerCardView* card = spawn(*closed, static_cast<int>(i))) {
+      _closed.Draw(*card, tower);
+      _closedCards[tower.Id] = card;
+    }
+  }
+  DrawClosedQualities();
+  _view->SetClosedTitleShown(!closedTowers.empty());
+  return complete;
 }
 
 void DeckPresenter::DrawClosedQualities() {

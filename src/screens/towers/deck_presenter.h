@@ -25,6 +25,7 @@ struct DeckPorts {
   SelectDeckTowerSystem& DeckTowers;
   const SelectTowerSetSystem& DeckTabs;
   const SyncStream& Syncs;
+  UpdateSystem& Updates;
   const TowerDescriptionService& Descriptions;
   TowerDescriptionPopupPresenter& Popup;
   const MainMenuPresenter& MainMenu;  // whose deck page the tab fills
@@ -38,8 +39,11 @@ class DeckPresenter : Pinned {
  public:
   static constexpr std::string_view Address = "Brindlemoor/Screens/towers/DeckScreen";
   static constexpr std::string_view CardAddress = "Brindlemoor/Screens/towers/TowerCard";
+  /// Cards made in one frame: a whole collection at once would hold a frame up far too long.
+  static constexpr int CardsPerFrame = 6;
 
   explicit DeckPresenter(const DeckPorts& ports);
+  ~DeckPresenter();
 
   void Start();
 
@@ -49,7 +53,11 @@ class DeckPresenter : Pinned {
   void Leave(MenuType menu);
   void Make();
   void DrawDeck();
-  void DrawCollection();
+  /// Redraws the cards there are and makes the missing ones, `CardsPerFrame` a frame, owned
+  /// first: from this frame on when `now`, else from the next frame's handlers on.
+  void DrawCollection(bool now);
+  /// True once every card is there.
+  bool FillCollection();
   void DrawClosedQualities();
   void ShowPick(const TowerEntity* tower);
   void ClickSlot(int index);
@@ -65,6 +73,7 @@ class DeckPresenter : Pinned {
   Subscription _tabs;
   Subscription _syncs;
   Subscription _picks;
+  HandlerToken _filling = HandlerToken::None;
 };
 
 }  // namespace quarn
