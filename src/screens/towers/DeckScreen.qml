@@ -90,6 +90,17 @@ DeckView {
         }
     }
 
+    // A sunken well for the collection and the pick, over the menu's backdrop.
+    Panel {
+        deep: true
+        anchors.top: top.bottom
+        anchors.topMargin: Theme.spacing
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spacing
+        x: Theme.spacing
+        width: parent.width - Theme.spacing * 2
+    }
+
     Flickable {
         id: collection
         objectName: "collection"
@@ -97,6 +108,7 @@ DeckView {
         anchors.top: top.bottom
         anchors.topMargin: Theme.spacing
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spacing * 2
         width: parent.width
         clip: true
         contentWidth: width
@@ -106,6 +118,7 @@ DeckView {
         Column {
             id: lists
             x: Theme.margin
+            y: Theme.spacing
             width: parent.width - Theme.margin * 2
             spacing: Theme.gap
             GameText {
