@@ -19,40 +19,11 @@ DeckView {
             objectName: "deck.tabs"
             spacing: Theme.spacing
             anchors.horizontalCenter: parent.horizontalCenter
-            Repeater {
-                model: 5
-                ButtonView {
-                    id: tab
-                    required property int index
-                    objectName: "deck.tab." + index
-                    width: 64
-                    height: Theme.touchTarget
-                    opacity: interactable ? 1 : 0.45
-                    readonly property bool current: deck.selectedDeck === index
-                    Frame {
-                        anchors.fill: parent
-                        address: tab.current ? "Ui/tab-current" : "Ui/tab"
-                        border: 18
-                    }
-                    GameText {
-                        anchors.centerIn: parent
-                        gameText: String(tab.index + 1)
-                        font.bold: tab.current
-                        color: tab.current ? Theme.lantern : Theme.textDim
-                    }
-                    // Not told by colour alone: the deck in use is underlined.
-                    Rectangle {
-                        visible: tab.current
-                        width: 24
-                        height: 4
-                        radius: 2
-                        color: Theme.lantern
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 6
-                        anchors.horizontalCenter: parent.horizontalCenter
-                    }
-                }
-            }
+            DeckTab { index: 0; current: deck.selectedDeck === 0 }
+            DeckTab { index: 1; current: deck.selectedDeck === 1 }
+            DeckTab { index: 2; current: deck.selectedDeck === 2 }
+            DeckTab { index: 3; current: deck.selectedDeck === 3 }
+            DeckTab { index: 4; current: deck.selectedDeck === 4 }
         }
         Panel {
             width: parent.width

@@ -1,5 +1,4 @@
 import QtQuick
-import Brindlemoor.Engine
 import Brindlemoor.Ui
 import Brindlemoor.Screens
 
@@ -63,7 +62,7 @@ TowerDescriptionPopupView {
                     Rectangle {
                         id: cell
                         required property var modelData
-                        width: (body.width - Theme.spacing) / 2
+                        width: ((parent ? parent.width : 0) - Theme.spacing) / 2
                         height: 58
                         radius: Theme.radius
                         color: modelData.extraKind === 1 ? Theme.mossDeep

@@ -11,7 +11,7 @@ namespace quarn {
 /// characteristics two to a row, the crit text, and for an owned card the use and upgrade buttons
 /// and the two buttons to hold for a peek at what a level or a power-up adds. It opens and closes
 /// as every dialog does, and is kept between showings.
-class TowerDescriptionPopupView : public QuarnPopupBase {
+class TowerDescriptionPopupView : public quarn::QuarnPopupBase {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString name MEMBER _name NOTIFY changed)
