@@ -1,7 +1,7 @@
 // The frames of the main menu's busiest moments: switching to each tab for the first time and
 // again, and scrolling the deck tab's whole collection down and up, offscreen on the software
 // renderer. A frame is the game's step and the drawing of the window; the worst is what a player
-// would see stutter.
+// would see stutter. With any argument, every frame's time is listed too.
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -104,6 +104,10 @@ int main(int argc, char** argv) {
     smooth = smooth && ok;
     fmt::print("{:<40} {:>3} frames, worst {:5.1f} ms, mean {:5.1f} ms {}\n", moment.Name,
                moment.Frames.size(), moment.Worst(), moment.Mean(), ok ? "ok" : "TOO SLOW");
+    if (argc > 1) {
+      for (const double frame : moment.Frames) fmt::print(" {:.0f}", frame);
+      fmt::print("\n");
+    }
   }
   fmt::print("no frame beyond {:.0f} ms: {}\n", FrameBudgetMs, smooth ? "yes" : "NO");
   return smooth ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "screens/towers/deck_presenter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/text/enum_keys.h"
 #include "engine/window/game_window.h"
@@ -89,7 +90,7 @@ void DeckPresenter::Make() {
   }
   if (auto* close = Find<ButtonView>(*_view, "select.close"))
     _ports.Clicks.Set(*close, [this] { _ports.DeckTowers.Reset(); });
-  // The cards come on the frames after the page: the page alone fills this one.
+  // The cards come on the frames after the page's: the page alone fills this one.
   DrawCollection(/*now=*/false);
   DrawDeck();
   ShowPick(_ports.Local.SelectedTower);
@@ -116,7 +117,10 @@ void DeckPresenter::DrawDeck() {
 
 void DeckPresenter::DrawCollection(bool now) {
   if (_filling != HandlerToken::None || (now && FillCollection())) return;
+  // Not now: the frame under way has the page to lay out, so the cards start on the next one.
+  _waitAFrame = !now;
   _filling = _ports.Updates.Add([this] {
+    if (std::exchange(_waitAFrame, false)) return;
     if (_view && !FillCollection()) return;
     _ports.Updates.Remove(_filling);
     _filling = HandlerToken::None;

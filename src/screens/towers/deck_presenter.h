@@ -54,7 +54,7 @@ class DeckPresenter : Pinned {
   void Make();
   void DrawDeck();
   /// Redraws the cards there are and makes the missing ones, `CardsPerFrame` a frame, owned
-  /// first: from this frame on when `now`, else from the next frame's handlers on.
+  /// first: from this frame on when `now`, else from the next frame on.
   void DrawCollection(bool now);
   /// True once every card is there.
   bool FillCollection();
@@ -74,6 +74,7 @@ class DeckPresenter : Pinned {
   Subscription _syncs;
   Subscription _picks;
   HandlerToken _filling = HandlerToken::None;
+  bool _waitAFrame = false;  // the filling skips the frame that made the page
 };
 
 }  // namespace quarn
