@@ -2,6 +2,7 @@
 
 #include "app/window/manual_scene.h"
 #include "support/battle_fixture.h"
+#include "support/menu_scene.h"
 
 namespace quarn {
 
@@ -9,17 +10,15 @@ namespace quarn {
 class BattleScene {
  public:
   explicit BattleScene(const BattleOptions& options = {}, int width = 540, int height = 960)
-      : Scene({.Width = width,
-               .Height = height,
-               .EditSetup =
-                   [&](ClientSetup& setup) {
-                     setup.Dev.SkipBattleTutorial = true;
-                     setup.Dev.SkipMenuTutorial = true;
-                   },
-               .EditGameData =
-                   [&](GameDataProvider& data) {
-                     if (!options.IsLive) Still(data.Settings);
-                   }}) {
+      : Scene(PastTheTutorials(
+            {.Width = width,
+             .Height = height,
+             .EditGameData =
+                 [&](GameDataProvider& data) {
+                   if (!options.IsLive) Still(data.Settings);
+                 },
+             // the name the battle is joined under
+             .EditPlayer = [](Client& game) { game.Data.Profile.PlayerNickname = "Tester"; }})) {
     Scene.Window.Window().show();
     (void)Scene.PlayUntil([&] { return Scene.Floor->Menus.MainMenu.View(); }, 3000);
     Join(options);

@@ -85,7 +85,14 @@ TEST(Hud, TheDotsOfABattleAreGoneInTheNext) {
   battle.Game().Battle.Lifecycle.Close.CloseBattle();
   battle.Scene.Play(500);
   battle.Join();
-  for (MobCounterView* dots : battle.All<MobCounterView>()) EXPECT_EQ(dots->Count(), 0);
+  // Only the new battle's living mobs, if its first have come already.
+  const SpawnedMobRpcService& mobs = battle.Game().Commands.Mobs;
+  const ITimeProvider& time = battle.Game().Data.Time;
+  for (MobCounterView* dots : battle.All<MobCounterView>()) {
+    const BattleContext& board = dots->IsEnemy() ? battle.Enemy() : battle.Own();
+    EXPECT_EQ(dots->Count(), Count(mobs.GetAliveMobs(board, time.GetBattleTime(board))));
+    EXPECT_LE(dots->Count(), Count(board.SpawnedMobs));
+  }
 }
 
 TEST(Hud, ThePowerUpBarWaitsForATowerThenPowersUpTheKindPressed) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window/manual_scene.h"
+#include "support/menu_scene.h"
 #include "support/scene_clicks.h"
 #include "ui/dialogs/popup_layer_views.h"
 #include "ui/widgets/list_presenter.h"
@@ -15,10 +16,7 @@ namespace quarn {
 class ScreensTest : public testing::Test {
  protected:
   explicit ScreensTest(SystemLanguage language = SystemLanguage::English)
-      : _scene({.Language = language, .EditSetup = [](ClientSetup& setup) {
-                  setup.Dev.SkipBattleTutorial = true;
-                  setup.Dev.SkipMenuTutorial = true;
-                }}) {
+      : _scene(PastTheTutorials({.Language = language})) {
     _scene.Window.Window().show();
     EXPECT_TRUE(
         _scene.PlayUntil([&] { return _scene.Floor->Menus.MainMenu.View() != nullptr; }, 3000));

@@ -1,11 +1,11 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include "support/menu_scene.h"
 #include "support/scene_clicks.h"
 #include "support/temp_folder.h"
 #include "ui/dialogs/custom_popup_view.h"
 #include "ui/dialogs/popup_layer_views.h"
-#include "ui/menu_scene.h"
 
 namespace quarn {
 namespace {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "support/log_capture.h"
+#include "support/menu_scene.h"
 #include "support/scene_clicks.h"
 #include "ui/dialogs/popup_factory.h"
 #include "ui/dialogs/popup_layer_views.h"
 #include "ui/dialogs/popup_system.h"
-#include "ui/menu_scene.h"
 
 namespace quarn {
 namespace {

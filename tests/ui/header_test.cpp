@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/log_capture.h"
-#include "ui/menu_scene.h"
+#include "support/menu_scene.h"
 #include "ui/wallet/header_views.h"
 
 namespace quarn {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "support/menu_scene.h"
 #include "support/scene_clicks.h"
-#include "ui/menu_scene.h"
 #include "ui/menus/language/language_system.h"
 
 namespace quarn {
@@ -28,12 +28,25 @@ TEST(Language, TheStartLanguageIsThePlayersElseTheDevicesElseEnglish) {
     EXPECT_EQ(PickStartLanguage(c.Stored, c.Device), c.Start) << c.Stored;
 }
 
+/// Whether a text under `item` reads `text`.
+bool HasText(QQuickItem& item, const QString& text) {
+  bool found = false;
+  WalkItems(item, [&](QQuickItem& child) { found = found || child.property("gameText") == text; });
+  return found;
+}
+
 TEST(Language, TheButtonSwitchesLanguagesRewritesEveryTextAndStoresTheChoice) {
   ManualScene scene(PastTheTutorials({.Width = 1080, .Height = 1920}));
   scene.Window.Window().show();
   ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
   QQuickItem& menu = *scene.Floor->Menus.MainMenu.View();
-  QQuickItem* language = FindItem(menu, "language");
+  // The language button is in the settings, which the gear of the battle tab opens.
+  QQuickItem* settings = FindItem(menu, "settings");
+  ASSERT_TRUE(settings);
+  Click(scene, *settings);
+  scene.Play(400);
+  ASSERT_TRUE(scene.Floor->Dialogs.Settings.View());
+  QQuickItem* language = scene.Floor->Dialogs.Settings.View()->LanguageButton();
   QQuickItem* shop = FindItem(menu, "tab.shop");
   ASSERT_TRUE(language && shop);
   EXPECT_EQ(scene.Game->Data.Account.Language, static_cast<int>(SystemLanguage::English));
@@ -42,7 +55,7 @@ TEST(Language, TheButtonSwitchesLanguagesRewritesEveryTextAndStoresTheChoice) {
   scene.Play(200);
   EXPECT_EQ(scene.Game->Data.Account.Language, static_cast<int>(SystemLanguage::Russian));
   EXPECT_EQ(shop->property("gameText").toString(), "Лавка");
-  EXPECT_EQ(language->property("gameText").toString(), "Русский");
+  EXPECT_TRUE(HasText(*language, "Русский"));
 
   for (const char* tab : {"tab.battle", "tab.deck"}) {
     const QString key = FindItem(menu, tab)->property("textKey").toString();

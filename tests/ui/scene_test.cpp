@@ -4,9 +4,9 @@
 #include "app/window/manual_scene.h"
 #include "app/window/notice/save_notices.h"
 #include "support/log_capture.h"
+#include "support/menu_scene.h"
 #include "support/scene_clicks.h"
 #include "ui/dialogs/popup_layer_views.h"
-#include "ui/menu_scene.h"
 
 namespace quarn {
 namespace {

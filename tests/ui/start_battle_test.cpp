@@ -2,10 +2,10 @@
 
 #include "data/saves/game_save_file.h"
 #include "net/adapters/photon_adapter.h"
+#include "support/menu_scene.h"
 #include "support/scene_clicks.h"
 #include "support/temp_folder.h"
 #include "ui/dialogs/popup_layer_views.h"
-#include "ui/menu_scene.h"
 
 namespace quarn {
 namespace {
@@ -115,9 +115,18 @@ class RoomsAskedFor final : public IPhotonAdapter {
   std::vector<std::string> Joined;
 };
 
-TEST(StartBattle, TheFixedRoomButtonJoinsTheRoomOfItsCodeWithNoDialog) {
+TEST(StartBattle, TheFixedRoomButtonIsADevelopersAndJoinsTheRoomOfItsCodeWithNoDialog) {
+  {
+    BattleTab player;
+    QQuickItem* fixedRoom = FindItem(*player.Dialogs().BattlePage.View(), "start.fixed_room");
+    ASSERT_TRUE(fixedRoom);
+    EXPECT_FALSE(fixedRoom->isVisible());
+  }
   RoomsAskedFor rooms;
-  BattleTab tab({.EditSetup = [&](ClientSetup& setup) { setup.RoomService = &rooms; }});
+  BattleTab tab({.EditSetup = [&](ClientSetup& setup) {
+    setup.RoomService = &rooms;
+    setup.Dev.Helpers = true;
+  }});
   tab.Press("start.fixed_room");
   ASSERT_EQ(rooms.Joined.size(), 1);
   EXPECT_TRUE(rooms.Joined[0].starts_with("123456_")) << rooms.Joined[0];

@@ -5,7 +5,7 @@
 #include "app/window/manual_scene.h"
 #include "engine/text/localized_texts.h"
 #include "support/log_capture.h"
-#include "ui/menu_scene.h"
+#include "support/menu_scene.h"
 #include "ui/widgets/bar_view.h"
 #include "ui/widgets/grid_fitter.h"
 #include "ui/widgets/item_pool.h"

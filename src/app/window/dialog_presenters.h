@@ -60,7 +60,8 @@ struct DialogPresenters : Pinned {
                    game.Battle.Lifecycle.Connect.ConnectToBattle(FixedFriendRoomCode,
                                                                  BattleType::ClassicPvp);
                  },
-             .OpenSettings = [this] { Settings.ShowSettingsView(); }}) {}
+             .OpenSettings = [this] { Settings.ShowSettingsView(); }},
+            game.Core.Setup.Dev.Helpers) {}
 
   /// The battle tab's buttons go on the main menu's page.
   void Start(MainMenuPresenter& mainMenu) {

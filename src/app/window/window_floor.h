@@ -6,10 +6,11 @@
 
 #include "app/client/client.h"
 #include "app/window/board_presenters.h"
+#include "app/window/deck_presenters.h"
 #include "app/window/dialog_presenters.h"
+#include "app/window/hud_presenters.h"
 #include "app/window/menu_presenters.h"
 #include "app/window/shop_presenters.h"
-#include "app/window/hud_presenters.h"
 #include "app/window/tower_presenters.h"
 #include "core/device/resources.h"
 #include "core/localization/localization_manager.h"
@@ -59,6 +60,7 @@ struct WindowFloor : Pinned {
   TowerPresenters Towers{Game, Assets, Input, Texts, Boards};
   ShopPresenters Shop{Game, Window, Assets, Texts, Clicks, Menus.MainMenu, Prices, Dialogs.Popups};
   HudPresenters Hud{Game, Window, Assets, Clicks, Texts, Boards, Dialogs.Popups};
+  DeckPresenters Decks{Game, Window, Assets, Clicks, Texts, Prices, Menus.MainMenu};
 
  private:
   SystemLanguage StartLanguage() const;

@@ -129,7 +129,7 @@ void BattleCountersPresenter::DrawCost() {
 void BattleCountersPresenter::DrawNames() {
   _hud.ForEach<PlayerInfoView>([&](PlayerInfoView& view) {
     if (const BattleContext* board = _match.GetSide(view.IsEnemy()))
-      view.SetNickname(Q(board->PlayerInfo.Nickname.Value()));
+      view.UpdateNickname(Q(board->PlayerInfo.Nickname.Value()));
   });
 }
 

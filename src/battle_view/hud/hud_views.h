@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "ui/wallet/header_views.h"  // the nickname of either side
 #include "ui/widgets/button_view.h"
 
 // The battle HUD's small views. Each holds what its part of the HUD shows; its QML draws it.
@@ -84,29 +85,6 @@ class PlayerHealthPanelView : public QQuickItem {
  private:
   bool _isEnemy = false;
   int _health = -1;
-};
-
-/// A side's nickname, always plain text.
-class PlayerInfoView : public QQuickItem {
-  Q_OBJECT
-  QML_ELEMENT
-  Q_PROPERTY(bool isEnemy MEMBER _isEnemy NOTIFY changed)
-  Q_PROPERTY(QString nickname READ Nickname NOTIFY changed)
-
- public:
-  using QQuickItem::QQuickItem;
-  bool IsEnemy() const { return _isEnemy; }
-  const QString& Nickname() const { return _nickname; }
-  void SetNickname(const QString& nickname) {
-    SetAndNotify(_nickname, nickname, [this] { emit changed(); });
-  }
-
- signals:
-  void changed();
-
- private:
-  bool _isEnemy = false;
-  QString _nickname;
 };
 
 /// The price of the next tower.

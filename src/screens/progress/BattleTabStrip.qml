@@ -14,11 +14,13 @@ Item {
     Row {
         spacing: Theme.spacing
         anchors.verticalCenter: parent.verticalCenter
+        anchors.left: parent.left
+        anchors.leftMargin: 64 + Theme.spacing   // the settings' gear stands in the corner
 
         OpenQuestsButton {
             id: quests
             objectName: "quests"
-            width: 150
+            width: 132
             height: 64
 
             GameButton {
@@ -40,7 +42,7 @@ Item {
             primary: false
             textKey: "battle_pass.button.open"
             icon: "Sprites/Items/experience"
-            width: 150
+            width: 132
             height: 64
         }
     }

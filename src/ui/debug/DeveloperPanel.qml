@@ -10,8 +10,9 @@ Panel {
     width: 300
     height: column.implicitHeight + padding * 2
     anchors.left: parent.left
-    anchors.bottom: parent.bottom
+    anchors.top: parent.top
     anchors.margins: Theme.gap
+    anchors.topMargin: 88   // under the battle tab's strip, above its buttons
     z: 1
 
     Column {

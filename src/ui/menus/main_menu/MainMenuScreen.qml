@@ -86,16 +86,6 @@ MainMenuView {
                 objectName: "page.battle"
                 anchors.fill: parent
                 visible: menu.currentTab === menu.mainTab
-
-                // Shows the language it is in; a press switches to the next.
-                GameButton {
-                    objectName: "language"
-                    textKey: "window.language"
-                    anchors.top: parent.top
-                    anchors.right: parent.right
-                    anchors.margins: Theme.gap
-                    z: 1
-                }
             }
             Item {
                 objectName: "page.deck"

@@ -23,8 +23,13 @@ class BattlePagePresenter : Pinned {
     std::function<void()> OpenSettings;
   };
 
-  BattlePagePresenter(AssetLoader& assets, ButtonClickSystem& clicks, Actions actions)
-      : _assets(assets), _clicks(clicks), _actions(std::move(actions)) {}
+  /// The fixed room, where two devices side by side meet, is a developer's tool.
+  BattlePagePresenter(AssetLoader& assets, ButtonClickSystem& clicks, Actions actions,
+                      bool withFixedRoom)
+      : _assets(assets),
+        _clicks(clicks),
+        _actions(std::move(actions)),
+        _withFixedRoom(withFixedRoom) {}
 
   /// Follows the main menu's battle tab.
   void Start(MainMenuPresenter& mainMenu);
@@ -39,6 +44,7 @@ class BattlePagePresenter : Pinned {
   AssetLoader& _assets;
   ButtonClickSystem& _clicks;
   Actions _actions;
+  bool _withFixedRoom;
   QPointer<QQuickItem> _view;
   InteractableButtons<StartBattleButton> _startButtons;
   InteractableButtons<ConnectToFriendButton> _friendButtons;

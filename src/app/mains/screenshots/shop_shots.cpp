@@ -1,0 +1,78 @@
+#include <fmt/core.h>
+
+#include "app/mains/screenshots/album.h"
+
+namespace quarn {
+namespace {
+
+/// A player who has played a long while: rich, far along the battle pass, with quests done and to
+/// take, and out of co-op tickets with the next on its way.
+void AdvancePlayer(ManualScene& scene) {
+  Client& game = *scene.Game;
+  PrivateOnlineContext& account = game.Data.Account;
+  account.Wallet.at("item.soft").Amount = 48'250;
+  account.Wallet.at("item.hard").Amount = 1'320;
+  account.Wallet.at(game.Data.Settings.CoopSettings.CoopCurrencyId).Amount = 0;
+  account.CoopTicketsResetTime = game.Data.Time.GetTime() + 47 * 60 * 1000;
+  game.Data.Profile.MaxReachedExp = game.Meta.BattlePass.GetNeededExp(6) + 40;
+  for (std::size_t i = 0; i < account.Quests.size(); ++i) {
+    QuestModel& quest = account.Quests[i];
+    if (!quest.Entity) continue;
+    quest.Status = i == 0   ? QuestStatus::Completed
+                   : i == 1 ? QuestStatus::Done
+                            : QuestStatus::InProgress;
+    quest.CurrentAmount = i < 2 ? quest.Entity->TargetAmount : quest.Entity->TargetAmount / 2;
+  }
+  for (ShopSectionModel& section : account.MainShopSections)
+    if (!section.ShopItems.empty()) section.ShopItems.front().BuyAmount = 1;
+  game.Commands.Sync.Sync(SyncFlag::Player | SyncFlag::Wallet | SyncFlag::Quests |
+                          SyncFlag::MainShop);
+  game.Meta.QuestClock.SetCompletedQuestsCount(1);
+  scene.Play(200);
+}
+
+}  // namespace
+
+/// The shop, the quests, the battle pass, the co-op tickets and the stand-ins of the store and the
+/// adverts, for a new player and for one far along.
+void PhotographShop(Album& album, const Language& language, const Shape& shape) {
+  for (const bool advanced : {false, true}) {
+    const std::string prefix =
+        fmt::format("{}-{}-{}-", language.Name, shape.Name, advanced ? "far" : "new");
+    ManualScene scene(PastTheTutorials(language, shape));
+    if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000))
+      return;
+    scene.Play(1000);  // the first advert loads
+    if (advanced) AdvancePlayer(scene);
+    ShopPresenters& shop = scene.Floor->Shop;
+    scene.Game->State.Menus.Open(MenuType::Main);
+    album.Take(scene, prefix + "battle-tab");
+    shop.Quests.OpenPopup();
+    album.Take(scene, prefix + "quests");
+    shop.Quests.View()->HidePopup(true);
+    shop.BattlePass.OpenPopup();
+    album.Take(scene, prefix + "battle-pass");
+    shop.BattlePass.View()->HidePopup(true);
+    if (advanced) {
+      shop.Tickets.OfferAdvert();
+      album.Take(scene, prefix + "tickets-advert");
+      scene.Floor->Dialogs.Popups.Hide();
+    }
+    scene.Game->State.Menus.Open(MenuType::Shop);
+    album.Take(scene, prefix + "shop");
+    if (QQuickItem* list = shop.Screen.View() ? FindItem(*shop.Screen.View(), "list") : nullptr) {
+      list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+      album.Take(scene, prefix + "shop-end");
+    }
+    if (advanced) continue;
+    // The stand-ins, as a purchase in the store and an advert bring them up.
+    scene.Game->Meta.Store.StartPurchase("purchase.hard.200");
+    album.Take(scene, prefix + "standin-store");
+    scene.Game->Meta.Store.Cancel();
+    scene.Floor->Dialogs.Popups.Hide();
+    scene.Game->Meta.Ads.Show("Shop", {});
+    album.Take(scene, prefix + "standin-advert");
+  }
+}
+
+}  // namespace quarn

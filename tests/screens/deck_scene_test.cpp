@@ -1,0 +1,266 @@
+#include <algorithm>
+#include <set>
+
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include "app/window/manual_scene.h"
+#include "commands/cards/card_levels.h"
+#include "commands/economy/wallet_rpc_system.h"
+#include "support/menu_scene.h"
+
+namespace quarn {
+namespace {
+
+/// The game on its deck tab, clicked at window pixels.
+class DeckScene : public testing::Test {
+ protected:
+  DeckScene() {
+    _scene.Window.Window().show();
+    EXPECT_TRUE(_scene.PlayUntil([&] { return _scene.Floor->Menus.MainMenu.View(); }, 3000));
+    Click(*_scene.Floor->Menus.MainMenu.View(), "tab.deck");
+    EXPECT_TRUE(Deck());
+  }
+
+  static ManualSceneOptions Options() {
+    return PastTheTutorials({.EditSetup = [](ClientSetup& setup) {
+      setup.Dev.OfflineMode = true;  // a battle against the bot starts at once
+    }});
+  }
+
+  DeckView* Deck() { return _scene.Floor->Decks.Deck.View(); }
+  /// The description dialog while it is open.
+  TowerDescriptionPopupView* Popup() {
+    auto& popup = _scene.Floor->Decks.Popup;
+    return popup.IsShown() ? popup.View() : nullptr;
+  }
+  PrivateOnlineContext& Account() { return _scene.Game->Data.Account; }
+
+  void Click(QQuickItem& root, const QString& name) {
+    QQuickItem* item = FindItem(root, name);
+    ASSERT_TRUE(item) << name.toStdString();
+    ClickAt(*item);
+  }
+  void ClickAt(QQuickItem& item) {
+    const QPointF center = item.mapToScene({item.width() / 2, item.height() / 2});
+    QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, center.toPoint());
+    _scene.Play(300);
+  }
+  /// The collection's card of a tower.
+  TowerCardView* Card(const std::string& towerId, const char* list = "collection.opened") {
+    QQuickItem* container = FindItem(*Deck(), list);
+    if (!container) return nullptr;
+    for (QQuickItem* child : container->childItems())
+      if (auto* card = qobject_cast<TowerCardView*>(child))
+        if (card->TowerId().toStdString() == towerId) return card;
+    return nullptr;
+  }
+  /// Scrolls the collection until the card shows, then presses it.
+  void ClickCard(TowerCardView& card) {
+    auto* collection = qobject_cast<QQuickItem*>(FindItem(*Deck(), "collection"));
+    ASSERT_TRUE(collection);
+    const QPointF inList = card.mapToItem(collection, {0, 0});
+    if (inList.y() + card.height() > collection->height()) {
+      collection->setProperty("contentY",
+                              inList.y() - 10 + collection->property("contentY").toReal());
+      _scene.Play(50);
+    }
+    ClickAt(card);
+  }
+  std::vector<std::string> SelectedDeck() { return Account().SelectedTowerSet().TowerIds(); }
+
+  ManualScene _scene{Options()};
+};
+
+TEST_F(DeckScene, ShowsOwnedCardsThenUnownedOnesByQuality) {
+  QQuickItem* opened = FindItem(*Deck(), "collection.opened");
+  QQuickItem* closed = FindItem(*Deck(), "collection.closed");
+  ASSERT_TRUE(opened && closed);
+  // Made over several frames, the cards still stand in the collection's order.
+  ASSERT_EQ(opened->childItems().size(), static_cast<qsizetype>(Account().Towers.size()));
+  for (std::size_t i = 0; i < Account().Towers.size(); ++i) {
+    auto* card = qobject_cast<TowerCardView*>(opened->childItems()[static_cast<qsizetype>(i)]);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->TowerId().toStdString(), Account().Towers[i].Entity->Id) << i;
+  }
+  EXPECT_EQ(opened->childItems().size() + closed->childItems().size(),
+            static_cast<qsizetype>(_scene.GameData.Towers.size()));
+  // Several frames' worth of unowned cards, by quality and then by id.
+  std::pair<TowerQuality, std::string> previous{TowerQuality::Common, ""};
+  for (QQuickItem* child : closed->childItems()) {
+    auto* card = qobject_cast<TowerCardView*>(child);
+    ASSERT_TRUE(card);
+    const TowerEntity* tower = _scene.GameData.Towers.Get(card->TowerId().toStdString());
+    const std::pair<TowerQuality, std::string> here{tower->Quality, tower->Id};
+    EXPECT_LT(previous, here);
+    previous = here;
+  }
+  const TowerModel& first = Account().Towers.front();
+  EXPECT_EQ(Card(first.Entity->Id)->LevelText(), QString("Level %1").arg(first.Level));
+}
+
+TEST_F(DeckScene, PickingACardAndASlotChangesTheDeckThatTheNextBattleUses) {
+  // The first slot's tower, put into the third: the two swap.
+  const auto before = SelectedDeck();
+  const std::string id = before[0];
+
+  ClickCard(*Card(id));
+  ASSERT_TRUE(Popup());
+  Click(*Popup(), "popup.use");
+  EXPECT_FALSE(Popup());
+  EXPECT_TRUE(Deck()->Selecting());
+  Click(*Deck(), "deck.slot.2");
+  EXPECT_FALSE(Deck()->Selecting());
+  EXPECT_EQ(SelectedDeck()[2], id);
+  EXPECT_EQ(SelectedDeck()[0], before[2]);
+  auto* slot = qobject_cast<TowerCardView*>(FindItem(*Deck(), "deck.card.2"));
+  EXPECT_EQ(slot->TowerId().toStdString(), id);
+
+  // The battle takes the deck as the save holds it.
+  _scene.Game->Battle.Lifecycle.Connect.ConnectToBattle(BattleType::ClassicPvp);
+  ASSERT_TRUE(_scene.PlayUntil([&] { return _scene.Game->Data.Match.GetOwnContext(); }, 5000));
+  const auto& towers = _scene.Game->Data.Match.GetOwnContext()->SelectedTowerSet.Towers;
+  ASSERT_EQ(towers.size(), 5u);
+  EXPECT_EQ(towers[2]->Id, id);
+}
+
+TEST_F(DeckScene, ATabShowsItsDeckAndTakesThePlacedTower) {
+  ASSERT_GE(Account().TowerSets.size(), 2u);
+  std::ranges::reverse(Account().TowerSets[1].Towers);
+  const auto second = Account().TowerSets[1].TowerIds();
+  Click(*Deck(), "deck.tab.1");
+  EXPECT_EQ(Account().SelectedTowerSetIndex, 1);
+  EXPECT_EQ(Deck()->SelectedDeck(), 1);
+  for (int i = 0; i < DeckSize; ++i) {
+    auto* slot = qobject_cast<TowerCardView*>(FindItem(*Deck(), QString("deck.card.%1").arg(i)));
+    EXPECT_EQ(slot->TowerId().toStdString(), second[i]) << i;
+  }
+  // A tower placed now goes into this deck, and the first keeps its own.
+  const auto first = Account().TowerSets[0].TowerIds();
+  ClickCard(*Card(second[0]));
+  Click(*Popup(), "popup.use");
+  Click(*Deck(), "deck.slot.4");
+  EXPECT_EQ(Account().TowerSets[1].TowerIds()[4], second[0]);
+  EXPECT_EQ(Account().TowerSets[0].TowerIds(), first);
+}
+
+TEST_F(DeckScene, LeavingTheTabDropsThePickSoASlotTapOpensItsTower) {
+  const std::string id = Account().Towers.back().Entity->Id;
+  ClickCard(*Card(id));
+  Click(*Popup(), "popup.use");
+  ASSERT_TRUE(Deck()->Selecting());
+  const auto before = SelectedDeck();
+
+  Click(*_scene.Floor->Menus.MainMenu.View(), "tab.battle");
+  Click(*_scene.Floor->Menus.MainMenu.View(), "tab.deck");
+  ASSERT_TRUE(Deck());
+  EXPECT_FALSE(Deck()->Selecting());
+  Click(*Deck(), "deck.slot.0");
+  EXPECT_EQ(SelectedDeck(), before);
+  ASSERT_TRUE(Popup()) << "the slot's tower is described instead";
+}
+
+TEST_F(DeckScene, ThePickedCardOpensTheTowerPickedNow) {
+  const std::string first = Account().Towers[0].Entity->Id;
+  const std::string second = Account().Towers[1].Entity->Id;
+  for (const std::string& id : {first, second}) {
+    if (Deck()->Selecting()) Click(*Deck(), "select.close");
+    ClickCard(*Card(id));
+    Click(*Popup(), "popup.use");
+  }
+  Click(*Deck(), "select.card");
+  ASSERT_TRUE(Popup());
+  EXPECT_EQ(Popup()->property("name").toString().toStdString(),
+            _scene.Floor->Texts.Get(second + ".name"));
+}
+
+TEST_F(DeckScene, UpgradingACardPaysAndRaisesItsLevelInTheSave) {
+  TowerModel& card = Account().Towers.front();
+  const std::string id = card.Entity->Id;
+  const TowerSettingsEntity& settings = _scene.GameData.Settings.TowerSettings;
+  card.Exp = GetExpForNextLevel(settings, card);
+  const int level = card.Level;
+  const int price = GetLevelUpPrice(settings, card)->Prices.front().Amount;
+  auto& soft = Account().Wallet["item.soft"].Amount;
+  soft = price + 7;
+
+  ClickCard(*Card(id));
+  ASSERT_TRUE(Popup());
+  EXPECT_TRUE(Popup()->CanBeUpgraded());
+  Click(*Popup(), "popup.upgrade");
+  EXPECT_EQ(Account().FindCard(id)->Level, level + 1);
+  EXPECT_EQ(Account().Wallet["item.soft"].Amount, 7);
+  EXPECT_EQ(Card(id)->LevelText(), QString("Level %1").arg(level + 1));
+  ASSERT_TRUE(Popup()) << "the dialog stays, at the new level";
+  EXPECT_FALSE(Popup()->CanBeUpgraded());
+}
+
+TEST_F(DeckScene, ACardAtTheTopShowsAFullBarAndNoPrice) {
+  TowerModel& card = Account().Towers.front();
+  card.Level =
+      _scene.GameData.Settings.TowerSettings.ExpMap.at(card.Entity->Quality).rbegin()->first + 1;
+  ClickCard(*Card(card.Entity->Id));
+  ASSERT_TRUE(Popup());
+  EXPECT_FALSE(Popup()->CanBeUpgraded());
+  EXPECT_EQ(Popup()->property("upgradeText").toString(), "");
+  auto* shown = qobject_cast<TowerCardView*>(FindItem(*Popup(), "popup.card"));
+  EXPECT_TRUE(shown->AtTop());
+  EXPECT_EQ(shown->Exp(), shown->MaxExp());
+  EXPECT_FALSE(shown->UpgradeArrow());
+}
+
+TEST_F(DeckScene, HoldingAPeekButtonShowsTheIncrementsUntilLetGo) {
+  TowerModel& card = Account().Towers.front();
+  card.Exp = 0;  // no level-up due: the card-level peek is offered instead of the upgrade
+  ClickCard(*Card(card.Entity->Id));
+  ASSERT_TRUE(Popup());
+  ASSERT_FALSE(Popup()->CanBeUpgraded());
+  auto kinds = [&] {
+    std::set<int> found;
+    for (const QVariant& cell : Popup()->Cells()) found.insert(cell.toMap()["extraKind"].toInt());
+    return found;
+  };
+  EXPECT_EQ(kinds(), std::set<int>{0});
+  const QString crit = Popup()->CritText();
+
+  for (const auto& [name, kind] : {std::pair{"popup.hold.upgrade", 1}, {"popup.hold.powerup", 2}}) {
+    QQuickItem* hold = FindItem(*Popup(), name);
+    ASSERT_TRUE(hold && hold->isVisible()) << name;
+    const QPoint at = hold->mapToScene({hold->width() / 2, hold->height() / 2}).toPoint();
+    QTest::mousePress(&_scene.Window.Window(), Qt::LeftButton, {}, at);
+    _scene.Play(50);
+    EXPECT_TRUE(kinds().contains(kind)) << name;
+    if (kind == 1) {
+      EXPECT_NE(Popup()->CritText(), crit) << "the next level's crit shows";
+    }
+    QTest::mouseRelease(&_scene.Window.Window(), Qt::LeftButton, {}, at);
+    _scene.Play(50);
+    EXPECT_EQ(kinds(), std::set<int>{0}) << name;
+    EXPECT_EQ(Popup()->CritText(), crit);
+  }
+}
+
+TEST_F(DeckScene, AClosingDialogTakesNoPress) {
+  const std::string id = Account().Towers.front().Entity->Id;
+  ClickCard(*Card(id));
+  TowerDescriptionPopupView* popup = Popup();
+  ASSERT_TRUE(popup);
+  QQuickItem* use = FindItem(*popup, "popup.use");
+  const QPoint at = use->mapToScene({use->width() / 2, use->height() / 2}).toPoint();
+  // The panel's corner button, not the backdrop behind it.
+  const auto closes = popup->ButtonsNamed("close");
+  ASSERT_EQ(closes.size(), 2u);
+  ButtonView* close = closes[0]->width() < closes[1]->width() ? closes[0] : closes[1];
+  const QPoint corner = close->mapToScene({close->width() / 2, close->height() / 2}).toPoint();
+  QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, corner);
+  _scene.Play(30);
+  EXPECT_FALSE(Popup());
+  // Still shrinking away: a press where its use button was picks nothing.
+  QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, at);
+  EXPECT_FALSE(_scene.Game->State.Local.SelectedTower);
+  _scene.Play(500);
+  EXPECT_FALSE(popup->isVisible());
+}
+
+}  // namespace
+}  // namespace quarn
