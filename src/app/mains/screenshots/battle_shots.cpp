@@ -126,15 +126,13 @@ void PhotographTowerBattle(Album& album, ManualScene& scene, const std::string& 
 void PhotographBattle(Album& album, const Language& language, const Shape& shape) {
   const std::string prefix = Prefix(language, shape);
   const auto battleScene = [&](bool tutorial) {
-    return std::make_unique<ManualScene>(
-        ManualSceneOptions{.Width = shape.Width,
-                           .Height = shape.Height,
-                           .Language = language.Value,
-                           .EditSetup = [tutorial](ClientSetup& setup) {
-                             setup.Dev.OfflineMode = true;
-                             setup.Dev.SkipBattleTutorial = !tutorial;
-                             setup.Dev.SkipMenuTutorial = true;
-                           }});
+    ManualSceneOptions options = PastTheTutorials(language, shape);
+    options.EditSetup = [tutorial](ClientSetup& setup) {
+      setup.Dev.OfflineMode = true;
+      setup.Dev.SkipBattleTutorial = !tutorial;
+      setup.Dev.SkipMenuTutorial = true;
+    };
+    return std::make_unique<ManualScene>(std::move(options));
   };
   const auto join = [](ManualScene& scene) {
     if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000))
@@ -192,14 +190,13 @@ void PhotographBoards(Album& album, const Language& language, const Shape& shape
   const std::string prefix = Prefix(language, shape);
   const auto battle = [&](BattleType type, int playMs, const std::string& name,
                           const std::function<void(ManualScene&)>& before = {}) {
-    ManualScene scene({.Width = shape.Width,
-                       .Height = shape.Height,
-                       .Language = language.Value,
-                       .EditSetup = [](ClientSetup& setup) {
-                         setup.Dev.OfflineMode = true;
-                         setup.Dev.SkipBattleTutorial = true;
-                         setup.Dev.SkipMenuTutorial = true;
-                       }});
+    ManualSceneOptions options = PastTheTutorials(language, shape);
+    options.EditSetup = [](ClientSetup& setup) {
+      setup.Dev.OfflineMode = true;
+      setup.Dev.SkipBattleTutorial = true;
+      setup.Dev.SkipMenuTutorial = true;
+    };
+    ManualScene scene(std::move(options));
     if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000))
       return;
     scene.Game->Battle.Lifecycle.Connect.ConnectToBattle(type);
