@@ -121,6 +121,7 @@ TEST(RemoteConfig, TheVersionsSwitchIsReadFromAnOptionalFileInTheConfigFolder) {
            {"", {"'" + key + "' not loaded"}, false},
            {"{\"" + key + "\": false}", {"'" + key + "' loaded", "'" + key + "'=False"}, false},
            {"{\"" + key + "\": \"true\"}", {"'" + key + "' loaded", "'" + key + "'=True"}, true},
+           {"{\"" + key + "\": \"yes\"}", {"'" + key + "' loaded", "'" + key + "'=False"}, false},
            {"{\"" + key + "\": tru", {"'" + key + "' not loaded"}, false},
        }) {
     std::filesystem::remove(folder.Path / RemoteConfigFileName);
