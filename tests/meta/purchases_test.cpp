@@ -48,7 +48,9 @@ TEST(Purchases, AnOfferForMoneyGrantsExactlyWhatWasShown) {
   const int soft = Amount(client, "item.soft");
   int bought = 0;
   EXPECT_FALSE(client.Meta.Purchases.Buy(bundle.Loot, bundle.PriceGroup, 1, [&] { ++bought; }));
+  EXPECT_FALSE(client.Meta.Purchases.Buy(bundle.Loot, bundle.PriceGroup, 0, [&] { ++bought; }));
   EXPECT_EQ(Amount(client, "item.soft"), soft);
+  EXPECT_EQ(bought, 0);
 
   Give(client, "item.hard", 1);
   const LootModel shown = bundle.Loot;

@@ -113,7 +113,8 @@ bool PurchaseInGameSystem::Buy(const LootEntity& loot, const PriceGroup& priceGr
 bool PurchaseInGameSystem::Buy(const LootModel& loot, const PriceGroup& priceGroup, int amount,
                                std::function<void()> onBought) {
   if (!IsPaidOutside(priceGroup)) {
-    if (!CanPay(_ports.Wallets, _ports.PlayerGuid, priceGroup, amount)) return false;
+    // Checked for `amount` but paid once: no amount would check nothing at all.
+    if (amount < 1 || !CanPay(_ports.Wallets, _ports.PlayerGuid, priceGroup, amount)) return false;
     _ports.Invoker.Invoke(MakePurchase(loot, priceGroup));
     if (onBought) onBought();
     return true;
