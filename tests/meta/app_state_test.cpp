@@ -71,11 +71,6 @@ TEST(GameState, StartsConnectingAndAnErrorHoldsUntilTheDeviceIsIdleAgain) {
                                  GS::MasterConnectionError, GS::ConnectedToMaster));
 }
 
-struct CountingStore final : IGameSaveStore {
-  void SaveGameContext(const GameContext&) override { ++Writes; }
-  int Writes = 0;
-};
-
 TEST(SaveSchedule, OneWriteOnTheNextFrameForAnythingButABattle) {
   CountingStore store;
   TestClient client({.EditSetup = [&](ClientSetup& setup) { setup.Saves = &store; }});

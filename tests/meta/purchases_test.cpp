@@ -9,11 +9,6 @@ namespace {
 using testing::HasSubstr;
 using testing::SizeIs;
 
-struct CountingStore final : IGameSaveStore {
-  void SaveGameContext(const GameContext&) override { ++Writes; }
-  int Writes = 0;
-};
-
 const ShopItemModel& Offer(Client& client, std::string_view id) {
   for (const ShopSectionModel& section : client.Data.Account.MainShopSections) {
     for (const ShopItemModel& item : section.ShopItems) {
