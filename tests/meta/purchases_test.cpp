@@ -61,6 +61,15 @@ TEST(Purchases, AnOfferForMoneyGrantsExactlyWhatWasShown) {
   }
 }
 
+TEST(Purchases, AStoreOfferBeforeTheStoreHasStartedIsRefused) {
+  TestClient client({.Start = false});  // the store starts when the game has loaded
+  const ShopItemModel hard =
+      client.Data.Shop.Create(client.GameData.ShopSections.Get("shop.section.hard")->ShopItems[0]);
+  ASSERT_FALSE(client.Meta.Store.IsInitialized());
+  EXPECT_FALSE(client.Meta.Purchases.Buy(hard.Loot, hard.PriceGroup, 1));
+  EXPECT_FALSE(client.Meta.Store.Pending().has_value());
+}
+
 TEST(Purchases, AStorePurchaseIsStartedAndCompletedByTheStoresIdGrantedOnceAndSavedAtOnce) {
   CountingStore saves;
   TestClient client({.EditGameData =
