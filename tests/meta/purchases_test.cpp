@@ -110,6 +110,32 @@ TEST(Purchases, AStorePurchaseIsStartedAndCompletedByTheStoresIdGrantedOnceAndSa
   EXPECT_EQ(Amount(client, "item.hard"), start + 60);
 }
 
+/// A store that reports whatever a test tells it to.
+struct ReportingStore final : IStore {
+  bool IsInitialized() const override { return static_cast<bool>(Report); }
+  void Initialize(CompletedHandler onCompleted) override { Report = std::move(onCompleted); }
+  bool StartPurchase(std::string_view) override { return true; }
+  CompletedHandler Report;
+};
+
+TEST(Purchases, AStoreReportIsGrantedOncePerTransactionAndEveryTimeWithoutOne) {
+  TestClient client;
+  ReportingStore store;
+  TaskTrackerSystem tasks(GameLoadedTask);
+  MetaFloor& meta = client.Meta;
+  ApplyPurchaseSystem purchases({client.GameData, client.Net.Invoker, client.State.Saves,
+                                 client.Core.MainThread, store, meta.MenuAnalytics},
+                                tasks);
+  tasks.FinishTask(GameLoadedTask);
+  ASSERT_TRUE(store.IsInitialized());
+  const int start = Amount(client, "item.hard");
+
+  for (const char* transaction : {"t.1", "t.1", "t.2", "", ""})
+    store.Report({.ProductId = "purchase.hard.60", .TransactionId = transaction});
+  client.Core.MainThread.Update();
+  EXPECT_EQ(Amount(client, "item.hard"), start + 4 * 60);
+}
+
 TEST(Purchases, WhatWouldBePaidForNothingOrLostIsRefusedFirst) {
   TestClient client;
   Give(client, "item.card", 100);
