@@ -63,6 +63,20 @@ TEST(Adverts, AnAdvertOfferIsGrantedOnlyWhenTheRewardIsEarned) {
   EXPECT_EQ(bought, 1);
 }
 
+TEST(Adverts, AShowWhileAnAdvertPlaysLeavesThatAdvertsRewardAndPlacement) {
+  LogCapture log;
+  AdvertClient client;
+  client.Load();
+  std::vector<std::string> rewarded;
+  client.Meta.Ads.Show("Shop", [&] { rewarded.emplace_back("Shop"); });
+  client.Meta.Ads.Show("BurningMode", [&] { rewarded.emplace_back("BurningMode"); });
+  client.Meta.AdService.Reward();
+  client.Advance(TestClient::FrameMs);
+  EXPECT_THAT(rewarded, testing::ElementsAre("Shop"));
+  EXPECT_THAT(log.Infos,
+              testing::Contains("[Statistics] LogEvent:Ad.Complete with params:[Placement, Shop]"));
+}
+
 TEST(Adverts, AFailedLoadLeavesNoAdvertAndShowingNoneCallsNothing) {
   LogCapture log;
   AdvertClient client;
@@ -121,6 +135,7 @@ TEST(RemoteConfig, TheVersionsSwitchIsReadFromAnOptionalFileInTheConfigFolder) {
            {"", {"'" + key + "' not loaded"}, false},
            {"{\"" + key + "\": false}", {"'" + key + "' loaded", "'" + key + "'=False"}, false},
            {"{\"" + key + "\": \"true\"}", {"'" + key + "' loaded", "'" + key + "'=True"}, true},
+           {"{\"" + key + "\": \"yes\"}", {"'" + key + "' loaded", "'" + key + "'=False"}, false},
            {"{\"" + key + "\": tru", {"'" + key + "' not loaded"}, false},
        }) {
     std::filesystem::remove(folder.Path / RemoteConfigFileName);

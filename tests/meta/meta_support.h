@@ -6,6 +6,12 @@
 
 namespace quarn {
 
+/// Counts the saves written, in place of the save file.
+struct CountingStore final : IGameSaveStore {
+  void SaveGameContext(const GameContext&) override { ++Writes; }
+  int Writes = 0;
+};
+
 /// The same player on a new client, made with `options`, as if the game had been closed after
 /// `old`'s last save and opened again `laterMs` on. `old` must outlive it: the saved state points
 /// into its game data.

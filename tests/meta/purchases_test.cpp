@@ -9,11 +9,6 @@ namespace {
 using testing::HasSubstr;
 using testing::SizeIs;
 
-struct CountingStore final : IGameSaveStore {
-  void SaveGameContext(const GameContext&) override { ++Writes; }
-  int Writes = 0;
-};
-
 const ShopItemModel& Offer(Client& client, std::string_view id) {
   for (const ShopSectionModel& section : client.Data.Account.MainShopSections) {
     for (const ShopItemModel& item : section.ShopItems) {
@@ -48,7 +43,9 @@ TEST(Purchases, AnOfferForMoneyGrantsExactlyWhatWasShown) {
   const int soft = Amount(client, "item.soft");
   int bought = 0;
   EXPECT_FALSE(client.Meta.Purchases.Buy(bundle.Loot, bundle.PriceGroup, 1, [&] { ++bought; }));
+  EXPECT_FALSE(client.Meta.Purchases.Buy(bundle.Loot, bundle.PriceGroup, 0, [&] { ++bought; }));
   EXPECT_EQ(Amount(client, "item.soft"), soft);
+  EXPECT_EQ(bought, 0);
 
   Give(client, "item.hard", 1);
   const LootModel shown = bundle.Loot;
@@ -62,6 +59,15 @@ TEST(Purchases, AnOfferForMoneyGrantsExactlyWhatWasShown) {
     EXPECT_EQ(granted.Towers[line].Tower, shown.Towers[line].Tower);
     EXPECT_EQ(granted.Towers[line].Amount, shown.Towers[line].Amount);
   }
+}
+
+TEST(Purchases, AStoreOfferBeforeTheStoreHasStartedIsRefused) {
+  TestClient client({.Start = false});  // the store starts when the game has loaded
+  const ShopItemModel hard =
+      client.Data.Shop.Create(client.GameData.ShopSections.Get("shop.section.hard")->ShopItems[0]);
+  ASSERT_FALSE(client.Meta.Store.IsInitialized());
+  EXPECT_FALSE(client.Meta.Purchases.Buy(hard.Loot, hard.PriceGroup, 1));
+  EXPECT_FALSE(client.Meta.Store.Pending().has_value());
 }
 
 TEST(Purchases, AStorePurchaseIsStartedAndCompletedByTheStoresIdGrantedOnceAndSavedAtOnce) {
@@ -102,6 +108,32 @@ TEST(Purchases, AStorePurchaseIsStartedAndCompletedByTheStoresIdGrantedOnceAndSa
   client.Meta.StorePurchases.ApplyPurchase("purchase.hard.60");  // the entity's id, not the store's
   EXPECT_THAT(log.Errors, testing::Contains(HasSubstr("Unable to find purchase entity")));
   EXPECT_EQ(Amount(client, "item.hard"), start + 60);
+}
+
+/// A store that reports whatever a test tells it to.
+struct ReportingStore final : IStore {
+  bool IsInitialized() const override { return static_cast<bool>(Report); }
+  void Initialize(CompletedHandler onCompleted) override { Report = std::move(onCompleted); }
+  bool StartPurchase(std::string_view) override { return true; }
+  CompletedHandler Report;
+};
+
+TEST(Purchases, AStoreReportIsGrantedOncePerTransactionAndEveryTimeWithoutOne) {
+  TestClient client;
+  ReportingStore store;
+  TaskTrackerSystem tasks(GameLoadedTask);
+  MetaFloor& meta = client.Meta;
+  ApplyPurchaseSystem purchases({client.GameData, client.Net.Invoker, client.State.Saves,
+                                 client.Core.MainThread, store, meta.MenuAnalytics},
+                                tasks);
+  tasks.FinishTask(GameLoadedTask);
+  ASSERT_TRUE(store.IsInitialized());
+  const int start = Amount(client, "item.hard");
+
+  for (const char* transaction : {"t.1", "t.1", "t.2", "", ""})
+    store.Report({.ProductId = "purchase.hard.60", .TransactionId = transaction});
+  client.Core.MainThread.Update();
+  EXPECT_EQ(Amount(client, "item.hard"), start + 4 * 60);
 }
 
 TEST(Purchases, WhatWouldBePaidForNothingOrLostIsRefusedFirst) {

@@ -104,6 +104,28 @@ TEST(Tutorial, ALeakedMobOrALostBattleDoesNotHoldTheTutorialUp) {
   EXPECT_EQ(meta.TutorialSteps.Value(), BattleTutorialStep::None);
 }
 
+// A step that waits again from its trigger's callback keeps its second wait, also when the first
+// one held at once.
+TEST(Tutorial, ATriggerThatHoldsAtOnceCallsBackAndCanBeStartedAgainFromItsCallback) {
+  TestClient client(NewPlayer());
+  MetaFloor& meta = client.Meta;
+  ASSERT_TRUE(client.RunUntil([&] { return meta.TutorialBuilds.EnableToBuild == 1; }, 20'000));
+  meta.TutorialBuilds.BuildTower();
+  BattleContext& own = *client.Data.Match.GetOwnContext();
+  ASSERT_EQ(own.SpawnedTowers.size(), 1U);
+
+  std::vector<int> heard;
+  StackTowersTriggerSystem& stacks = meta.StackTowersTrigger;
+  stacks.StartListenTrigger(0, [&] {
+    heard.push_back(0);
+    stacks.StartListenTrigger(1, [&] { heard.push_back(1); });
+  });
+  EXPECT_THAT(heard, testing::ElementsAre(0));
+  own.SpawnedTowers[0]->Stacks = 2;
+  client.Commands.Sync.Sync(SyncFlag::BattleSpawnedTowers);
+  EXPECT_THAT(heard, testing::ElementsAre(0, 1));
+}
+
 TEST(Tutorial, APlayerWithACountedBattleSeesNeitherTutorial) {
   TestClient client(
       {.Dev = {.OfflineMode = true}, .EditSetup = [](ClientSetup&) {}, .Start = false});

@@ -62,12 +62,10 @@ void AdSystem::CreateAndLoad() {
 }
 
 void AdSystem::Show(std::string_view placement, std::function<void()> onRewarded) {
+  // Kept only for an advert that shows: a call while another plays must not take its reward.
+  if (!_ports.Service.IsLoaded()) return;
   _onRewarded = std::move(onRewarded);
   _placement = std::string(placement);
-  if (!_ports.Service.IsLoaded()) {
-    _onRewarded = nullptr;
-    return;
-  }
   _ports.Sound.StopMusic();
   _ports.Service.Show();
   _ports.Analytics.LogAdStart(placement);

@@ -40,8 +40,9 @@ class AdSystem final : public IRewardedAdverts, Pinned {
   /// True while an advert is ready; every load is heard, even one that follows another.
   const ReactiveProperty<bool>& IsLoaded() const { return _isLoaded; }
 
-  /// Shows the advert if one is ready; otherwise does nothing, and forgets the callback. The
-  /// callback runs when the viewer has earned the reward, and not if the advert closes before.
+  /// Shows the advert if one is ready; otherwise does nothing, and leaves the callback of an
+  /// advert that plays as it is. The callback runs when the viewer has earned the reward, and not
+  /// if the advert closes before.
   void Show(std::string_view placement, std::function<void()> onRewarded) override;
 
  private:

@@ -68,7 +68,8 @@ void AnalyticsTimerService::ReportMinutes() {
   EventValues values;
   values["time"] = std::to_string(minutes);
   _appsFlyer.SendEvent("timer", values);
-  Log::Info("ReportMinutes OnMinutePassed minutes = {} sessionsNum = {}", minutes, sessions);
+  Log::Info("<color=yellow>ReportMinutes</color> OnMinutePassed minutes = {} sessionsNum = {}",
+            minutes, sessions);
 }
 
 void AnalyticsTimerService::ReportDays() {
@@ -80,8 +81,10 @@ void AnalyticsTimerService::ReportDays() {
   const int minutes = static_cast<int>(_totalTime / SecondsPerMinute);
   const int sessions = _sessionsNum.Value();
   if (OnDayPassed) OnDayPassed(static_cast<int>(days), minutes, sessions);
-  Log::Info("ReportDays OnDayPassed daysSpent = {} totalTimeStorage = {} sessionsNum = {}", days,
-            minutes, sessions);
+  Log::Info(
+      "<color=yellow>ReportDays</color> OnDayPassed daysSpent = {} totalTimeStorage = {} "
+      "sessionsNum = {}",
+      days, minutes, sessions);
 }
 
 void AnalyticsTimerService::Pause() {

@@ -113,7 +113,8 @@ bool PurchaseInGameSystem::Buy(const LootEntity& loot, const PriceGroup& priceGr
 bool PurchaseInGameSystem::Buy(const LootModel& loot, const PriceGroup& priceGroup, int amount,
                                std::function<void()> onBought) {
   if (!IsPaidOutside(priceGroup)) {
-    if (!CanPay(_ports.Wallets, _ports.PlayerGuid, priceGroup, amount)) return false;
+    // Checked for `amount` but paid once: no amount would check nothing at all.
+    if (amount < 1 || !CanPay(_ports.Wallets, _ports.PlayerGuid, priceGroup, amount)) return false;
     _ports.Invoker.Invoke(MakePurchase(loot, priceGroup));
     if (onBought) onBought();
     return true;
@@ -142,8 +143,12 @@ ApplyPurchaseSystem::ApplyPurchaseSystem(const Ports& ports, const TaskTrackerSy
     if (task != GameLoadedTask || _ports.Store.IsInitialized()) return;
     _ports.Store.Initialize([this](const StorePurchase& purchase) {
       _ports.MainThread.RunOnMainThread([this, purchase] {
-        if (Contains(_transactions, purchase.TransactionId)) return;
-        _transactions.push_back(purchase.TransactionId);
+        // A purchase without a transaction id can't be told from another: it is granted, since
+        // the player has paid for it.
+        if (!purchase.TransactionId.empty()) {
+          if (Contains(_transactions, purchase.TransactionId)) return;
+          _transactions.push_back(purchase.TransactionId);
+        }
         if (const std::string failure = ApplyPurchase(purchase.ProductId); !failure.empty()) {
           _ports.Analytics.LogInappPurchaseFail(purchase.ProductId, failure);
           return;

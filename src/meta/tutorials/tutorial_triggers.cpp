@@ -12,8 +12,9 @@ void TutorialTriggerBase::StartListenTrigger(int value, std::function<void()> ca
   if (!board) return Release();
   PrepareSync(*board, value);
   if (CheckCondition(*board)) {
+    Release();  // first, so that the callback may start this trigger again
     callback();
-    return Release();
+    return;
   }
   _callback = std::move(callback);
   _subscription = _sync.Subscribe([this](SyncFlag flag) {

@@ -10,13 +10,11 @@
 namespace quarn {
 namespace {
 
-std::optional<bool> ToBool(const nlohmann::ordered_json& value) {
+// A value that reads as no boolean is false, as a configuration service reads it.
+bool ToBool(const nlohmann::ordered_json& value) {
   if (value.is_boolean()) return value.get<bool>();
-  if (!value.is_string()) return std::nullopt;
-  const std::string& text = value.get_ref<const std::string&>();
-  if (text == "true" || text == "1") return true;
-  if (text == "false" || text == "0") return false;
-  return std::nullopt;
+  return value.is_string() && (value.get_ref<const std::string&>() == "true" ||
+                               value.get_ref<const std::string&>() == "1");
 }
 
 }  // namespace
@@ -43,7 +41,8 @@ void FileRemoteConfig::Fetch(std::int64_t, std::function<void()> onDone) {
 
 std::optional<bool> FileRemoteConfig::GetBool(std::string_view key) const {
   const auto found = _values.find(std::string(key));
-  return found == _values.end() ? std::nullopt : found->second;
+  if (found == _values.end()) return std::nullopt;
+  return found->second;
 }
 
 }  // namespace quarn

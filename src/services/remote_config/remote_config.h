@@ -20,12 +20,12 @@ class IRemoteConfig {
   /// called however it ends, possibly from another thread.
   virtual void Fetch(std::int64_t cacheExpirationS, std::function<void()> onDone) = 0;
 
-  /// The value of a key of the last fetch that is a boolean; none when it isn't there.
+  /// The boolean value of a key of the last fetch; none when the key isn't there.
   virtual std::optional<bool> GetBool(std::string_view key) const = 0;
 };
 
-/// Values from an optional JSON object in a file: absent or unreadable, it holds no keys. A boolean
-/// is `true`, `false`, or one of the texts "true", "false", "1", "0".
+/// Values from an optional JSON object in a file: absent or unreadable, it holds no keys. A key's
+/// boolean is true for `true` or the texts "true" and "1"; any other value of a key is false.
 class FileRemoteConfig final : public IRemoteConfig {
  public:
   /// An empty path reads nothing.
@@ -36,7 +36,7 @@ class FileRemoteConfig final : public IRemoteConfig {
 
  private:
   std::filesystem::path _path;
-  OrderedMap<std::string, std::optional<bool>> _values;
+  OrderedMap<std::string, bool> _values;
 };
 
 }  // namespace quarn
