@@ -118,6 +118,11 @@ void WriteReturningPlayer(const fs::path& folder) {
   MemoryPreferences preferences;
   Client client({data, clock, preferences, {}});
   client.Data.Account.Language = static_cast<int>(SystemLanguage::English);
+  // past both tutorials and the first questions
+  client.Data.Account.HasBattleTutorialBeenShown = true;
+  client.Data.Account.HasMenuTutorialBeenShown = true;
+  client.Data.Account.GdprConsentReceived = true;
+  client.Data.Profile.PlayerNickname = "Heath";
   GameSaveFile(folder).SaveGameContext(client.Data.Game);
 }
 
