@@ -8,6 +8,7 @@
 #include "battle_view/hud/hud_presenters.h"
 #include "battle_view/hud/power_up_bar_presenter.h"
 #include "battle_view/hud/tutorial_overlay_presenter.h"
+#include "battle_view/hud/tutorial_popup_presenter.h"
 #include "engine/window/game_window.h"
 
 namespace quarn {
@@ -36,6 +37,7 @@ struct HudPresenters : Pinned {
     BossReel.Start(completed);
     PowerUpBar.Start(completed, syncs);
     Tutorial.Start();
+    TutorialPopup.Start();
     Results.Start();
     Maker.Start();
   }
@@ -79,6 +81,8 @@ struct HudPresenters : Pinned {
                                     Game.Data.Match,
                                     Game.Battle.StackRules,
                                     Boards.MapPositions};
+  TutorialPopupPresenter TutorialPopup{Game.Meta.TutorialOverlay, Texts, Popups,
+                                       Game.Meta.TutorialFinishStep};
   BattleResultsPresenter Results{Game.Battle.Lifecycle.Results,
                                  Game.Battle.Lifecycle.Close,
                                  Game.Data.Match,

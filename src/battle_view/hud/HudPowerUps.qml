@@ -21,10 +21,14 @@ Item {
             }
         }
     }
+    // Over the card the presenter names: one whose kind stands on the board, so that it can be
+    // powered up.
     FingerPointerTargetView {
+        objectName: "hud.powerup.pointed"
+        property int card: 0
         step: 4   // BattleTutorialStep.PowerUpTowersTutorial
         pointerRotation: 160   // from above, the hand pointing down at it
-        x: cards.x + 47
+        x: cards.x + card * (94 + cards.spacing) + 47
         y: cards.y
         width: 1
         height: 1

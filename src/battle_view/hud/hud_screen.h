@@ -1,5 +1,9 @@
 #pragma once
 
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
 #include <QPointer>
 #include <QQuickItem>
 
@@ -9,7 +13,9 @@
 namespace quarn {
 
 /// The HUD of the battle being shown, for the presenters that draw into it. `Made` tells them
-/// that a new one stands, to be drawn whole from the contexts.
+/// that a new one stands, to be drawn whole from the contexts. Its views all stand once it is
+/// made: each kind is looked for once per HUD, not at every redraw (a late battle redraws the
+/// counters at every hit).
 struct HudScreen {
   QPointer<QQuickItem> Root;
   StreamBase<QQuickItem*> Made;
@@ -18,9 +24,21 @@ struct HudScreen {
   template <class View, class Visit>
   void ForEach(Visit&& visit) const {
     if (!Root) return;
-    WalkItems(*Root, [&](QQuickItem& item) {
-      if (auto* view = qobject_cast<View*>(&item)) visit(*view);
-    });
+    if (_foundIn.data() != Root.data()) {
+      _found.clear();
+      _foundIn = Root;
+    }
+    auto [views, isNew] = _found.try_emplace(std::type_index(typeid(View)));
+    if (isNew) {
+      WalkItems(*Root, [&](QQuickItem& item) {
+        if (qobject_cast<View*>(&item)) views->second.emplace_back(&item);
+      });
+    }
+    // A snapshot: a visit may draw, and drawing may look for views of another kind.
+    const std::vector<QPointer<QQuickItem>> snapshot = views->second;
+    for (const QPointer<QQuickItem>& item : snapshot) {
+      if (item) visit(*static_cast<View*>(item.data()));
+    }
   }
 
   /// The first view of that type, or null.
@@ -32,6 +50,10 @@ struct HudScreen {
     });
     return found;
   }
+
+ private:
+  mutable QPointer<QQuickItem> _foundIn;  // the HUD that `_found` was looked up in; null once gone
+  mutable std::unordered_map<std::type_index, std::vector<QPointer<QQuickItem>>> _found;
 };
 
 }  // namespace quarn

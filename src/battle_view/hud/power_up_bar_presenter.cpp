@@ -1,5 +1,8 @@
 #include "battle_view/hud/power_up_bar_presenter.h"
 
+#include <algorithm>
+
+#include "battle_view/hud/finger_pointer_view.h"
 #include "battle_view/hud/hud_views.h"
 #include "battle_view/hud/power_up_views.h"
 #include "commands/match/match_records.h"
@@ -42,6 +45,9 @@ void PowerUpBarPresenter::Start(const StreamBase<RpcCommandData>& completed,
   _syncs = syncs.Subscribe([this](SyncFlag flag) {
     constexpr SyncFlag both = SyncFlag::Battle | SyncFlag::Wallet;
     if ((flag & both) == both) DrawAvailability();
+    // Any change of the towers standing: a stacking carries only the towers' bit.
+    if ((flag & (SyncFlag::Battle | SyncFlag::BattleSpawnedTowers)) != SyncFlag::None)
+      DrawPointedCard();
   });
   _made = _hud.Made.Subscribe([this](QQuickItem*) {
     Wire();
@@ -59,6 +65,7 @@ void PowerUpBarPresenter::DrawAll() {
   DrawOwn(/*lockAll=*/false);
   DrawEnemy();
   DrawAvailability();
+  DrawPointedCard();
 }
 
 void PowerUpBarPresenter::DrawOwn(bool lockAll) {
@@ -123,6 +130,7 @@ void PowerUpBarPresenter::DrawAvailability() {
     button.SetInteractable(button.Index() >= 0 &&
                            enabled(static_cast<std::size_t>(button.Index())));
   });
+  ;
 }
 
 void PowerUpBarPresenter::PowerUp(int index) {
@@ -132,6 +140,28 @@ void PowerUpBarPresenter::PowerUp(int index) {
   if (static_cast<std::size_t>(index) >= deck.size() || !deck[static_cast<std::size_t>(index)])
     return;
   _powerUps.TryPowerUpTower(*deck[static_cast<std::size_t>(index)], own->PlayerId);
+}
+
+void PowerUpBarPresenter::DrawPointedCard() {
+  const BattleContext* own = _match.GetOwnContext();
+  if (!own) return;
+  const auto& deck = own->SelectedTowerSet.Towers;
+  // The tutorial's hand points at the first card whose kind stands on the board: only such a kind
+  // can be powered up there, and stacking may have left none of the deck's first.
+  int pointed = 0;
+  for (std::size_t i = 0; i < deck.size(); ++i) {
+    const bool stands = deck[i] && std::ranges::any_of(own->SpawnedTowers, [&](const auto& tower) {
+                          return tower && tower->Entity == deck[i];
+                        });
+    if (stands) {
+      pointed = static_cast<int>(i);
+      break;
+    }
+  }
+  _hud.ForEach<FingerPointerTargetView>([&](FingerPointerTargetView& target) {
+    if (target.Step() == BattleTutorialStep::PowerUpTowersTutorial)
+      target.setProperty("card", pointed);
+  });
 }
 
 }  // namespace quarn

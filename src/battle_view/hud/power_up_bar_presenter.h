@@ -35,6 +35,8 @@ class PowerUpBarPresenter : Pinned {
   void DrawEnemy();
   void DrawTower(const std::string& towerId);
   void DrawAvailability();
+  /// Where the tutorial's hand points on the bar.
+  void DrawPointedCard();
   void PowerUp(int index);
 
   HudScreen& _hud;
