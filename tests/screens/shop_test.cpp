@@ -198,6 +198,28 @@ TEST_F(Shop, AChestGivesTheLootItsCardHoldsAndHoldsANewOneForTheNextPurchase) {
   EXPECT_NE(bought[0], bought[1]);  // rolled anew after the first
 }
 
+TEST_F(Shop, AnOffersPreviewShowsWhatItGivesAndADoubleTapOnItsButtonPaysOnce) {
+  Game().Data.Account.Wallet.at("item.soft").Amount = 1000;
+  const ShopItemModel& offer = *Card("shop.section.chests.0")->Model();
+  TapCard("shop.section.chests.0");
+  LootPreviewPopupView* preview = Floor().Loot.Preview.View();
+  ASSERT_TRUE(preview && preview->IsOpen());
+  EXPECT_FALSE(preview->Towers().isEmpty());
+  EXPECT_EQ(preview->Items().isEmpty(), offer.Loot.Items.empty());
+  EXPECT_EQ(FindItem(*preview, "preview.items")->isVisible(), !offer.Loot.Items.empty());
+  EXPECT_TRUE(preview->ActionInteractable());
+
+  QQuickItem* button = FindItem(*preview, "preview.action");
+  const QPoint center =
+      button->mapToScene({button->width() / 2, button->height() / 2}).toPoint();
+  QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, center);
+  _scene.Play(60);  // closing
+  QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, center);
+  _scene.Play(400);
+  EXPECT_EQ(Amount("item.soft"), 850);
+  EXPECT_FALSE(preview->IsOpen());
+}
+
 TEST_F(Shop, TheShopTurnsOverWhenItsSectionEnds) {
   const int draws = Floor().Shop.MainShop.Draws();
   _scene.Clock.Advance(4LL * 3600 * 1000);

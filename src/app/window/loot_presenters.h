@@ -26,6 +26,11 @@ struct LootPresenters : Pinned {
         [this](const ShopItemModel& model, const std::string& title, std::function<void()> buy) {
           Preview.Show(model.Loot, model.PriceGroup, title, std::move(buy));
         });
+    Shop.Tickets.SetShowOffer([this](const LootEntity& loot, const std::string& title,
+                                     const std::string& buttonText, bool ready,
+                                     std::function<void()> watch) {
+      Preview.Show(loot, title, buttonText, ready, std::move(watch));
+    });
     Received.Start();
   }
 
