@@ -145,7 +145,7 @@ TEST_F(Progress, TheBattlePassShowsBothTracksAndClaimsAReachedRewardOnTheTappedT
   Tap(*premium->Get(steps[2].Id)->RewardButton());
   EXPECT_THAT(Ids(Account().PremiumBattlePassRewards), ElementsAre(steps[1].Id));
   EXPECT_TRUE(Account().FreeBattlePassRewards.empty());
-  DismissReceivedLoot();  // the reward's cards play over the screen
+  DismissReceivedLoot();                            // the reward's cards play over the screen
   Tap(*premium->Get(steps[2].Id)->RewardButton());  // taken: nothing more
   EXPECT_EQ(Account().PremiumBattlePassRewards.size(), 1u);
   Tap(*free->Get(steps[2].Id)->RewardButton());

@@ -33,7 +33,8 @@ class ReceivedLoot : public ScreensTest {
   std::map<std::string, int> CardExp() {
     std::map<std::string, int> exp;
     for (const TowerEntity& tower : Game().Data.GameData.Towers)
-      if (const TowerModel* card = Game().Data.Account.FindCard(tower.Id)) exp[tower.Id] = card->Exp;
+      if (const TowerModel* card = Game().Data.Account.FindCard(tower.Id))
+        exp[tower.Id] = card->Exp;
     return exp;
   }
   /// The grid's cells as tower and count.
@@ -47,7 +48,8 @@ class ReceivedLoot : public ScreensTest {
   }
 };
 
-TEST_F(ReceivedLoot, AGrantedChestShakesOpenRevealsEachCardAndEndsInAGridOfWhatTheCollectionGained) {
+TEST_F(ReceivedLoot,
+       AGrantedChestShakesOpenRevealsEachCardAndEndsInAGridOfWhatTheCollectionGained) {
   const std::map<std::string, int> before = CardExp();
   Grant("loot.chest.oak");
   EXPECT_TRUE(Game().Data.Account.CallbackContext.ReceivedLoots.empty());  // cleared at once

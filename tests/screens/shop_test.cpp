@@ -210,8 +210,7 @@ TEST_F(Shop, AnOffersPreviewShowsWhatItGivesAndADoubleTapOnItsButtonPaysOnce) {
   EXPECT_TRUE(preview->ActionInteractable());
 
   QQuickItem* button = FindItem(*preview, "preview.action");
-  const QPoint center =
-      button->mapToScene({button->width() / 2, button->height() / 2}).toPoint();
+  const QPoint center = button->mapToScene({button->width() / 2, button->height() / 2}).toPoint();
   QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, center);
   _scene.Play(60);  // closing
   QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, center);

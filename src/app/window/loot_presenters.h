@@ -13,7 +13,10 @@ struct LootPresenters : Pinned {
   LootPresenters(Client& game, GameWindow& window, AssetLoader& assets,
                  const LocalizationManager& texts, ButtonClickSystem& clicks,
                  const PriceStringService& prices, ShopPresenters& shop)
-      : Game(game), Window(window), Texts(texts), Shop(shop),
+      : Game(game),
+        Window(window),
+        Texts(texts),
+        Shop(shop),
         Preview({assets, window.DialogLayer(), game.Data.GameData, prices, game.Data.Wallets,
                  game.Data.Profile.PlayerGuid}),
         Received({assets, window.DialogLayer(), game.Data.GameData, game.Data.Account,

@@ -20,8 +20,8 @@ ReceivedLootPopupView {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: "#e61b171f" }
-            GradientStop { position: 1; color: "#f22a2b36" }
+            GradientStop { position: 0; color: "#f71b171f" }
+            GradientStop { position: 1; color: "#fa2a2b36" }
         }
     }
     // Any tap that no button takes moves past a revealed card.

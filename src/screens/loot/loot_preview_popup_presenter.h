@@ -39,8 +39,7 @@ class LootPreviewPopupPresenter : Pinned {
   void Show(const LootEntity& loot, const std::string& title, const std::string& buttonText,
             bool actionShown, Action action);
   /// A table with its price on the button.
-  void Show(const LootEntity& loot, const PriceGroup& price, const std::string& title,
-            Action buy);
+  void Show(const LootEntity& loot, const PriceGroup& price, const std::string& title, Action buy);
   void Show(const ShopItemEntity& item, const std::string& title, Action buy);
   /// A rolled loot, no button.
   void Show(const LootModel& loot, const std::string& title);

@@ -15,12 +15,18 @@ qreal Part(int ms, int from, int length) {
 int Length(int run) {
   using P = ReceivedLootPopup;
   switch (run) {
-    case 1: return P::GlobalInMs;  // FadeIn
-    case 2: return P::ShakeMs;
-    case 3: return P::RevealMs;
-    case 4: return P::HideMs;
-    case 5: return P::GlobalInMs;  // FadeOut
-    default: return 0;
+    case 1:
+      return P::GlobalInMs;  // FadeIn
+    case 2:
+      return P::ShakeMs;
+    case 3:
+      return P::RevealMs;
+    case 4:
+      return P::HideMs;
+    case 5:
+      return P::GlobalInMs;  // FadeOut
+    default:
+      return 0;
   }
 }
 
@@ -92,8 +98,12 @@ void ReceivedLootPopup::Apply() {
   ReceivedLootPopupView::Motion& m = _motion;
   const int t = _runMs;
   switch (_run) {
-    case Run::FadeIn: m.GlobalAlpha = Part(t, 0, GlobalInMs); break;
-    case Run::FadeOut: m.GlobalAlpha = 1 - Part(t, 0, GlobalInMs); break;
+    case Run::FadeIn:
+      m.GlobalAlpha = Part(t, 0, GlobalInMs);
+      break;
+    case Run::FadeOut:
+      m.GlobalAlpha = 1 - Part(t, 0, GlobalInMs);
+      break;
     case Run::Shake: {
       // Vibrato 10 over the shake, dying away, while the glow grows.
       const qreal p = Part(t, 0, ShakeMs);
@@ -110,8 +120,8 @@ void ReceivedLootPopup::Apply() {
       m.ExpPlace = Part(t, 2 * PartMoveMs, PartMoveMs) - 1;
       // The count ticks up as it flies in.
       if (_view && _revealed)
-        _view->SetAmountText(Amount(static_cast<int>(
-            std::lround(_revealed->Amount * Part(t, PartMoveMs, PartMoveMs)))));
+        _view->SetAmountText(Amount(
+            static_cast<int>(std::lround(_revealed->Amount * Part(t, PartMoveMs, PartMoveMs)))));
       break;
     case Run::Hide:
       m.IconAlpha = 1 - Part(t, 0, PartFadeMs);
@@ -121,13 +131,13 @@ void ReceivedLootPopup::Apply() {
       m.ExpAlpha = 1 - Part(t, PartMoveMs + AmountOutMs, PartFadeMs);
       m.ExpPlace = Part(t, PartMoveMs + AmountOutMs, PartMoveMs);
       break;
-    case Run::None: break;
+    case Run::None:
+      break;
   }
   if (_tailMs >= 0 && _revealed) {
     m.OkAlpha = Part(_tailMs, 0, PartFadeMs);
-    m.ExpValue = _revealed->ExpStartValue +
-                 (_revealed->ExpFinishValue - _revealed->ExpStartValue) *
-                     Part(_tailMs, PartFadeMs, BarFillMs);
+    m.ExpValue = _revealed->ExpStartValue + (_revealed->ExpFinishValue - _revealed->ExpStartValue) *
+                                                Part(_tailMs, PartFadeMs, BarFillMs);
   }
   if (_burstMs >= 0) m.Burst = Part(_burstMs, 0, BurstMs);
   if (_view) _view->SetMotion(m);
@@ -159,7 +169,8 @@ void ReceivedLootPopup::Finish(Run run) {
       Close();
       if (_onEnd) _onEnd();
       break;
-    case Run::None: break;
+    case Run::None:
+      break;
   }
 }
 

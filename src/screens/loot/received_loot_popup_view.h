@@ -8,8 +8,8 @@ namespace quarn {
 
 /// The received-loot popup's looks: which presentation shows (the chest, a card reveal, the final
 /// grid), and the progress of every motion, set by its sequences on the game clock. It holds no
-/// rules; its buttons are named "loot.ok", "loot.showAll", "loot.close", "loot.openChest", and a tap
-/// anywhere else is `tapped`.
+/// rules; its buttons are named "loot.ok", "loot.showAll", "loot.close", "loot.openChest", and a
+/// tap anywhere else is `tapped`.
 class ReceivedLootPopupView : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT

@@ -48,9 +48,9 @@ class CoopTicketsPresenter : Pinned {
   void OfferAdvert();
   /// Shows the offer in the loot preview instead: the reward, the button's text, whether the
   /// button shows (an advert is ready), and what it does.
-  using ShowOffer = std::function<void(const LootEntity& loot, const std::string& title,
-                                       const std::string& buttonText, bool ready,
-                                       std::function<void()> watch)>;
+  using ShowOffer =
+      std::function<void(const LootEntity& loot, const std::string& title,
+                         const std::string& buttonText, bool ready, std::function<void()> watch)>;
   void SetShowOffer(ShowOffer show) { _showOffer = std::move(show); }
 
  private:
