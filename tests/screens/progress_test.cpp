@@ -145,10 +145,12 @@ TEST_F(Progress, TheBattlePassShowsBothTracksAndClaimsAReachedRewardOnTheTappedT
   Tap(*premium->Get(steps[2].Id)->RewardButton());
   EXPECT_THAT(Ids(Account().PremiumBattlePassRewards), ElementsAre(steps[1].Id));
   EXPECT_TRUE(Account().FreeBattlePassRewards.empty());
+  DismissReceivedLoot();                            // the reward's cards play over the screen
   Tap(*premium->Get(steps[2].Id)->RewardButton());  // taken: nothing more
   EXPECT_EQ(Account().PremiumBattlePassRewards.size(), 1u);
   Tap(*free->Get(steps[2].Id)->RewardButton());
   EXPECT_THAT(Ids(Account().FreeBattlePassRewards), ElementsAre(steps[1].Id));
+  DismissReceivedLoot();
   Tap(*free->Get(steps[3].Id)->RewardButton());  // not reached
   EXPECT_EQ(Account().FreeBattlePassRewards.size(), 1u);
   EXPECT_EQ(premium->Size(), steps.size() + 1);  // drawn again, no cell added
@@ -197,7 +199,9 @@ TEST_F(Progress, WatchingTheTicketsAdvertToTheEndGrantsTickets) {
   auto* tickets = FindView<CoopTicketsView>(*Shop().BattleTab.View());
   Tap(*tickets->AdsButton());
   EXPECT_EQ(DialogTitle(), "A candle for an advert");
-  ASSERT_TRUE(Answer("Watch"));
+  EXPECT_EQ(Floor().Loot.Preview.View()->ActionText(), "Watch");
+  EXPECT_FALSE(Floor().Loot.Preview.View()->Items().isEmpty());  // the candles it gives
+  ASSERT_TRUE(TakeOffer());
   EXPECT_EQ(DialogTitle(), "Stand-in advert");
   ASSERT_TRUE(Answer("Watch to the end"));
   EXPECT_GT(Amount(ticket.c_str()), 0);

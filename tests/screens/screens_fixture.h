@@ -40,6 +40,8 @@ class ScreensTest : public testing::Test {
 
   /// The title of the dialog shown, or empty.
   QString DialogTitle() {
+    if (LootPreviewPopupView* preview = Floor().Loot.Preview.View(); preview && preview->IsOpen())
+      return preview->Title();
     CustomPopupView* shell = Floor().Dialogs.Renderer.View();
     return shell && shell->IsShown() ? shell->Title() : QString();
   }
@@ -55,6 +57,25 @@ class ScreensTest : public testing::Test {
       if (button->property("text").toString() == text) found = button;
     if (found) Tap(*found);
     return found != nullptr;
+  }
+
+  /// Taps the loot preview's button (buy, or the offer); false when no preview is open.
+  bool TakeOffer() {
+    LootPreviewPopupView* preview = Floor().Loot.Preview.View();
+    if (!preview || !preview->IsOpen()) return false;
+    QQuickItem* button = FindItem(*preview, "preview.action");
+    if (!button || !button->isVisible()) return false;
+    Tap(*button);
+    return true;
+  }
+
+  /// Closes the received-loot popup if it shows, and waits for its fade.
+  void DismissReceivedLoot() {
+    ReceivedLootPopupView* popup = Floor().Loot.Received.View();
+    if (!popup || !popup->isVisible()) return;
+    _scene.Play(300);
+    if (QQuickItem* close = FindItem(*popup, "loot.close")) Tap(*close);
+    _scene.Play(300);
   }
 
   int Amount(const char* itemId) { return Game().Data.Account.Wallet.at(itemId).Amount; }

@@ -77,14 +77,19 @@ TEST_F(Shop, BuyingByMoneyIsRefusedWhenShortAndOtherwiseTakesThePriceAndMarksASi
   ASSERT_LT(hard, 45);
   TapCard("shop.mainscreen.offers.1");  // 45 amber, not bought at once: a question first
   EXPECT_EQ(DialogTitle(), "Pedlar's bundle");
-  ASSERT_TRUE(Answer("Buy"));
-  EXPECT_EQ(Amount("item.hard"), hard);  // short: refused, and nothing else changes
+  ASSERT_TRUE(TakeOffer());
+  EXPECT_EQ(Amount("item.hard"), hard);  // short: the button is dead, and nothing changes
+  LootPreviewPopupView* preview = Floor().Loot.Preview.View();
+  EXPECT_TRUE(preview->IsOpen());
+  EXPECT_FALSE(preview->ActionInteractable());
+  Tap(*preview->ButtonsNamed("close").back());
+  EXPECT_FALSE(preview->IsOpen());
   EXPECT_EQ(Card("shop.mainscreen.offers.1")->Model()->BuyAmount, 0);
 
   Game().Data.Account.Wallet.at("item.hard").Amount = 100;
   const int soft = Amount("item.soft");
   TapCard("shop.mainscreen.offers.1");
-  ASSERT_TRUE(Answer("Buy"));
+  ASSERT_TRUE(TakeOffer());
   EXPECT_EQ(Amount("item.hard"), 55);
   EXPECT_EQ(Amount("item.soft"), soft + 200);
   // Redrawn from the player's shop: sold, faded, and deaf to taps.
@@ -106,14 +111,14 @@ TEST_F(Shop, BuyingInTheStoreGoesThroughTheStandInAndGrantsTheProductOnlyWhenCon
   const int hard = Amount("item.hard");
 
   TapCard("shop.section.hard.0");
-  ASSERT_TRUE(Answer("Buy"));
+  ASSERT_TRUE(TakeOffer());
   EXPECT_EQ(DialogTitle(), "Stand-in store");
   ASSERT_TRUE(Answer("Cancel"));
   EXPECT_EQ(Amount("item.hard"), hard);
   EXPECT_FALSE(Game().Meta.Store.Pending());
 
   TapCard("shop.section.hard.0");
-  ASSERT_TRUE(Answer("Buy"));
+  ASSERT_TRUE(TakeOffer());
   ASSERT_TRUE(Answer("Take it free"));
   EXPECT_EQ(Amount("item.hard"), hard + 60);
   EXPECT_TRUE(Card("shop.section.hard.0")->Available());  // bought as often as wished
@@ -167,7 +172,16 @@ TEST_F(Shop, AChestGivesTheLootItsCardHoldsAndHoldsANewOneForTheNextPurchase) {
     for (const TowerLootModel& line : loot.Towers) lines.emplace_back(line.Tower->Id, line.Amount);
     return lines;
   };
-  const std::vector<LootModel>& received = Game().Data.Account.CallbackContext.ReceivedLoots;
+  // What the popup shows of the chest opened: each card's tower and count.
+  const auto received = [&] {
+    std::vector<std::pair<std::string, int>> lines;
+    for (const QVariant& cell : Floor().Loot.Received.View()->Grid()) {
+      const QVariantMap map = cell.toMap();
+      lines.emplace_back(map["id"].toString().toStdString(),
+                         map["amount"].toString().mid(1).toInt());
+    }
+    return lines;
+  };
   std::vector<std::vector<std::pair<std::string, int>>> bought;
   for (int purchase = 0; purchase < 2; ++purchase) {
     Game().Data.Account.Wallet.at("item.soft").Amount = 1000;
@@ -175,13 +189,34 @@ TEST_F(Shop, AChestGivesTheLootItsCardHoldsAndHoldsANewOneForTheNextPurchase) {
     ASSERT_TRUE(chest);
     const auto shown = towers(chest->Model()->Loot);
     TapCard("shop.section.chests.0");
-    ASSERT_TRUE(Answer("Buy"));
+    ASSERT_TRUE(TakeOffer());
     EXPECT_EQ(Amount("item.soft"), 850);
-    ASSERT_FALSE(received.empty());
-    EXPECT_EQ(towers(received.back()), shown) << "purchase " << purchase;
+    EXPECT_EQ(received(), shown) << "purchase " << purchase;
+    DismissReceivedLoot();
     bought.push_back(shown);
   }
   EXPECT_NE(bought[0], bought[1]);  // rolled anew after the first
+}
+
+TEST_F(Shop, AnOffersPreviewShowsWhatItGivesAndADoubleTapOnItsButtonPaysOnce) {
+  Game().Data.Account.Wallet.at("item.soft").Amount = 1000;
+  const ShopItemModel& offer = *Card("shop.section.chests.0")->Model();
+  TapCard("shop.section.chests.0");
+  LootPreviewPopupView* preview = Floor().Loot.Preview.View();
+  ASSERT_TRUE(preview && preview->IsOpen());
+  EXPECT_FALSE(preview->Towers().isEmpty());
+  EXPECT_EQ(preview->Items().isEmpty(), offer.Loot.Items.empty());
+  EXPECT_EQ(FindItem(*preview, "preview.items")->isVisible(), !offer.Loot.Items.empty());
+  EXPECT_TRUE(preview->ActionInteractable());
+
+  QQuickItem* button = FindItem(*preview, "preview.action");
+  const QPoint center = button->mapToScene({button->width() / 2, button->height() / 2}).toPoint();
+  QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, center);
+  _scene.Play(60);  // closing
+  QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, center);
+  _scene.Play(400);
+  EXPECT_EQ(Amount("item.soft"), 850);
+  EXPECT_FALSE(preview->IsOpen());
 }
 
 TEST_F(Shop, TheShopTurnsOverWhenItsSectionEnds) {

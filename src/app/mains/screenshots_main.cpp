@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
       PhotographShop(album, language, shape);
       PhotographBattle(album, language, shape);
       PhotographBoards(album, language, shape);
+      PhotographLoot(album, language, shape);
     }
   }
   fmt::print("{} screenshots in {}\n", album.Taken() - album.Failures(), folder.string());

@@ -29,15 +29,6 @@ struct ShopPresenters : Pinned {
   /// After the main menu's presenter has started.
   void Start() {
     Countdowns.Start();
-    Items.SetShowPreview(
-        [this](const ShopItemModel& model, const std::string& title, std::function<void()> buy) {
-          Popups.Show(ShopQuestionPopup({.Title = title,
-                                         .Body = Items.PreviewText(model),
-                                         .ConfirmText = Texts.Get("shop.buy"),
-                                         .CancelText = Texts.Get("common.cancel"),
-                                         .OnConfirm = std::move(buy)}),
-                      /*inStack=*/false);
-        });
     Items.SetOnLootReset([this] { MainShop.RequestDraw(); });
     MainShop.Start();
     Screen.Start();

@@ -31,6 +31,7 @@ void WindowFloor::Start() {
   Shop.Start();
   Hud.Start();
   Decks.Start();
+  Loot.Start();
   Assets.Preload(Game.Data.Settings.AssetSettings.PreloadCacheAddresses, Game.Core.Updates);
   Game.Start();
   // Added last, so it runs first in each frame: taps are handled before anything acts on them.

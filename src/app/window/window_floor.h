@@ -9,6 +9,7 @@
 #include "app/window/deck_presenters.h"
 #include "app/window/dialog_presenters.h"
 #include "app/window/hud_presenters.h"
+#include "app/window/loot_presenters.h"
 #include "app/window/menu_presenters.h"
 #include "app/window/shop_presenters.h"
 #include "app/window/tower_presenters.h"
@@ -61,6 +62,7 @@ struct WindowFloor : Pinned {
   ShopPresenters Shop{Game, Window, Assets, Texts, Clicks, Menus.MainMenu, Prices, Dialogs.Popups};
   HudPresenters Hud{Game, Window, Assets, Clicks, Texts, Boards, Dialogs.Popups};
   DeckPresenters Decks{Game, Window, Assets, Clicks, Texts, Prices, Menus.MainMenu};
+  LootPresenters Loot{Game, Window, Assets, Texts, Clicks, Prices, Shop};
 
  private:
   SystemLanguage StartLanguage() const;

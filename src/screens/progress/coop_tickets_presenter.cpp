@@ -43,6 +43,15 @@ void CoopTicketsPresenter::Draw(CoopTicketsView& view) const {
 
 void CoopTicketsPresenter::OfferAdvert() {
   const LootEntity& loot = _ports.Settings.AdsLoot;
+  if (_showOffer) {
+    _showOffer(loot, _ports.Texts.Get("coop.ticket.ads.title"), _ports.Texts.Get("ads.button.text"),
+               _ports.Ads.IsLoaded().Value(), [this, id = loot.Id] {
+                 _ports.Adverts.Show("CoopTickets", [this, id] {
+                   _ports.Invoker.Invoke(GiveLootCommandData{.LootId = id});
+                 });
+               });
+    return;
+  }
   std::string body;
   for (const ItemLootEntity& item : loot.Items)
     body +=

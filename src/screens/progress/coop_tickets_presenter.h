@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QPointer>
@@ -45,11 +46,18 @@ class CoopTicketsPresenter : Pinned {
   void HandleSync();
   /// The advert's offer, with its reward and a button that starts the advert when one is ready.
   void OfferAdvert();
+  /// Shows the offer in the loot preview instead: the reward, the button's text, whether the
+  /// button shows (an advert is ready), and what it does.
+  using ShowOffer =
+      std::function<void(const LootEntity& loot, const std::string& title,
+                         const std::string& buttonText, bool ready, std::function<void()> watch)>;
+  void SetShowOffer(ShowOffer show) { _showOffer = std::move(show); }
 
  private:
   void Draw(CoopTicketsView& view) const;
 
   Ports _ports;
+  ShowOffer _showOffer;
   std::vector<QPointer<CoopTicketsView>> _views;
   std::int64_t _drawnResetTime = -1;
   Subscription _syncs;

@@ -64,6 +64,7 @@ void PhotographMenus(Album& album, const Language& language, const Shape& shape)
 void PhotographShop(Album& album, const Language& language, const Shape& shape);
 void PhotographBattle(Album& album, const Language& language, const Shape& shape);
 void PhotographBoards(Album& album, const Language& language, const Shape& shape);
+void PhotographLoot(Album& album, const Language& language, const Shape& shape);
 // Parts of the menus' chapter, on its scene.
 void PhotographDialogs(Album& album, ManualScene& scene, const std::string& prefix);
 void PhotographTowers(Album& album, ManualScene& scene, const std::string& prefix);

@@ -56,7 +56,7 @@ void PhotographShop(Album& album, const Language& language, const Shape& shape) 
     if (advanced) {
       shop.Tickets.OfferAdvert();
       album.Take(scene, prefix + "tickets-advert");
-      scene.Floor->Dialogs.Popups.Hide();
+      scene.Floor->Loot.Preview.Hide();
     }
     scene.Game->State.Menus.Open(MenuType::Shop);
     album.Take(scene, prefix + "shop");

@@ -1,0 +1,43 @@
+#include <fmt/core.h>
+
+#include "app/mains/screenshots/album.h"
+#include "commands/economy/wallet_records.h"
+
+namespace quarn {
+
+/// The loot preview and a received chest through its stages, for a small chest and a big one.
+void PhotographLoot(Album& album, const Language& language, const Shape& shape) {
+  ManualScene scene(PastTheTutorials(language, shape));
+  if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000)) return;
+  scene.Play(300);
+  LootPresenters& loot = scene.Floor->Loot;
+  ReceivedLootPopup& popup = loot.Received.Popup();
+  using Stage = ReceivedLootAnimationStage;
+  for (const char* chest : {"loot.chest.wicker", "loot.chest.barrow"}) {
+    const std::string prefix = fmt::format("{}loot-{}-", Prefix(language, shape), chest + 11);
+    loot.Preview.Show(chest, scene.Floor->Texts.Get("loot.preview.title"));
+    album.Take(scene, prefix + "preview");
+    loot.Preview.Hide();
+    scene.Play(400);
+
+    scene.Game->Net.Invoker.Invoke(GiveLootCommandData{.LootId = chest});
+    if (!scene.PlayUntil([&] { return popup.GetStage() == Stage::ChestPreview; }, 2000)) continue;
+    album.Take(scene, prefix + "closed", 0);
+    popup.OpenChest();
+    scene.Play(560);
+    album.Take(scene, prefix + "shaking", 0);
+    if (!scene.PlayUntil([&] { return popup.GetStage() == Stage::Block; }, 2000)) continue;
+    scene.Play(200);
+    album.Take(scene, prefix + "opening", 0);
+    if (!scene.PlayUntil([&] { return popup.GetStage() == Stage::Waiting; }, 3000)) continue;
+    scene.Play(1300);
+    album.Take(scene, prefix + "card", 0);
+    popup.ShowAll();
+    scene.Play(100);
+    album.Take(scene, prefix + "grid", 0);
+    popup.CloseButton();
+    scene.Play(400);
+  }
+}
+
+}  // namespace quarn

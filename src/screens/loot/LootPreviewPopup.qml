@@ -1,0 +1,91 @@
+import QtQuick
+import Brindlemoor.Ui
+import Brindlemoor.Screens
+
+// What a loot gives: its items in one row, its cards in another, each an icon over its amount,
+// and the button that buys or takes it. It takes no tap while it closes.
+LootPreviewPopupView {
+    id: popup
+    anchors.fill: parent
+
+    component Entry: Item {
+        required property var modelData
+        property string fallback
+        width: 96
+        height: 124
+        Sprite {
+            id: picture
+            width: 88
+            height: 88
+            anchors.horizontalCenter: parent.horizontalCenter
+            address: modelData.icon.length > 0 ? modelData.icon : fallback
+        }
+        GameText {
+            objectName: "preview.amount"
+            anchors.top: picture.bottom
+            anchors.topMargin: 4
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            gameText: modelData.amount
+            font.bold: true
+            color: Theme.lantern
+        }
+    }
+
+    PopupPanel {
+        id: panel
+        motion: popup
+        titleText: popup.title
+        panelWidth: 500
+        enabled: !popup.closing
+
+        Column {
+            width: parent.width
+            spacing: Theme.spacing
+
+            Flow {
+                objectName: "preview.items"
+                visible: popup.items.length > 0
+                width: parent.width
+                spacing: Theme.spacing
+                Repeater {
+                    model: popup.items
+                    Entry { fallback: "Sprites/Items/soft" }
+                }
+            }
+            Flow {
+                objectName: "preview.towers"
+                visible: popup.towers.length > 0
+                width: parent.width
+                spacing: Theme.spacing
+                Repeater {
+                    model: popup.towers
+                    Entry { fallback: "Sprites/Items/tower_card" }
+                }
+            }
+        }
+
+        actions: ButtonView {
+            id: action
+            objectName: "preview.action"
+            visible: popup.actionShown
+            interactable: popup.actionInteractable
+            width: Math.max(200, label.implicitWidth + Theme.margin * 2)
+            height: 64
+            anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+            Frame {
+                anchors.fill: parent
+                address: action.interactable ? "Ui/button-primary" : "Ui/button-disabled"
+                border: 22
+            }
+            GameText {
+                id: label
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -2
+                rich: true
+                gameText: popup.actionText
+                font.bold: true
+            }
+        }
+    }
+}

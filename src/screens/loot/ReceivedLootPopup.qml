@@ -1,0 +1,283 @@
+import QtQuick
+import Brindlemoor.Ui
+import Brindlemoor.Screens
+
+// The loot just received: a chest that shakes, glows and bursts open, then each card flipping in
+// with its count ticking up and its experience filling, then the grid of everything. Every motion
+// follows the popup's progress values, which move on the game clock.
+ReceivedLootPopupView {
+    id: popup
+    anchors.fill: parent
+    opacity: globalAlpha
+
+    // 0 to 1 with a little overshoot on the way, for things that land.
+    function outBack(p) {
+        const s = 1.70158
+        const q = p - 1
+        return 1 + q * q * ((s + 1) * q + s)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#f71b171f" }
+            GradientStop { position: 1; color: "#fa2a2b36" }
+        }
+    }
+    // Any tap that no button takes moves past a revealed card.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: popup.tapped()
+    }
+
+    GameText {
+        y: 96
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        textKey: "loot.received.title"
+        font.pixelSize: Theme.textTitle
+        font.bold: true
+        color: Theme.lantern
+    }
+
+    // The chest.
+    Item {
+        objectName: "loot.chest"
+        visible: popup.presentation === ReceivedLootPopupView.Chest
+        anchors.fill: parent
+
+        Repeater {
+            model: 3
+            Rectangle {
+                required property int index
+                readonly property real grow: 180 + index * 60 + popup.chestGlow * 80
+                width: grow
+                height: grow
+                radius: grow / 2
+                anchors.centerIn: chest
+                color: Theme.lantern
+                opacity: (0.10 + popup.chestGlow * 0.25) / (index + 1)
+            }
+        }
+        ButtonView {
+            id: chest
+            objectName: "loot.openChest"
+            interactable: popup.chestInteractable
+            width: 240
+            height: 240
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -40
+            rotation: popup.chestShake
+            scale: 1 + popup.chestGlow * 0.08
+            Sprite {
+                anchors.fill: parent
+                address: popup.chestIcon.length > 0 ? popup.chestIcon : "Sprites/Chests/oak"
+            }
+        }
+        GameText {
+            anchors.top: chest.bottom
+            anchors.topMargin: Theme.margin
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textKey: "loot.received.open"
+            color: Theme.text
+            opacity: popup.chestInteractable ? 1 : 0
+        }
+    }
+
+    // The burst as the chest opens: rings of light that spread and fade.
+    Repeater {
+        model: 4
+        Rectangle {
+            required property int index
+            readonly property real spread: popup.burst * (260 + index * 90)
+            visible: popup.burst > 0 && popup.burst < 1
+            width: spread
+            height: spread
+            radius: spread / 2
+            x: (popup.width - width) / 2
+            y: popup.height / 2 - 40 - height / 2
+            color: "transparent"
+            border.width: 6
+            border.color: index % 2 ? Theme.lantern : "#fff3d6"
+            opacity: 1 - popup.burst
+        }
+    }
+
+    // One card revealed.
+    Item {
+        objectName: "loot.reveal"
+        visible: popup.presentation === ReceivedLootPopupView.Reveal
+        anchors.fill: parent
+
+        Item {
+            id: card
+            width: 200
+            height: 280
+            readonly property real into: Math.min(popup.iconPlace + 1, 1)
+            readonly property real away: Math.max(popup.iconPlace, 0)
+            x: (parent.width - width) / 2 + away * 360
+            y: 200 - (1 - into) * 160
+            opacity: popup.iconAlpha
+            // It turns over as it lands, a touch past flat and back.
+            transform: Scale {
+                origin.x: card.width / 2
+                xScale: card.away > 0 ? 1 - card.away * 0.4 : Math.max(0.02, popup.outBack(card.into))
+            }
+            Sprite {
+                anchors.fill: parent
+                address: popup.towerFrame
+                visible: popup.towerFrame.length > 0
+            }
+            Sprite {
+                width: 150
+                height: 150
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -20
+                address: popup.towerIcon
+            }
+            GameText {
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 22
+                width: parent.width - 24
+                anchors.horizontalCenter: parent.horizontalCenter
+                horizontalAlignment: Text.AlignHCenter
+                gameText: popup.towerName
+                font.pixelSize: Theme.textSmall
+                font.bold: true
+                color: Theme.text
+            }
+        }
+        GameText {
+            objectName: "loot.amount"
+            readonly property real into: Math.min(popup.amountPlace + 1, 1)
+            width: parent.width
+            x: -(1 - into) * 200 + Math.max(popup.amountPlace, 0) * 200
+            y: 500
+            horizontalAlignment: Text.AlignHCenter
+            gameText: popup.amountText
+            font.pixelSize: Theme.textTitle
+            font.bold: true
+            color: Theme.lantern
+            opacity: popup.amountAlpha
+            scale: 1 + 0.3 * (1 - into)
+        }
+        Item {
+            objectName: "loot.exp"
+            readonly property real into: Math.min(popup.expPlace + 1, 1)
+            width: 320
+            height: 28
+            x: (parent.width - width) / 2
+            y: 580 + (1 - into) * 120 + Math.max(popup.expPlace, 0) * 120
+            opacity: popup.expAlpha
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radius
+                color: Theme.peat
+                border.color: Theme.slateLight
+                border.width: 2
+            }
+            Rectangle {
+                x: 3
+                y: 3
+                height: parent.height - 6
+                width: (parent.width - 6) * Math.min(1, popup.expValue / Math.max(1, popup.expMax))
+                radius: Theme.radius - 2
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Theme.mossDeep }
+                    GradientStop { position: 1; color: Theme.moss }
+                }
+            }
+            GameText {
+                anchors.centerIn: parent
+                gameText: Math.round(popup.expValue) + "/" + (popup.expMax >= 2147483647 ? "-" : popup.expMax)
+                font.pixelSize: Theme.textSmall
+                color: Theme.text
+            }
+        }
+        GameButton {
+            objectName: "loot.ok"
+            textKey: "loot.received.next"
+            opacity: popup.okAlpha
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 680
+        }
+    }
+
+    // Everything received, at the end of a chest.
+    Item {
+        objectName: "loot.final"
+        visible: popup.presentation === ReceivedLootPopupView.Final
+        anchors.fill: parent
+        Flow {
+            objectName: "loot.grid"
+            x: Theme.margin
+            y: 180
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.spacing
+            Repeater {
+                model: popup.grid
+                Item {
+                    required property var modelData
+                    width: 112
+                    height: 176
+                    Sprite {
+                        width: 112
+                        height: 156
+                        address: modelData.frame
+                        visible: modelData.frame.length > 0
+                    }
+                    Sprite {
+                        width: 84
+                        height: 84
+                        x: 14
+                        y: 30
+                        address: modelData.icon
+                    }
+                    GameText {
+                        objectName: "loot.cell.amount"
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        gameText: modelData.amount
+                        font.bold: true
+                        color: Theme.lantern
+                    }
+                }
+            }
+        }
+        GameButton {
+            objectName: "loot.take"
+            textKey: "loot.received.take"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 120
+        }
+    }
+
+    GameButton {
+        objectName: "loot.showAll"
+        visible: popup.presentation === ReceivedLootPopupView.Reveal
+        textKey: "loot.received.showAll"
+        primary: false
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+    }
+
+    // Closing at any point ends this loot; the next one waiting still shows.
+    ButtonView {
+        objectName: "loot.close"
+        visible: popup.presentation !== ReceivedLootPopupView.None
+        width: Theme.touchTarget
+        height: Theme.touchTarget
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.margin
+        Sprite {
+            anchors.fill: parent
+            address: "Ui/close"
+        }
+    }
+}

@@ -1,0 +1,103 @@
+#include "screens/loot/received_loot_presenter.h"
+
+#include <QVariantMap>
+
+#include "commands/cards/card_levels.h"
+#include "commands/economy/wallet_records.h"
+#include "ui/widgets/list_presenter.h"
+
+namespace quarn {
+
+ReceivedLootPopupPresenter::~ReceivedLootPopupPresenter() {
+  if (_frame != HandlerToken::None) _ports.Updates.RemoveFixed(_frame);
+}
+
+void ReceivedLootPopupPresenter::Start() {
+  QQuickItem* item = _ports.Assets.Instantiate(Address, &_ports.Layer, true);
+  _view = item ? FindView<ReceivedLootPopupView>(*item) : nullptr;
+  if (!_view) {
+    if (item) item->deleteLater();
+    Log::Error("No received-loot popup at '{}'", Address);
+  } else {
+    _view->setVisible(false);
+    const auto bind = [this](const char* name, std::function<void()> action) {
+      if (auto* button = qobject_cast<ButtonView*>(FindItem(*_view, name)))
+        _ports.Clicks.Set(*button, std::move(action));
+    };
+    bind("loot.ok", [this] { _popup.Ok(); });
+    bind("loot.showAll", [this] { _popup.ShowAll(); });
+    bind("loot.close", [this] { _popup.CloseButton(); });
+    bind("loot.take", [this] { _popup.CloseButton(); });
+    bind("loot.openChest", [this] { _popup.OpenChest(); });
+    QObject::connect(_view, &ReceivedLootPopupView::tapped, _view, [this] { _popup.Tap(); });
+  }
+  _popup.SetView(_view);
+  _popup.SetOnAnimationEndCallback([this] { ShowNextLoot(); });
+  _popup.SetOnPreviewCallback([this] { _ports.Sound.Play("ShowLootPreview"); },
+                              [this] { _ports.Sound.Play("ShowChestPreview"); });
+  // The popup's sequences run on the game's fixed steps.
+  _frame = _ports.Updates.AddFixed([this] { _popup.Tick(FixedStepMs); });
+  _syncs = _ports.Syncs.Subscribe([this](SyncFlag flag) {
+    if (SharesBit(flag, SyncFlag::Player | SyncFlag::Wallet | SyncFlag::TowerCollection))
+      HandleSync();
+  });
+}
+
+ReceivedLootViewModel ReceivedLootPopupPresenter::MakeViewModel(const LootModel& loot) const {
+  ReceivedLootViewModel model{.LootAnimationType = loot.LootAnimationType,
+                              .Icon = std::string(loot.IconAddress)};
+  const TowerSettingsEntity& settings = _ports.GameData.Settings.TowerSettings;
+  const auto& frames = _ports.GameData.Settings.AssetSettings.TowerFrames.LargeFrames;
+  for (const TowerLootModel& entry : loot.Towers) {
+    if (!entry.Tower) continue;
+    ReceivedLootTowerViewModel tower{.TowerId = entry.Tower->Id,
+                                     .Icon = entry.Tower->IconAddress,
+                                     .Name = _ports.Texts.Get(entry.Tower->Id + ".name"),
+                                     .Amount = entry.Amount};
+    if (const auto frame = frames.find(entry.Tower->Quality); frame != frames.end())
+      tower.Frame = frame->second;
+    // The grant has added the cards already.
+    if (const TowerModel* card = _ports.Account.FindCard(entry.Tower->Id)) {
+      tower.ExpStartValue = std::max(0, card->Exp - entry.Amount);
+      tower.ExpFinishValue = std::max(0, card->Exp);
+      tower.ExpMaxValue = GetExpForNextLevel(settings, *card);
+    }
+    model.ReceivedLootTowerViewModels.push_back(std::move(tower));
+  }
+  return model;
+}
+
+void ReceivedLootPopupPresenter::HandleSync() {
+  const std::vector<LootModel>& received = _ports.Account.CallbackContext.ReceivedLoots;
+  if (received.empty()) return;
+  std::vector<ReceivedLootViewModel> made;
+  for (const LootModel& loot : received)
+    if (loot.LootAnimationType != LootAnimationType::None) made.push_back(MakeViewModel(loot));
+  // Cleared whenever anything waits, loots that are never shown too: left, they would pile up in
+  // the save. The clear's own sync changes nothing here.
+  _ports.Invoker.Invoke(ClearReceivedLootCommandData{});
+  for (ReceivedLootViewModel& model : made) _lootQueue.push_back(std::move(model));
+  if (!made.empty()) ShowNextLoot();
+}
+
+void ReceivedLootPopupPresenter::ShowNextLoot() {
+  if (_popup.GetStage() != ReceivedLootAnimationStage::Idle || _lootQueue.empty()) return;
+  ReceivedLootViewModel loot = std::move(_lootQueue.front());
+  _lootQueue.pop_front();
+  if (loot.LootAnimationType == LootAnimationType::Full) DrawFinalGrid(loot);
+  _popup.Show(std::move(loot));
+}
+
+void ReceivedLootPopupPresenter::DrawFinalGrid(const ReceivedLootViewModel& loot) {
+  if (!_view) return;
+  QVariantList cells;
+  for (const ReceivedLootTowerViewModel& tower : loot.ReceivedLootTowerViewModels)
+    cells.push_back(QVariantMap{{"id", QString::fromStdString(tower.TowerId)},
+                                {"icon", QString::fromStdString(tower.Icon)},
+                                {"frame", QString::fromStdString(tower.Frame)},
+                                {"name", QString::fromStdString(tower.Name)},
+                                {"amount", QStringLiteral("x%1").arg(tower.Amount)}});
+  _view->SetGrid(std::move(cells));
+}
+
+}  // namespace quarn
