@@ -9,6 +9,7 @@ LootPreviewPopupView {
     anchors.fill: parent
 
     component Entry: Item {
+        id: entry
         required property var modelData
         property string fallback
         width: 96
@@ -18,7 +19,7 @@ LootPreviewPopupView {
             width: 88
             height: 88
             anchors.horizontalCenter: parent.horizontalCenter
-            address: modelData.icon.length > 0 ? modelData.icon : fallback
+            address: entry.modelData.icon.length > 0 ? entry.modelData.icon : entry.fallback
         }
         GameText {
             objectName: "preview.amount"
@@ -26,7 +27,7 @@ LootPreviewPopupView {
             anchors.topMargin: 4
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            gameText: modelData.amount
+            gameText: entry.modelData.amount
             font.bold: true
             color: Theme.lantern
         }

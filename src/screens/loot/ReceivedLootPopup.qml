@@ -47,16 +47,18 @@ ReceivedLootPopupView {
         anchors.fill: parent
 
         Repeater {
-            model: 3
+            // Glow rings around the chest, growing as it shakes.
+            model: Array.from({ length: 3 }, (_, i) => ({ grow: 180 + i * 60 + popup.chestGlow * 80,
+                                         opacity: (0.10 + popup.chestGlow * 0.25) / (i + 1) }))
             Rectangle {
-                required property int index
-                readonly property real grow: 180 + index * 60 + popup.chestGlow * 80
-                width: grow
-                height: grow
-                radius: grow / 2
-                anchors.centerIn: chest
+                required property var modelData
+                width: modelData.grow
+                height: modelData.grow
+                radius: modelData.grow / 2
+                x: (parent.width - width) / 2
+                y: (parent.height - height) / 2 - 40   // around the chest
                 color: Theme.lantern
-                opacity: (0.10 + popup.chestGlow * 0.25) / (index + 1)
+                opacity: modelData.opacity
             }
         }
         ButtonView {
@@ -87,20 +89,21 @@ ReceivedLootPopupView {
 
     // The burst as the chest opens: rings of light that spread and fade.
     Repeater {
-        model: 4
+        model: popup.burst > 0 && popup.burst < 1
+               ? Array.from({ length: 4 }, (_, i) => ({ spread: popup.burst * (260 + i * 90), odd: i % 2 === 1,
+                                          opacity: 1 - popup.burst }))
+               : []
         Rectangle {
-            required property int index
-            readonly property real spread: popup.burst * (260 + index * 90)
-            visible: popup.burst > 0 && popup.burst < 1
-            width: spread
-            height: spread
-            radius: spread / 2
-            x: (popup.width - width) / 2
-            y: popup.height / 2 - 40 - height / 2
+            required property var modelData
+            width: modelData.spread
+            height: modelData.spread
+            radius: modelData.spread / 2
+            x: (parent.width - width) / 2
+            y: parent.height / 2 - 40 - height / 2
             color: "transparent"
             border.width: 6
-            border.color: index % 2 ? Theme.lantern : "#fff3d6"
-            opacity: 1 - popup.burst
+            border.color: modelData.odd ? Theme.lantern : "#fff3d6"
+            opacity: modelData.opacity
         }
     }
 
@@ -219,28 +222,29 @@ ReceivedLootPopupView {
             Repeater {
                 model: popup.grid
                 Item {
+                    id: cell
                     required property var modelData
                     width: 112
                     height: 176
                     Sprite {
                         width: 112
                         height: 156
-                        address: modelData.frame
-                        visible: modelData.frame.length > 0
+                        address: cell.modelData.frame
+                        visible: cell.modelData.frame.length > 0
                     }
                     Sprite {
                         width: 84
                         height: 84
                         x: 14
                         y: 30
-                        address: modelData.icon
+                        address: cell.modelData.icon
                     }
                     GameText {
                         objectName: "loot.cell.amount"
                         anchors.bottom: parent.bottom
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        gameText: modelData.amount
+                        gameText: cell.modelData.amount
                         font.bold: true
                         color: Theme.lantern
                     }
