@@ -55,8 +55,8 @@ ReceivedLootPopupView {
                 width: modelData.grow
                 height: modelData.grow
                 radius: modelData.grow / 2
-                x: (parent.width - width) / 2
-                y: (parent.height - height) / 2 - 40   // around the chest
+                x: parent ? (parent.width - width) / 2 : 0
+                y: parent ? (parent.height - height) / 2 - 40 : 0   // around the chest
                 color: Theme.lantern
                 opacity: modelData.opacity
             }
@@ -98,8 +98,8 @@ ReceivedLootPopupView {
             width: modelData.spread
             height: modelData.spread
             radius: modelData.spread / 2
-            x: (parent.width - width) / 2
-            y: parent.height / 2 - 40 - height / 2
+            x: parent ? (parent.width - width) / 2 : 0
+            y: parent ? parent.height / 2 - 40 - height / 2 : 0
             color: "transparent"
             border.width: 6
             border.color: modelData.odd ? Theme.lantern : "#fff3d6"
