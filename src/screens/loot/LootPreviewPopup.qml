@@ -12,7 +12,7 @@ LootPreviewPopupView {
         id: entry
         required property var modelData
         property string fallback
-        width: 96
+        width: 120
         height: 124
         Sprite {
             id: picture
@@ -28,6 +28,8 @@ LootPreviewPopupView {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             gameText: entry.modelData.amount
+            fontSizeMode: Text.HorizontalFit   // a range such as "x250-350" fits
+            minimumPixelSize: Theme.textSmall
             font.bold: true
             color: Theme.lantern
         }
