@@ -20,7 +20,7 @@ Item {
         OpenQuestsButton {
             id: quests
             objectName: "quests"
-            width: 132
+            width: 140
             height: 64
 
             GameButton {
@@ -42,7 +42,7 @@ Item {
             primary: false
             textKey: "battle_pass.button.open"
             icon: "Sprites/Items/experience"
-            width: 132
+            width: 140
             height: 64
         }
     }
