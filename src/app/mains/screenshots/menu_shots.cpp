@@ -118,19 +118,7 @@ void PhotographMenus(Album& album, const Language& language, const Shape& shape)
   const std::string prefix = Prefix(language, shape);
   // First, and on its own scene: one scene's animation clock at a time.
   PhotographFirstRun(album, shape, language, prefix);
-  ManualScene scene({.Width = shape.Width,
-                     .Height = shape.Height,
-                     .Language = language.Value,
-                     .EditSetup =
-                         [](ClientSetup& setup) {
-                           setup.Dev.SkipBattleTutorial = true;
-                           setup.Dev.SkipMenuTutorial = true;
-                         },
-                     .EditPlayer =
-                         [](Client& game) {
-                           game.Data.Account.GdprConsentReceived = true;
-                           game.Data.Profile.PlayerNickname = "Heath";
-                         }});
+  ManualScene scene(PastTheTutorials(language, shape));
   // Held loading, for the splash to be seen as the player sees it while the game loads.
   TaskTrackerSystem& tasks = scene.Game->Core.Tasks;
   tasks.StartTask(GameLoadedTask);
