@@ -262,5 +262,24 @@ TEST_F(DeckScene, AClosingDialogTakesNoPress) {
   EXPECT_FALSE(popup->isVisible());
 }
 
+// The dialog is made closed, its buttons hidden; their texts come with the first showing.
+TEST_F(DeckScene, TheDescriptionsButtonsSayWhatTheyDo) {
+  ClickCard(*Card(Account().Towers.front().Entity->Id));
+  TowerDescriptionPopupView* popup = Popup();
+  ASSERT_TRUE(popup);
+  _scene.Play(500);
+  for (const char* name : {"popup.use", "popup.hold.upgrade", "popup.hold.powerup"}) {
+    QQuickItem* button = FindItem(*popup, name);
+    ASSERT_TRUE(button) << name;
+    QStringList texts;
+    WalkItems(*button, [&](QQuickItem& item) {
+      const QString text = item.property("text").toString();
+      if (!text.isEmpty() && item.isVisible()) texts << text;
+    });
+    EXPECT_FALSE(texts.isEmpty()) << name;
+    EXPECT_GT(button->width(), 48) << name;  // wider than a bare frame
+  }
+}
+
 }  // namespace
 }  // namespace quarn
