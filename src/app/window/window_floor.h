@@ -43,7 +43,8 @@ struct WindowFloor : Pinned {
   GameWindow& Window;
   const WindowSetup Setup;
 
-  LocalizationManager Texts{Setup.Resources, StartLanguage()};
+  // A text without a key in the language is an error line, not a silent raw key on screen.
+  LocalizationManager Texts{Setup.Resources, StartLanguage(), {.TestMode = true}};
   InputSystem Input;
   PointerInput Pointer{Window.Window(), Input};
   AssetLoader Assets{Window.Engine(), Game.Core.Tasks, Texts, Setup.ArtFolder};
