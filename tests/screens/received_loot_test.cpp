@@ -1,5 +1,6 @@
 #include <map>
 
+#include "commands/cards/card_levels.h"
 #include "commands/economy/wallet_records.h"
 #include "screens_fixture.h"
 
@@ -36,6 +37,29 @@ class ReceivedLoot : public ScreensTest {
       if (const TowerModel* card = Game().Data.Account.FindCard(tower.Id))
         exp[tower.Id] = card->Exp;
     return exp;
+  }
+  /// Copies of the player's first card, granted as the grant command leaves them: added to the
+  /// card and waiting in the save's queue.
+  void Receive(int amount, LootAnimationType animation = LootAnimationType::Single) {
+    TowerModel& card = Game().Data.Account.Towers.front();
+    card.Exp += amount;
+    Game().Data.Account.CallbackContext.ReceivedLoots.push_back(
+        {.Towers = {{card.Entity, amount}}, .LootAnimationType = animation});
+  }
+  /// The reveal's bar once it has filled: its text, whether it reads full, and its upgrade arrow.
+  struct Bar {
+    QString Text;
+    bool Full;
+    bool Ready;
+    bool operator==(const Bar&) const = default;
+  };
+  Bar FilledBar() {
+    EXPECT_TRUE(PlayUntilStage(Stage::Waiting));
+    _scene.Play(1300);
+    QQuickItem& fill = Named("loot.exp.fill");
+    return {Named("loot.exp.text").property("gameText").toString(),
+            fill.width() >= fill.parentItem()->width() - 6 - 0.5,
+            Named("loot.exp.ready").isVisible()};
   }
   /// The grid's cells as tower and count.
   std::map<std::string, int> Grid() {
@@ -146,6 +170,45 @@ TEST_F(ReceivedLoot, LootWithoutAnAnimationIsClearedFromTheSaveAndNeverShown) {
   _scene.Play(40);
   EXPECT_TRUE(received.empty());
   EXPECT_FALSE(View().isVisible());
+}
+
+TEST_F(ReceivedLoot, ARevealedCardsBarReadsAsItsCollectionCardDoes) {
+  TowerModel& card = Game().Data.Account.Towers.front();
+  const TowerSettingsEntity& settings = Game().Data.Settings.TowerSettings;
+  const int top = settings.ExpMap.at(card.Entity->Quality).rbegin()->first + 1;
+  const int need = GetExpForNextLevel(settings, card);
+  ASSERT_EQ(need, 2);
+  const struct {
+    int Level, Exp, Amount;
+    Bar Shown;
+  } cases[] = {
+      {card.Level, 0, 1, {"1/2", false, false}},
+      {card.Level, 0, 2, {"2/2", true, true}},
+      {card.Level, 24, 2, {"26/2", true, true}},  // copies beyond the need: ready to upgrade
+      {top, 5, 3, {"Max.", true, false}},         // no next level: full, as the card shows it
+  };
+  for (const auto& c : cases) {
+    card.Level = c.Level;
+    card.Exp = c.Exp;
+    Receive(c.Amount);
+    Game().Commands.Sync.Sync(SyncFlag::Wallet);
+    EXPECT_EQ(FilledBar(), c.Shown) << c.Exp << "+" << c.Amount << " at level " << c.Level;
+    TapAside();
+    ASSERT_TRUE(PlayUntilStage(Stage::Idle));
+  }
+}
+
+TEST_F(ReceivedLoot, LootsOfOneSyncFillTheBarFromWhereTheOneBeforeLeftIt) {
+  TowerModel& card = Game().Data.Account.Towers.front();
+  card.Exp = 0;
+  Receive(1);
+  Receive(5, LootAnimationType::None);  // never shown, but its copies are on the card too
+  Receive(3);
+  Game().Commands.Sync.Sync(SyncFlag::Wallet);
+  EXPECT_EQ(FilledBar().Text, "1/2");
+  TapAside();
+  ASSERT_TRUE(_scene.PlayUntil([&] { return Floor().Loot.Received.Waiting() == 0; }, 2000));
+  EXPECT_EQ(FilledBar().Text, "9/2");
 }
 
 }  // namespace
