@@ -20,16 +20,16 @@ class ReceivedLoot : public ScreensTest {
   }
   void Grant(const char* lootId) {
     Game().Net.Invoker.Invoke(GiveLootCommandData{.LootId = lootId});
-    _scene.Play(40);
+    _scene->Play(40);
   }
   /// A tap on the popup where no button is.
   void TapAside() {
-    QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {},
+    QTest::mouseClick(&_scene->Window.Window(), Qt::LeftButton, {},
                       View().mapToScene({40, View().height() * 0.55}).toPoint());
-    _scene.Play(40);
+    _scene->Play(40);
   }
   bool PlayUntilStage(Stage stage) {
-    return _scene.PlayUntil([&] { return Popup().GetStage() == stage; }, 4000);
+    return _scene->PlayUntil([&] { return Popup().GetStage() == stage; }, 4000);
   }
   std::map<std::string, int> CardExp() {
     std::map<std::string, int> exp;
@@ -55,7 +55,7 @@ class ReceivedLoot : public ScreensTest {
   };
   Bar FilledBar() {
     EXPECT_TRUE(PlayUntilStage(Stage::Waiting));
-    _scene.Play(1300);
+    _scene->Play(1300);
     QQuickItem& fill = Named("loot.exp.fill");
     return {Named("loot.exp.text").property("gameText").toString(),
             fill.width() >= fill.parentItem()->width() - 6 - 0.5,
@@ -93,9 +93,9 @@ TEST_F(ReceivedLoot,
   while (Popup().GetStage() != Stage::LootPreview && reveals < 10) {
     ASSERT_TRUE(PlayUntilStage(Stage::Waiting)) << "reveal " << reveals;
     ++reveals;
-    _scene.Play(1300);  // the bar fills
+    _scene->Play(1300);  // the bar fills
     TapAside();
-    (void)_scene.PlayUntil([&] { return Popup().GetStage() != Stage::Block; }, 2000);
+    (void)_scene->PlayUntil([&] { return Popup().GetStage() != Stage::Block; }, 2000);
   }
   ASSERT_EQ(Popup().GetStage(), Stage::LootPreview);
   EXPECT_EQ(View().GetPresentation(), ReceivedLootPopupView::Final);
@@ -129,14 +129,14 @@ TEST_F(ReceivedLoot, ClosingMidwayStopsTheRevealAndLaterLootStillShows) {
   Grant("loot.chest.oak");
   ASSERT_TRUE(PlayUntilStage(Stage::ChestPreview));
   Tap(Named("loot.openChest"));
-  ASSERT_TRUE(_scene.PlayUntil([&] { return Popup().GetStage() == Stage::Block; }, 2000));
-  _scene.Play(900);  // in the middle of the first reveal
+  ASSERT_TRUE(_scene->PlayUntil([&] { return Popup().GetStage() == Stage::Block; }, 2000));
+  _scene->Play(900);  // in the middle of the first reveal
   ASSERT_EQ(Popup().GetStage(), Stage::Block);
   Tap(Named("loot.close"));
   EXPECT_FALSE(View().isVisible());
   EXPECT_EQ(Popup().GetStage(), Stage::Idle);
   EXPECT_EQ(Popup().TowersLeft(), 0u);
-  _scene.Play(2000);  // nothing of the stopped reveal comes back
+  _scene->Play(2000);  // nothing of the stopped reveal comes back
   EXPECT_FALSE(View().isVisible());
   EXPECT_EQ(Popup().GetStage(), Stage::Idle);
 
@@ -156,7 +156,7 @@ TEST_F(ReceivedLoot, TwoLootsPlayOneAfterTheOther) {
   ASSERT_TRUE(PlayUntilStage(Stage::Waiting));
   EXPECT_EQ(View().AmountText(), "x2");
   TapAside();
-  ASSERT_TRUE(_scene.PlayUntil([&] { return Floor().Loot.Received.Waiting() == 0; }, 2000));
+  ASSERT_TRUE(_scene->PlayUntil([&] { return Floor().Loot.Received.Waiting() == 0; }, 2000));
   ASSERT_TRUE(PlayUntilStage(Stage::Waiting));
   EXPECT_EQ(View().AmountText(), "x1");
 }
@@ -167,7 +167,7 @@ TEST_F(ReceivedLoot, LootWithoutAnAnimationIsClearedFromTheSaveAndNeverShown) {
   Game().Commands.Sync.Sync(SyncFlag::Battle);  // not a flag that looks
   EXPECT_EQ(received.size(), 1u);
   Game().Commands.Sync.Sync(SyncFlag::Wallet);
-  _scene.Play(40);
+  _scene->Play(40);
   EXPECT_TRUE(received.empty());
   EXPECT_FALSE(View().isVisible());
 }
@@ -207,7 +207,7 @@ TEST_F(ReceivedLoot, LootsOfOneSyncFillTheBarFromWhereTheOneBeforeLeftIt) {
   Game().Commands.Sync.Sync(SyncFlag::Wallet);
   EXPECT_EQ(FilledBar().Text, "1/2");
   TapAside();
-  ASSERT_TRUE(_scene.PlayUntil([&] { return Floor().Loot.Received.Waiting() == 0; }, 2000));
+  ASSERT_TRUE(_scene->PlayUntil([&] { return Floor().Loot.Received.Waiting() == 0; }, 2000));
   EXPECT_EQ(FilledBar().Text, "9/2");
 }
 
