@@ -99,6 +99,26 @@ TEST_F(DeckScene, ShowsOwnedCardsThenUnownedOnesByQuality) {
   EXPECT_EQ(Card(first.Entity->Id)->LevelText(), QString("Level %1").arg(first.Level));
 }
 
+TEST_F(DeckScene, TheDescriptionOpensWithItsButtonsNamedAndWideEnoughToRead) {
+  ClickCard(*Card(Account().Towers.back().Entity->Id));
+  ASSERT_TRUE(Popup());
+  (void)_scene.Grab();
+  for (const auto& [name, text] : {std::pair{"popup.use", "Use"},
+                                   {"popup.hold.upgrade", "Hold: next level"},
+                                   {"popup.hold.powerup", "Hold: in battle"}}) {
+    QQuickItem* button = FindItem(*Popup(), name);
+    ASSERT_TRUE(button && button->isVisible()) << name;
+    QQuickItem* label = nullptr;
+    WalkItems(*button, [&](QQuickItem& item) {
+      if (!item.property("textKey").toString().isEmpty()) label = &item;
+    });
+    ASSERT_TRUE(label) << name;
+    EXPECT_EQ(label->property("text").toString(), text) << name;
+    EXPECT_GE(label->width(), label->implicitWidth() - 0.5) << name << ": squeezed";
+    EXPECT_GT(button->width(), label->width()) << name;
+  }
+}
+
 TEST_F(DeckScene, PickingACardAndASlotChangesTheDeckThatTheNextBattleUses) {
   // The first slot's tower, put into the third: the two swap.
   const auto before = SelectedDeck();

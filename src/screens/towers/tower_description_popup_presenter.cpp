@@ -44,6 +44,8 @@ bool TowerDescriptionPopupPresenter::Make() {
     if (item) item->deleteLater();
     return false;
   }
+  // Made hidden: else the first showing finds it open, and neither fills its texts nor opens it.
+  _view->setVisible(false);
   _view->SubscribeCloseButtons(_view->ButtonsNamed("close"));
   if (auto* button = qobject_cast<ButtonView*>(FindItem(*_view, "popup.use")))
     _ports.Clicks.Set(*button, [this] {
