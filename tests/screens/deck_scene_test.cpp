@@ -7,6 +7,7 @@
 #include "app/window/manual_scene.h"
 #include "commands/cards/card_levels.h"
 #include "commands/economy/wallet_rpc_system.h"
+#include "screens_fixture.h"
 #include "support/menu_scene.h"
 
 namespace quarn {
@@ -48,23 +49,11 @@ class DeckScene : public testing::Test {
   }
   /// The collection's card of a tower.
   TowerCardView* Card(const std::string& towerId, const char* list = "collection.opened") {
-    QQuickItem* container = FindItem(*Deck(), list);
-    if (!container) return nullptr;
-    for (QQuickItem* child : container->childItems())
-      if (auto* card = qobject_cast<TowerCardView*>(child))
-        if (card->TowerId().toStdString() == towerId) return card;
-    return nullptr;
+    return CollectionCard(*Deck(), towerId, list);
   }
   /// Scrolls the collection until the card shows, then presses it.
   void ClickCard(TowerCardView& card) {
-    auto* collection = qobject_cast<QQuickItem*>(FindItem(*Deck(), "collection"));
-    ASSERT_TRUE(collection);
-    const QPointF inList = card.mapToItem(collection, {0, 0});
-    if (inList.y() + card.height() > collection->height()) {
-      collection->setProperty("contentY",
-                              inList.y() - 10 + collection->property("contentY").toReal());
-      _scene.Play(50);
-    }
+    ScrollToCard(_scene, *Deck(), card);
     ClickAt(card);
   }
   std::vector<std::string> SelectedDeck() { return Account().SelectedTowerSet().TowerIds(); }

@@ -8,6 +8,7 @@
 
 #include "app/window/manual_scene.h"
 #include "data/saves/game_save_file.h"
+#include "screens/towers/tower_card_view.h"
 #include "support/menu_scene.h"
 #include "support/scene_clicks.h"
 #include "support/temp_folder.h"
@@ -17,10 +18,34 @@
 
 namespace quarn {
 
+/// The deck tab's collection card of a tower, in the list of owned or of unowned ones, or null.
+inline TowerCardView* CollectionCard(QQuickItem& deck, const std::string& towerId,
+                                     const char* list = "collection.opened") {
+  QQuickItem* container = FindItem(deck, list);
+  if (!container) return nullptr;
+  for (QQuickItem* child : container->childItems())
+    if (auto* card = qobject_cast<TowerCardView*>(child))
+      if (card->TowerId().toStdString() == towerId) return card;
+  return nullptr;
+}
+
+/// Scrolls the deck tab's collection until the card is in sight.
+inline void ScrollToCard(ManualScene& scene, QQuickItem& deck, TowerCardView& card) {
+  auto* collection = FindItem(deck, "collection");
+  if (!collection) return;
+  const QPointF inList = card.mapToItem(collection, {0, 0});
+  if (inList.y() < 0 || inList.y() + card.height() > collection->height()) {
+    collection->setProperty("contentY",
+                            inList.y() - 10 + collection->property("contentY").toReal());
+    scene.Play(50);
+  }
+}
+
 /// How a screens test runs the game.
 struct ScreensOptions {
   SystemLanguage Language = SystemLanguage::English;
-  bool Saved = false;  // into a save file of the test's own, which `Restart` goes on from
+  bool Saved = false;        // into a save file of the test's own, which `Restart` goes on from
+  bool OfflineRoom = false;  // a battle searched for finds the bot at once
 };
 
 /// The whole game in its window, past loading, with the tutorials skipped; taps are real mouse
@@ -120,6 +145,7 @@ class ScreensTest : public testing::Test {
   void Begin(std::optional<GameContextSave> save, std::optional<std::int64_t> now) {
     _scene = std::make_unique<ManualScene>(PastTheTutorials(
         {.Language = _options.Language, .UtcNowMs = now, .EditSetup = [&](ClientSetup& setup) {
+           setup.OfflineRoom = _options.OfflineRoom;
            if (_saves) setup.Saves = &*_saves;
            setup.SavedGame = std::move(save);
          }}));
