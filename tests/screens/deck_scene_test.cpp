@@ -216,6 +216,8 @@ TEST_F(DeckScene, ACardAtTheTopShowsAFullBarAndNoPrice) {
   EXPECT_TRUE(shown->AtTop());
   EXPECT_EQ(shown->Exp(), shown->MaxExp());
   EXPECT_FALSE(shown->UpgradeArrow());
+  EXPECT_FALSE(FindItem(*Popup(), "popup.hold.upgrade")->isVisible()) << "no next level to peek at";
+  EXPECT_TRUE(FindItem(*Popup(), "popup.hold.powerup")->isVisible());
 }
 
 TEST_F(DeckScene, HoldingAPeekButtonShowsTheIncrementsUntilLetGo) {

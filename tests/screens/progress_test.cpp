@@ -112,6 +112,9 @@ TEST_F(Progress, TheQuestsTitleAndTimeFollowTheLanguageAndTheClock) {
       ChangeLanguageCommonData{.Language = static_cast<int>(SystemLanguage::Russian)});
   _scene->Play(100);
   EXPECT_EQ(popup.property("title").toString(), "Задания");
+  _scene->Play(1100);
+  EXPECT_THAT(popup.property("timeLeft").toString().toStdString(),
+              testing::MatchesRegex("[0-9]+ч [0-9]+м"));
 }
 
 TEST_F(Progress, TheBattlePassShowsBothTracksAndClaimsAReachedRewardOnTheTappedTrackOnly) {
