@@ -1,12 +1,28 @@
 #include "screens/loot/received_loot_presenter.h"
 
+#include <algorithm>
+
 #include <QVariantMap>
 
 #include "commands/cards/card_levels.h"
 #include "commands/economy/wallet_records.h"
+#include "core/util/numbers.h"
 #include "ui/widgets/list_presenter.h"
 
 namespace quarn {
+namespace {
+
+/// The card's experience before and after `amount` copies, the later grants of the same sync
+/// already taken back; takes these copies back too.
+std::pair<int, int> TakeBack(std::map<std::string, int>& expAfter, const TowerModel& card,
+                             int amount) {
+  int& exp = expAfter.try_emplace(card.Entity->Id, card.Exp).first->second;
+  const int finish = exp;
+  exp = SaturatingSub(exp, amount);
+  return {exp, finish};
+}
+
+}  // namespace
 
 ReceivedLootPopupPresenter::~ReceivedLootPopupPresenter() {
   if (_frame != HandlerToken::None) _ports.Updates.RemoveFixed(_frame);
@@ -43,7 +59,8 @@ void ReceivedLootPopupPresenter::Start() {
   });
 }
 
-ReceivedLootViewModel ReceivedLootPopupPresenter::MakeViewModel(const LootModel& loot) const {
+ReceivedLootViewModel ReceivedLootPopupPresenter::MakeViewModel(const LootModel& loot,
+                                                                ExpAfter& expAfter) const {
   ReceivedLootViewModel model{.LootAnimationType = loot.LootAnimationType,
                               .Icon = std::string(loot.IconAddress)};
   const TowerSettingsEntity& settings = _ports.GameData.Settings.TowerSettings;
@@ -56,10 +73,10 @@ ReceivedLootViewModel ReceivedLootPopupPresenter::MakeViewModel(const LootModel&
                                      .Amount = entry.Amount};
     if (const auto frame = frames.find(entry.Tower->Quality); frame != frames.end())
       tower.Frame = frame->second;
-    // The grant has added the cards already.
     if (const TowerModel* card = _ports.Account.FindCard(entry.Tower->Id)) {
-      tower.ExpStartValue = std::max(0, card->Exp - entry.Amount);
-      tower.ExpFinishValue = std::max(0, card->Exp);
+      const auto [start, finish] = TakeBack(expAfter, *card, entry.Amount);
+      tower.ExpStartValue = std::max(0, start);
+      tower.ExpFinishValue = std::max(0, finish);
       tower.ExpMaxValue = GetExpForNextLevel(settings, *card);
     }
     model.ReceivedLootTowerViewModels.push_back(std::move(tower));
@@ -70,9 +87,20 @@ ReceivedLootViewModel ReceivedLootPopupPresenter::MakeViewModel(const LootModel&
 void ReceivedLootPopupPresenter::HandleSync() {
   const std::vector<LootModel>& received = _ports.Account.CallbackContext.ReceivedLoots;
   if (received.empty()) return;
+  // The grants have added every card already: each loot's bars run from the cards as they were
+  // before it, so the loots after it are taken back first, the last one first.
+  ExpAfter expAfter;
   std::vector<ReceivedLootViewModel> made;
-  for (const LootModel& loot : received)
-    if (loot.LootAnimationType != LootAnimationType::None) made.push_back(MakeViewModel(loot));
+  for (auto loot = received.rbegin(); loot != received.rend(); ++loot) {
+    if (loot->LootAnimationType != LootAnimationType::None) {
+      made.push_back(MakeViewModel(*loot, expAfter));
+      continue;
+    }
+    for (const TowerLootModel& entry : loot->Towers)
+      if (const TowerModel* card = entry.Tower ? _ports.Account.FindCard(entry.Tower->Id) : nullptr)
+        (void)TakeBack(expAfter, *card, entry.Amount);
+  }
+  std::ranges::reverse(made);
   // Cleared whenever anything waits, loots that are never shown too: left, they would pile up in
   // the save. The clear's own sync changes nothing here.
   _ports.Invoker.Invoke(ClearReceivedLootCommandData{});

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <map>
+#include <string>
 
 #include <QPointer>
 
@@ -49,7 +51,9 @@ class ReceivedLootPopupPresenter : Pinned {
  private:
   void HandleSync();
   void ShowNextLoot();
-  ReceivedLootViewModel MakeViewModel(const LootModel& loot) const;
+  /// Per tower, its card's experience after the loot being made.
+  using ExpAfter = std::map<std::string, int>;
+  ReceivedLootViewModel MakeViewModel(const LootModel& loot, ExpAfter& expAfter) const;
   void DrawFinalGrid(const ReceivedLootViewModel& loot);
 
   ReceivedLootPorts _ports;

@@ -76,7 +76,11 @@ void BattlePassPresenter::Draw() {
         }
       }
       if (k < n) cell->SetBarValue(progress);
-      if (k >= 1) cell->SetRewardActive(_ports.Service.CheckAchieved(steps[k - 1]));
+      if (k >= 1) {
+        cell->SetRewardActive(_ports.Service.CheckAchieved(steps[k - 1]));
+        // The save's claims shown: else a taken reward looks as one still to take.
+        cell->SetTaken(_ports.Service.CheckReached(steps[k - 1], row->IsPremium()));
+      }
     }
   }
 }

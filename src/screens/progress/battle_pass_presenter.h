@@ -12,7 +12,7 @@
 namespace quarn {
 
 /// The battle pass's dialog: both tracks, a cell per step and one after the last, each reward
-/// opaque once reached and claimed by a tap on its own track.
+/// opaque once reached, claimed by a tap on its own track, and ticked once claimed.
 class BattlePassPresenter : Pinned {
  public:
   static constexpr std::string_view Address = "Brindlemoor/Screens/progress/BattlePassPopup";

@@ -50,7 +50,14 @@ void QuestsPresenter::Start() {
     }
   });
   _ports.Quests.SetTickCallback([this](int seconds) {
-    if (_view) _view->setProperty("timeLeft", QString::fromStdString(GetTimeLeft(seconds, true)));
+    if (!_view) return;
+    // The units' letters in the player's language: "23ч 59м", not "23h 59m".
+    const std::string d = _ports.Texts.Get("common.duration.d");
+    const std::string h = _ports.Texts.Get("common.duration.h");
+    const std::string m = _ports.Texts.Get("common.duration.m");
+    const std::string s = _ports.Texts.Get("common.duration.s");
+    _view->setProperty("timeLeft",
+                       QString::fromStdString(GetTimeLeft(seconds, true, {d, h, m, s})));
   });
   _ports.Quests.SetCompletedQuestsChangedCallback([this] { DrawCounters(); });
   RequestDraw();
