@@ -87,16 +87,17 @@ TEST_F(Preload, AnEmptyListStartsAndFinishesTheLoadingAtOnce) {
   EXPECT_FALSE(_tasks.CheckTaskInProcess(GameLoadedTask));
 }
 
-TEST_F(Preload, LoadsOneAFrameLeavesOutWhatIsMissingAndServesTheRestFromItsCache) {
+TEST_F(Preload, LoadsInTheFramesBudgetLeavesOutWhatIsMissingAndServesTheRestFromItsCache) {
   const std::string badge = "Brindlemoor/Ui/widgets/Badge";
   const std::string button = "Brindlemoor/Ui/widgets/GameButton";
   Run({badge, "Prefabs/Missing", badge, button});
+  EXPECT_FALSE(_assets.IsCached(badge));  // from the next frame on
   _updates.Advance(FixedStepMs);
   EXPECT_TRUE(_assets.IsCached(badge));
-  EXPECT_FLOAT_EQ(_assets.PreloadProgress(), 1.0f / 4);
-  EXPECT_EQ(_finished, 0);
-  _updates.Advance(FixedStepMs);  // the missing one and the second badge, then the button
+  // Two small templates fit in one frame's budget; a slow machine may take a frame more.
+  for (int frame = 0; frame < 3 && _finished == 0; ++frame) _updates.Advance(FixedStepMs);
   EXPECT_TRUE(_assets.IsCached(button));
+  EXPECT_FLOAT_EQ(_assets.PreloadProgress(), 1.0f);
   EXPECT_EQ(_finished, 1);
   _updates.Advance(FixedStepMs);  // and no more
   EXPECT_EQ(_finished, 1);

@@ -22,10 +22,10 @@ void WindowFloor::Start() {
   Window.Display().SetItemIcons(std::move(icons));
 
   // Screens listen first: the client opens the splash as it starts.
-  Dialogs.Start(Menus.MainMenu);
-  Menus.Start();
   // The settings dialog's language button opens the language choice.
-  if (SettingsPopup* settings = Dialogs.Settings.View()) Menus.Language.WireButtons(*settings);
+  Dialogs.Start(Menus.MainMenu,
+                [this](SettingsPopup& settings) { Menus.Language.WireButtons(settings); });
+  Menus.Start();
   Boards.Start();
   Towers.Start();
   Shop.Start();

@@ -6,37 +6,47 @@
 namespace quarn {
 
 void BattlePassPresenter::Start() {
-  QQuickItem* item = _ports.Assets.Instantiate(Address, &_ports.Layer, /*withLocalizedText=*/true);
-  _view = item ? FindView<QuarnPopupBase>(*item) : nullptr;
-  if (!_view) return;
-  _view->setVisible(false);
-  _view->SubscribeCloseButtons(_view->ButtonsNamed("close"));
+  _view.Reserve(_ports.Layer, [this](QQuickItem& place) {
+    QQuickItem* item = _ports.Assets.Instantiate(Address, &place, /*withLocalizedText=*/true);
+    auto* view = item ? FindView<QuarnPopupBase>(*item) : nullptr;
+    if (!view) return view;
+    view->setVisible(false);
+    view->SubscribeCloseButtons(view->ButtonsNamed("close"));
+    return view;
+  });
   _syncs = _ports.Syncs.Subscribe([this](SyncFlag flag) {
     if (SharesBit(flag, SyncFlag::Player)) Draw();
   });
-  Draw();
+}
+
+QuarnPopupBase* BattlePassPresenter::View() {
+  if (_view.IfMade()) return _view.IfMade();
+  if (_view.Get()) Draw();
+  return _view.IfMade();
 }
 
 void BattlePassPresenter::OpenPopup() {
-  if (!_view || _view->IsOpen()) return;
-  _view->ShowPopup();
+  QuarnPopupBase* view = View();
+  if (!view || view->IsOpen()) return;
+  view->ShowPopup();
   // Filled as it opens, so in the language of the moment: a closed dialog holds no texts.
-  FillLocalizedTexts(*_view, _ports.Texts);
-  if (QQuickItem* title = FindItem(*_view, "title"))  // hidden while empty, so filled here
+  FillLocalizedTexts(*view, _ports.Texts);
+  if (QQuickItem* title = FindItem(*view, "title"))  // hidden while empty, so filled here
     title->setProperty("gameText", QString::fromStdString(_ports.Texts.Get("battle_pass.title")));
-  _view->RefreshLayout();
+  view->RefreshLayout();
 }
 
 std::vector<BattlePassContainerView*> BattlePassPresenter::Rows() const {
   std::vector<BattlePassContainerView*> rows;
-  if (_view)
-    WalkItems(*_view, [&](QQuickItem& item) {
+  if (QuarnPopupBase* view = _view.IfMade())
+    WalkItems(*view, [&](QQuickItem& item) {
       if (auto* row = qobject_cast<BattlePassContainerView*>(&item)) rows.push_back(row);
     });
   return rows;
 }
 
 void BattlePassPresenter::Draw() {
+  if (!_view.IfMade()) return;  // drawn when made
   const std::vector<BattlePassRewardEntity>& steps =
       _ports.GameData.Settings.BattlePassSettings.BattlePassRewards;
   const int n = static_cast<int>(steps.size());

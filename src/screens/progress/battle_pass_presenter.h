@@ -6,6 +6,7 @@
 #include "engine/assets/asset_loader.h"
 #include "meta/battle_pass/battle_pass.h"
 #include "screens/progress/progress_views.h"
+#include "ui/dialogs/lazy_dialog.h"
 #include "ui/dialogs/quarn_popup_base.h"
 #include "ui/widgets/button_click_system.h"
 
@@ -31,12 +32,14 @@ class BattlePassPresenter : Pinned {
 
   explicit BattlePassPresenter(const Ports& ports) : _ports(ports) {}
   /// The dialog goes with its presenter: its cells call it.
-  ~BattlePassPresenter() { delete _view.data(); }
+  ~BattlePassPresenter() { delete _view.IfMade(); }
 
+  /// Follows the player's progress; the dialog is made when first opened or asked for.
   void Start();
   void OpenPopup();
 
-  QuarnPopupBase* View() const { return _view; }
+  /// The dialog, made and drawn now if it hasn't been.
+  QuarnPopupBase* View();
   /// The tracks, free first.
   std::vector<BattlePassContainerView*> Rows() const;
 
@@ -44,7 +47,7 @@ class BattlePassPresenter : Pinned {
   void Draw();
 
   Ports _ports;
-  QPointer<QuarnPopupBase> _view;
+  LazyDialog<QuarnPopupBase> _view;
   Subscription _syncs;
 };
 
