@@ -32,6 +32,18 @@ void WindowFloor::Start() {
   Hud.Start();
   Decks.Start();
   Loot.Start();
+  // The shop tab first, the likeliest next tap; then the battle tab's dialogs and the shell of
+  // every data-driven dialog.
+  Ahead.Add([this] { return Shop.Screen.BuildAhead(); });
+  Ahead.Add([this] { return Shop.BattlePass.BuildAhead(); });
+  Ahead.Add([this] {
+    Shop.Quests.View();
+    return false;
+  });
+  Ahead.Add([this] {
+    Dialogs.Renderer.View();
+    return false;
+  });
   Assets.Preload(Game.Data.Settings.AssetSettings.PreloadCacheAddresses, Game.Core.Updates);
   Game.Start();
   // Added last, so it runs first in each frame: taps are handled before anything acts on them.
