@@ -16,7 +16,8 @@ namespace quarn {
 class ScreensTest : public testing::Test {
  protected:
   explicit ScreensTest(SystemLanguage language = SystemLanguage::English)
-      : _scene(PastTheTutorials({.Language = language})) {
+      : ScreensTest(PastTheTutorials({.Language = language})) {}
+  explicit ScreensTest(const ManualSceneOptions& options) : _scene(options) {
     _scene.Window.Window().show();
     EXPECT_TRUE(
         _scene.PlayUntil([&] { return _scene.Floor->Menus.MainMenu.View() != nullptr; }, 3000));

@@ -24,14 +24,18 @@ void WindowFloor::Start() {
   // Screens listen first: the client opens the splash as it starts.
   Dialogs.Start(Menus.MainMenu);
   Menus.Start();
-  // The settings dialog's language button opens the language choice.
-  if (SettingsPopup* settings = Dialogs.Settings.View()) Menus.Language.WireButtons(*settings);
+  // The settings dialog's language button opens the language choice; its reset button, the reset.
+  if (SettingsPopup* settings = Dialogs.Settings.View()) {
+    Menus.Language.WireButtons(*settings);
+    Menus.ResetButtons.Start(*settings);
+  }
   Boards.Start();
   Towers.Start();
   Shop.Start();
   Hud.Start();
   Decks.Start();
   Loot.Start();
+  Chest.Start();
   Assets.Preload(Game.Data.Settings.AssetSettings.PreloadCacheAddresses, Game.Core.Updates);
   Game.Start();
   // Added last, so it runs first in each frame: taps are handled before anything acts on them.

@@ -6,6 +6,7 @@
 
 #include "app/client/client.h"
 #include "app/window/board_presenters.h"
+#include "app/window/chest_presenters.h"
 #include "app/window/deck_presenters.h"
 #include "app/window/dialog_presenters.h"
 #include "app/window/hud_presenters.h"
@@ -63,6 +64,7 @@ struct WindowFloor : Pinned {
   HudPresenters Hud{Game, Window, Assets, Clicks, Texts, Boards, Dialogs.Popups};
   DeckPresenters Decks{Game, Window, Assets, Clicks, Texts, Prices, Menus.MainMenu};
   LootPresenters Loot{Game, Window, Assets, Texts, Clicks, Prices, Shop};
+  ChestPresenters Chest{Game, Window, Assets, Texts, Clicks, Menus.MainMenu, Dialogs.Popups};
 
  private:
   SystemLanguage StartLanguage() const;
