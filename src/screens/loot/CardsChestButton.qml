@@ -17,15 +17,26 @@ ButtonView {
     Panel {
         anchors.fill: parent
     }
-    // Lit once the runes pay for a chest
-    Rectangle {
+    // A halo, lit once the runes pay for a chest
+    Item {
         anchors.centerIn: chest
-        width: 150
-        height: 150
-        radius: 75
-        color: Theme.lantern
-        opacity: progress.shownAmount >= progress.requiredAmount && progress.requiredAmount > 0
-                 ? 0.22 : 0
+        width: 156
+        height: 156
+        visible: progress.requiredAmount > 0 && progress.shownAmount >= progress.requiredAmount
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.lantern
+            opacity: 0.1
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 118
+            height: 118
+            radius: width / 2
+            color: Theme.lantern
+            opacity: 0.16
+        }
     }
     Sprite {
         id: chest
