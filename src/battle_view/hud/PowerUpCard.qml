@@ -6,8 +6,8 @@ import Brindlemoor.BattleView
 // next power-up in embers. Faded while it can't be bought.
 PowerUpButton {
     id: button
-    implicitWidth: 96
-    implicitHeight: 118
+    implicitWidth: 94
+    implicitHeight: 88
     pressMs: Theme.pressMs
 
     TowerPowerUpElementView {
@@ -16,40 +16,47 @@ PowerUpButton {
         anchors.fill: parent
         opacity: card.available ? 1 : 0.45
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.bottomMargin: 26
-            radius: Theme.radius
-            color: Theme.slateLight
-            border.color: Theme.outline
-            border.width: Theme.outlineWidth
-        }
-        Sprite {
-            anchors.fill: parent
-            anchors.bottomMargin: 26
-            address: card.frame
-        }
-        Sprite {
-            width: 54
-            height: 54
+        // The tile is square, as its quality frame is, with the level on its lower edge; the
+        // price stands below it, clear of the level.
+        Item {
+            id: tile
+            width: 60
+            height: 60
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 8
-            address: card.icon
-        }
-        GameText {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 64
-            gameText: card.level
-            font.pixelSize: Theme.textSmall
-            font.bold: true
-            style: Text.Outline
-            styleColor: Theme.outline
+
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radius / 2
+                color: Theme.slateLight
+                border.color: Theme.outline
+                border.width: Theme.outlineWidth / 1.5
+            }
+            Sprite {
+                anchors.fill: parent
+                address: card.frame
+            }
+            Sprite {
+                width: 36
+                height: 36
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 3
+                address: card.icon
+            }
+            GameText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                gameText: card.level
+                font.pixelSize: Theme.textSmall
+                font.bold: true
+                style: Text.Outline
+                styleColor: Theme.outline
+            }
         }
         Rectangle {
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - Theme.spacing
-            height: 30
+            height: 26
             radius: height / 2
             color: Theme.peat
             border.color: card.available ? Theme.lantern : Theme.outline
