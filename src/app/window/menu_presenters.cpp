@@ -44,6 +44,7 @@ MenuPresenters::MenuPresenters(Client& game, GameWindow& window, AssetLoader& as
                 .Popups = popups,
                 .Texts = texts},
       CommonPopups(popups, texts),
+      ConnectionErrors(game.Battle.Lifecycle.Connect, CommonPopups),
       Consent(FlowPorts, game.Meta.Urls),
       Nickname(FlowPorts, Nicknames),
       RateUs(FlowPorts, game.Meta.RateUs, game.Meta.AnalyticsLog),
@@ -74,6 +75,7 @@ void MenuPresenters::Start() {
   FlyingIcons.Start();
   Header.Start();
   Language.Start();
+  ConnectionErrors.Start();
   Consent.Start();
   Nickname.Start();
   RateUs.Start();
