@@ -35,7 +35,8 @@ Item {
     CurrentWaveView {
         id: wave
         x: 166
-        width: 120
+        // Up to the boss's portrait, never under it: "Волна 118" is wider than "Wave 2".
+        width: boss.x - x - Theme.spacing
         height: parent.height
         GameText {
             anchors.fill: parent
@@ -48,6 +49,7 @@ Item {
         }
     }
     BossPanel {
+        id: boss
         anchors.right: parent.right
         anchors.rightMargin: Theme.spacing
         anchors.verticalCenter: parent.verticalCenter
