@@ -35,8 +35,7 @@ Item {
     CurrentWaveView {
         id: wave
         x: 166
-        // Up to the boss's portrait, never under it: "Волна 118" is wider than "Wave 2".
-        width: boss.x - x - Theme.spacing
+        width: boss.x - x - Theme.spacing   // "Волна 10" shrinks rather than run under the boss
         height: parent.height
         GameText {
             anchors.fill: parent

@@ -6,8 +6,8 @@ import Brindlemoor.BattleView
 // next power-up in embers. Faded while it can't be bought.
 PowerUpButton {
     id: button
-    implicitWidth: 94
-    implicitHeight: 88
+    implicitWidth: 96
+    implicitHeight: 118
     pressMs: Theme.pressMs
 
     TowerPowerUpElementView {
@@ -16,35 +16,36 @@ PowerUpButton {
         anchors.fill: parent
         opacity: card.available ? 1 : 0.45
 
-        // The tile is square, as its quality frame is, with the level on its lower edge; the
-        // price stands below it, clear of the level.
+        // The tile stands upright, in its quality's frame, as tall as the card; the price's tag
+        // hangs over its foot.
         Item {
             id: tile
-            width: 60
-            height: 60
+            height: parent.height
+            width: Math.min(parent.width, height * 0.75)
             anchors.horizontalCenter: parent.horizontalCenter
 
             Rectangle {
                 anchors.fill: parent
+                anchors.margins: 2
                 radius: Theme.radius / 2
                 color: Theme.slateLight
-                border.color: Theme.outline
-                border.width: Theme.outlineWidth / 1.5
             }
             Sprite {
                 anchors.fill: parent
                 address: card.frame
             }
-            Sprite {
-                width: 36
-                height: 36
+            Sprite {   // above the level, clear of it
+                width: Math.min(tile.width - Theme.gap, tile.height - 28 - level.height)
+                height: width
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 3
+                y: 4
                 address: card.icon
             }
             GameText {
+                id: level
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
+                anchors.bottomMargin: 28   // over the tag
                 gameText: card.level
                 font.pixelSize: Theme.textSmall
                 font.bold: true
@@ -56,7 +57,7 @@ PowerUpButton {
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - Theme.spacing
-            height: 26
+            height: 28
             radius: height / 2
             color: Theme.peat
             border.color: card.available ? Theme.lantern : Theme.outline
