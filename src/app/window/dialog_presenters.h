@@ -30,6 +30,7 @@ struct DialogPresenters : Pinned {
                     game.State.Local.ReactiveLocalGameState.Set(LocalGameState::Idle);
                     game.Net.MasterServer.ConnectToMaster();
                   }),
+        BattleReconnect(game.Battle.Lifecycle.Status.IsReconnecting(), Loading, texts),
         Matchmaking(Loading, game.State.GameState, game.State.Local.ReactiveLocalGameState,
                     game.Net.Rooms, game.Data.Match, texts),
         CreateRoom(game.State.Local.ReactiveLocalGameState, game.State.GameState, game.Net.Rooms,
@@ -73,6 +74,7 @@ struct DialogPresenters : Pinned {
     Settings.Start(Assets, Window.DialogLayer(), std::move(onSettingsMade));
     Timers.Start();
     Reconnect.Start();
+    BattleReconnect.Start();
     Matchmaking.Start();
     BattlePage.Start(mainMenu);
   }
@@ -85,6 +87,7 @@ struct DialogPresenters : Pinned {
   TimerPresenter Timers{Game.Data.Time, Game.Core.Timers};
   LoadingPresenter Loading;
   ReconnectToMasterPopupSystem Reconnect;
+  BattleReconnectDialogSystem BattleReconnect;
   MatchmakingDialogSystem Matchmaking;
   CreateRoomPopupPresenter CreateRoom;
   StartBattlePopupSystem StartBattle;

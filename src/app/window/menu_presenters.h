@@ -10,6 +10,7 @@
 #include "ui/menus/main_menu/main_menu_presenter.h"
 #include "ui/menus/splash/splash_menu_system.h"
 #include "ui/menus/splash/splash_presenter.h"
+#include "ui/menus/start_battle/connection_error_popup.h"
 #include "ui/wallet/coin_sources.h"
 #include "ui/wallet/flying_icons.h"
 #include "ui/wallet/header_presenters.h"
@@ -42,6 +43,7 @@ struct MenuPresenters : Pinned {
   NicknameValidateSystem Nicknames;
   MenuFlowPorts FlowPorts;
   CommonPopupSystem CommonPopups;
+  ConnectionErrorPopupSystem ConnectionErrors;
   GdprConsentSystem Consent;
   ChangeNicknameSystem Nickname;
   RateUsPopupSystem RateUs;

@@ -12,7 +12,10 @@ Item {
         width: Math.min(parent.width, 540) - Theme.margin * 2
         height: line.implicitHeight + Theme.gap * 2
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height / 2 + 8
+        // Over the middle of the opponent's board, which the tutorial's bot leaves empty: on the
+        // player's own board it would hide the stones and mobs that the line talks about. The
+        // 540×960 field stands centred in the screen, its opponent's board 64 to 344 down.
+        y: (parent.height - 960) / 2 + 204 - height / 2
         visible: message.message.length > 0
 
         Rectangle {

@@ -27,6 +27,8 @@ LoadingView {
             objectName: "cancel"
             visible: loading.isClosable
             width: parent.width
+            // A hidden button still holds its row open: none at all while there is no way out.
+            height: loading.isClosable ? implicitHeight : 0
             primary: false
             gameText: loading.buttonText
         }
