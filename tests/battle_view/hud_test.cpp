@@ -160,21 +160,67 @@ TEST(Hud, TheLeaveButtonAsksAndOnlyTheConfirmationGivesTheBattleUp) {
   HudScene battle;
   ButtonView* leave = battle.Button("hud.leave");
   ASSERT_TRUE(leave);
-  CustomPopupView& shell = *battle.Scene.Floor->Dialogs.Renderer.View();
   for (const bool confirm : {false, true}) {
     battle.Press(*leave);
-    ASSERT_TRUE(shell.IsShown()) << confirm;
-    EXPECT_EQ(shell.Title(), "Leave the battle?");
-    (void)battle.Scene.Grab();  // a frame drawn: the dialog's row is laid out
-    PopupButtonView* pressed = nullptr;
-    for (PopupButtonView* button : FindAll<PopupButtonView>(shell)) {
-      if (button->isVisible() && button->Text() == (confirm ? "Leave" : "Stay")) pressed = button;
-    }
-    ASSERT_TRUE(pressed) << confirm;
-    battle.Press(*pressed);
+    ASSERT_TRUE(battle.Dialog().IsShown()) << confirm;
+    EXPECT_EQ(battle.Dialog().Title(), "Leave the battle?");
+    ASSERT_TRUE(battle.PressInDialog(confirm ? "Leave" : "Stay")) << confirm;
     EXPECT_EQ(battle.Match().Is(BattleStatus::InBattle), !confirm);
   }
   EXPECT_TRUE(battle.Match().Is(BattleStatus::Finished));
+}
+
+TEST(Hud, BurningModeIsLitByAWatchedAdvertAndGoesOutWhenTheDuelEnds) {
+  HudScene battle;
+  const PrivateOnlineContext& account = battle.Game().Data.Account;
+  auto* view = battle.First<BurningModeView>();
+  ButtonView* offer = battle.Button("hud.burning.button");
+  QQuickItem* glow = battle.Find("hud.burning.glow");
+  ASSERT_TRUE(view && offer && glow);
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_TRUE(offer->isVisible());
+  EXPECT_FALSE(glow->isVisible());
+  ASSERT_TRUE(
+      battle.Scene.PlayUntil([&] { return battle.Game().Meta.Ads.IsLoaded().Value(); }, 5000));
+
+  // Closed early, the advert gives nothing; watched to the end, it lights the bowl.
+  for (const bool watch : {false, true}) {
+    battle.Press(*offer);
+    ASSERT_TRUE(battle.Dialog().IsShown()) << watch;
+    EXPECT_EQ(battle.Dialog().Title(), battle.Text("burning.title"));
+    ASSERT_TRUE(battle.PressInDialog(battle.Text("burning.accept"))) << watch;
+    ASSERT_TRUE(battle.Scene.PlayUntil(
+        [&] {
+          return battle.Dialog().IsShown() &&
+                 battle.Dialog().Title() == battle.Text("shop.standin.advert.title");
+        },
+        3000))
+        << watch;
+    battle.Scene.Play(300);
+    ASSERT_TRUE(battle.PressInDialog(
+        battle.Text(watch ? "shop.standin.advert.watch" : "shop.standin.advert.skip")));
+    battle.Scene.Play(300);
+    EXPECT_EQ(account.IsBurningModeActivated, watch);
+    EXPECT_EQ(view->IsBurningModeActive(), watch);
+    EXPECT_EQ(offer->isVisible(), !watch);
+    EXPECT_EQ(glow->isVisible(), watch);
+  }
+
+  // A duel that ends, not with a friend, puts it out.
+  battle.Press(*battle.Button("hud.leave"));
+  ASSERT_TRUE(battle.PressInDialog("Leave"));
+  ASSERT_TRUE(battle.Scene.PlayUntil([&] { return !account.IsBurningModeActivated; }, 3000));
+  ASSERT_TRUE(battle.Hud().Root);
+  EXPECT_FALSE(view->IsBurningModeActive());
+  EXPECT_TRUE(offer->isVisible());
+  EXPECT_FALSE(glow->isVisible());
+}
+
+TEST(Hud, TheTutorialsBattleOffersNoBurningMode) {
+  HudScene battle({.Type = BattleType::Tutorial});
+  auto* view = battle.First<BurningModeView>();
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(view->isVisible());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/dialogs/timer_presenter.h"
 #include "ui/menus/settings/settings_presenters.h"
 #include "ui/menus/start_battle/battle_page_presenter.h"
+#include "ui/menus/start_battle/menu_tutorial_pointer.h"
 #include "ui/menus/start_battle/start_battle_presenters.h"
 
 namespace quarn {
@@ -74,6 +75,7 @@ struct DialogPresenters : Pinned {
     Reconnect.Start();
     Matchmaking.Start();
     BattlePage.Start(mainMenu);
+    MenuTutorialPointer.Start(mainMenu);
   }
 
   Client& Game;
@@ -92,6 +94,7 @@ struct DialogPresenters : Pinned {
   OurGamesPopupPresenter OurGames;
   SettingsViewPresenter Settings;
   BattlePagePresenter BattlePage;
+  MenuTutorialPointerPresenter MenuTutorialPointer{Game.Meta.TutorialOverlay, BattlePage};
 };
 
 }  // namespace quarn

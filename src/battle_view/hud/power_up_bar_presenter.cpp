@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle_view/hud/finger_pointer_view.h"
 #include "battle_view/hud/hud_views.h"
 #include "battle_view/hud/power_up_views.h"
 #include "commands/match/match_records.h"
 #include "commands/towers/tower_records.h"
 #include "core/util/numbers.h"
+#include "ui/tutorial/finger_pointer_view.h"
 
 namespace quarn {
 namespace {
