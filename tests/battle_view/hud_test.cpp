@@ -134,6 +134,41 @@ TEST(Hud, ThePowerUpBarWaitsForATowerThenPowersUpTheKindPressed) {
   EXPECT_FALSE(first->Interactable());
 }
 
+TEST(Hud, InTheTutorialsBattleOnlyTheKindsItLetsBePoweredUpLookPressable) {
+  HudScene battle({.Type = BattleType::Tutorial});
+  BattleContext& own = battle.Own();
+  const auto& deck = own.SelectedTowerSet.Towers;
+  battle.Coins(own) = 1000;
+  battle.Game().Battle.TowerSpawner.SpawnTower(deck[1]->Id, false);
+  battle.Game().Commands.Sync.Sync(SyncFlag::Battle | SyncFlag::Wallet);
+  battle.Scene.Play(50);
+  const std::vector<TowerPowerUpElementView*> cards = battle.All<TowerPowerUpElementView>();
+  ASSERT_EQ(cards.size(), 5);
+  const auto pressable = [&](std::size_t i) {
+    const ButtonView* button = battle.Button(("hud.powerup." + std::to_string(i)).c_str());
+    // A card that looks available can be pressed, and the other way round.
+    EXPECT_EQ(cards[i]->Available(), button && button->Interactable()) << i;
+    EXPECT_DOUBLE_EQ(cards[i]->opacity(), cards[i]->Available() ? 1 : 0.45) << i;
+    return cards[i]->Available();
+  };
+  PowerUpTowerTutorialService& gate = battle.Game().Battle.PowerUpTutorial;
+  std::size_t poweredUp = 0;
+  for (const bool open : {false, true, false}) {
+    gate.SetPowerUpEnabled(open);
+    battle.Scene.Play(50);
+    // Money and a tower are there; only the tutorial's leave counts, and only for the kind it
+    // has on the board.
+    for (std::size_t i = 0; i < cards.size(); ++i)
+      EXPECT_EQ(pressable(i), open && deck[i] == deck[1]) << i << " open " << open;
+    battle.Press(*battle.Button("hud.powerup.0"));
+    if (open) battle.Press(*battle.Button("hud.powerup.1"));
+    if (open) ++poweredUp;
+    EXPECT_EQ(own.PowerUpLevels.size(), poweredUp) << open;
+  }
+  EXPECT_EQ(own.PowerUpLevels[deck[1]->Id], 1);
+  EXPECT_FALSE(own.PowerUpLevels.contains(deck[0]->Id));
+}
+
 TEST(Hud, APeersDeckOfAnyLengthDrawsTheCardsItFillsAndHidesTheRest) {
   HudScene battle;
   const std::vector<const TowerEntity*> deck = battle.Enemy().SelectedTowerSet.Towers;

@@ -38,7 +38,7 @@ struct HudPresenters : Pinned {
     Burning.Start(syncs);
     BurningPopup.Start();
     BossReel.Start(completed);
-    PowerUpBar.Start(completed, syncs);
+    PowerUpBar.Start(completed, syncs, Game.Battle.PowerUpTutorial.Changed());
     Tutorial.Start();
     TutorialPopup.Start();
     Results.Start();
@@ -76,7 +76,6 @@ struct HudPresenters : Pinned {
   BossReelPresenter BossReel{Hud, Game.Data.GameData, Game.Data.Match};
   PowerUpBarPresenter PowerUpBar{Hud,
                                  Game.Data.Match,
-                                 Game.Commands.PowerUpRules,
                                  Game.Battle.PowerUps,
                                  Game.Data.Settings.BattleSettings,
                                  Game.Data.Settings.AssetSettings.TowerFrames,
