@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "battle_view/hud/power_up_views.h"
+#include "commands/match/match_records.h"
 #include "commands/towers/tower_records.h"
 #include "hud_scene.h"
+#include "ui/dialogs/loading_view.h"
 #include "ui/dialogs/popup_layer_views.h"
 
 namespace quarn {
@@ -191,6 +193,34 @@ TEST(Hud, APeersDeckOfAnyLengthDrawsTheCardsItFillsAndHidesTheRest) {
   }
 }
 
+TEST(Hud, AReconnectStillsTheCountdownUnderADialogThatCantBeClosedTillTheBattleGoesOn) {
+  HudScene battle;
+  LoadingView& loading = *battle.Scene.Floor->Dialogs.Loading.View();
+  auto* timer = battle.First<BattleTimerView>();
+  ASSERT_TRUE(timer);
+  EXPECT_FALSE(loading.IsOpen());
+  battle.Game().Net.Invoker.Invoke(ForPlayer(
+      battle.Enemy().PlayerId, PauseBattleCommandData{.Time = battle.Game().Data.Time.GetTime()}));
+  ASSERT_TRUE(battle.Match().Is(BattleStatus::Reconnect));
+  battle.Scene.Play(300);
+  EXPECT_TRUE(loading.IsOpen());
+  EXPECT_EQ(loading.Title(), battle.Text("mainmenu.popup.disconnect.title"));
+  EXPECT_EQ(loading.Text(), battle.Text("mainmenu.popup.disconnect.description"));
+  EXPECT_FALSE(loading.IsClosable());
+  const QString stilled = timer->BattleTime();
+  battle.Scene.Play(2500);
+  EXPECT_EQ(timer->BattleTime(), stilled);
+  Click(battle.Scene, loading);  // a press anywhere on it changes nothing
+  battle.Scene.Play(300);
+  EXPECT_TRUE(loading.IsOpen());
+
+  battle.Game().Net.Invoker.Invoke(ForPlayer(
+      battle.Enemy().PlayerId, ResumeBattleCommandData{.Time = battle.Game().Data.Time.GetTime()}));
+  battle.Scene.Play(1100);
+  EXPECT_FALSE(loading.IsOpen());
+  EXPECT_NE(timer->BattleTime(), stilled);
+}
+
 TEST(Hud, TheLeaveButtonAsksAndOnlyTheConfirmationGivesTheBattleUp) {
   HudScene battle;
   ButtonView* leave = battle.Button("hud.leave");
@@ -214,7 +244,7 @@ TEST(Hud, BurningModeIsLitByAWatchedAdvertAndGoesOutWhenTheDuelEnds) {
   ASSERT_TRUE(view && offer && glow);
   EXPECT_TRUE(view->isVisible());
   EXPECT_TRUE(offer->isVisible());
-  EXPECT_FALSE(glow->isVisible());
+  EXPECT_EQ(glow->opacity(), 0);
   ASSERT_TRUE(
       battle.Scene.PlayUntil([&] { return battle.Game().Meta.Ads.IsLoaded().Value(); }, 5000));
 
@@ -238,8 +268,12 @@ TEST(Hud, BurningModeIsLitByAWatchedAdvertAndGoesOutWhenTheDuelEnds) {
     EXPECT_EQ(account.IsBurningModeActivated, watch);
     EXPECT_EQ(view->IsBurningModeActive(), watch);
     EXPECT_EQ(offer->isVisible(), !watch);
-    EXPECT_EQ(glow->isVisible(), watch);
+    EXPECT_EQ(glow->opacity(), watch ? 1 : 0);
   }
+  // The glow says so in words too, though it was out when the HUD was made.
+  QStringList said;
+  WalkItems(*glow, [&](QQuickItem& item) { said << item.property("gameText").toString(); });
+  EXPECT_TRUE(said.contains(battle.Text("battle.hud.burning.on"))) << said.join("|").toStdString();
 
   // A duel that ends, not with a friend, puts it out.
   battle.Press(*battle.Button("hud.leave"));
@@ -248,7 +282,7 @@ TEST(Hud, BurningModeIsLitByAWatchedAdvertAndGoesOutWhenTheDuelEnds) {
   ASSERT_TRUE(battle.Hud().Root);
   EXPECT_FALSE(view->IsBurningModeActive());
   EXPECT_TRUE(offer->isVisible());
-  EXPECT_FALSE(glow->isVisible());
+  EXPECT_EQ(glow->opacity(), 0);
 }
 
 TEST(Hud, TheTutorialsBattleOffersNoBurningMode) {

@@ -50,10 +50,11 @@ BurningModeView {
             minimumPixelSize: 12
         }
     }
+    // Faded out rather than hidden while off: a hidden part gets no text when it is made.
     Item {
         id: glow
         objectName: "hud.burning.glow"
-        visible: burning.burningModeActive
+        opacity: burning.burningModeActive ? 1 : 0
         anchors.fill: parent
 
         Sprite {
@@ -64,7 +65,7 @@ BurningModeView {
             y: -6
             address: "Hud/burning-glow"
             SequentialAnimation on scale {
-                running: glow.visible
+                running: burning.burningModeActive
                 loops: Animation.Infinite
                 NumberAnimation { from: 1; to: 1.08; duration: 700 }
                 NumberAnimation { from: 1.08; to: 1; duration: 700 }

@@ -16,7 +16,9 @@ PowerUpButton {
         anchors.fill: parent
         opacity: card.available ? 1 : 0.45
 
+        // The tile above the price, its icon over the level.
         Rectangle {
+            id: tile
             anchors.fill: parent
             anchors.bottomMargin: 26
             radius: Theme.radius
@@ -25,20 +27,20 @@ PowerUpButton {
             border.width: Theme.outlineWidth
         }
         Sprite {
-            anchors.fill: parent
-            anchors.bottomMargin: 26
+            anchors.fill: tile
             address: card.frame
         }
         Sprite {
-            width: 54
-            height: 54
+            width: Math.min(54, tile.height - level.height)
+            height: width
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 8
+            y: 3
             address: card.icon
         }
         GameText {
+            id: level
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 64
+            anchors.bottom: tile.bottom
             gameText: card.level
             font.pixelSize: Theme.textSmall
             font.bold: true
@@ -49,7 +51,7 @@ PowerUpButton {
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - Theme.spacing
-            height: 30
+            height: 28
             radius: height / 2
             color: Theme.peat
             border.color: card.available ? Theme.lantern : Theme.outline
