@@ -7,6 +7,7 @@
 #include "support/scene_clicks.h"
 #include "ui/dialogs/custom_popup_view.h"
 #include "ui/dialogs/popup_layer_views.h"
+#include "ui/tutorial/finger_pointer_view.h"
 
 namespace quarn {
 namespace {
@@ -206,6 +207,51 @@ TEST_F(ResetProgress,
   EXPECT_EQ(_scene.Game->Data.Account.Losses, 0);
   EXPECT_EQ(Hard(), held - cost);
   EXPECT_FALSE(button.Interactable());  // what is left no longer pays for another
+}
+
+/// A new player who has played the battle tutorial, before the first nickname: the menu tutorial
+/// is due.
+class MenuTutorial : public FirstRun {
+ protected:
+  MenuTutorial()
+      : FirstRun(ANewPlayer(
+            {.EditSetup = [](ClientSetup& setup) { setup.Dev.SkipMenuTutorial = false; }})) {}
+
+  QQuickItem* Page() { return _scene.Floor->Dialogs.BattlePage.View(); }
+  FingerPointerView* Hand() { return Page() ? FindFirst<FingerPointerView>(*Page()) : nullptr; }
+  QQuickItem* Duel() { return Page() ? FindItem(*Page(), "start.pvp") : nullptr; }
+};
+
+TEST_F(MenuTutorial, TheFirstNicknameBringsTheHandOntoTheDuelButtonTillAnotherTabOpens) {
+  ASSERT_TRUE(Hand() && Duel());
+  EXPECT_FALSE(Hand()->isVisible());
+  Press(Button(1));  // the consent
+  Type("Mossfoot");
+  Press(Button(0));
+  ASSERT_EQ(_scene.Game->Meta.TutorialSteps.Value(), BattleTutorialStep::StartPvpButtonTutorial);
+  FingerPointerView& hand = *Hand();
+  EXPECT_TRUE(hand.isVisible());
+  // The fingertip bobs from the duel button's top edge down into it, over its middle.
+  QQuickItem& duel = *Duel();
+  double lowest = -1e9;
+  double highest = 1e9;
+  for (int frame = 0; frame < 60; ++frame) {
+    _scene.Play(1000 / 60);
+    const QPointF tip = hand.mapToItem(&duel, QPointF(0, 0));
+    EXPECT_NEAR(tip.x(), duel.width() / 2, 1);
+    lowest = std::max(lowest, tip.y());
+    highest = std::min(highest, tip.y());
+  }
+  EXPECT_NEAR(highest, 0, 2);
+  EXPECT_GT(lowest, duel.height() / 3);
+  EXPECT_LT(lowest, duel.height());
+
+  // Another tab ends the menu tutorial: the hand is gone, and back on the battle tab too.
+  Press(*FindItem(*_scene.Floor->Menus.MainMenu.View(), "tab.shop"));
+  EXPECT_TRUE(_scene.Game->Data.Account.HasMenuTutorialBeenShown);
+  Press(*FindItem(*_scene.Floor->Menus.MainMenu.View(), "tab.battle"));
+  ASSERT_TRUE(Hand());
+  EXPECT_FALSE(Hand()->isVisible());
 }
 
 }  // namespace
