@@ -149,6 +149,7 @@ int main(int argc, char** argv) {
   Log::Init(&log);
   QGuiApplication qt(argc, argv);
   QGuiApplication::setApplicationName("Brindlemoor");
+  QGuiApplication::setDesktopFileName("brindlemoor");  // the desktop entry, for its icon and name
   std::signal(SIGTERM, RequestStop);
   std::signal(SIGINT, RequestStop);
   return Play(dataDir, server, dev);
