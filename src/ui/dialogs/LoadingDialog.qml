@@ -29,8 +29,6 @@ LoadingView {
             // A column misses a child hidden while the dialog is: no height, no room kept for it.
             height: loading.isClosable ? implicitHeight : 0
             width: parent.width
-            // A hidden button still holds its row open: none at all while there is no way out.
-            height: loading.isClosable ? implicitHeight : 0
             primary: false
             gameText: loading.buttonText
         }
