@@ -4,6 +4,11 @@
 #include "ui/widgets/list_presenter.h"
 
 namespace quarn {
+namespace {
+
+constexpr std::size_t CellsAhead = 6;  // half a millisecond or more each
+
+}  // namespace
 
 void BattlePassPresenter::Start() {
   _view.Reserve(_ports.Layer, [this](QQuickItem& place) {
@@ -18,12 +23,6 @@ void BattlePassPresenter::Start() {
     if (SharesBit(flag, SyncFlag::Player)) Draw();
   });
 }
-
-namespace {
-
-constexpr std::size_t CellsAhead = 6;  // half a millisecond or more each
-
-}  // namespace
 
 QuarnPopupBase* BattlePassPresenter::View() {
   if (_view.Get() && !_isWhole) Draw();

@@ -51,8 +51,8 @@ void QuestsPresenter::Start() {
     }
   });
   _ports.Quests.SetTickCallback([this](int seconds) {
-    if (QuarnPopupBase* view = _view.IfMade())
-      view->setProperty("timeLeft", QString::fromStdString(GetTimeLeft(seconds, true)));
+    _timeLeft = QString::fromStdString(GetTimeLeft(seconds, true));
+    if (QuarnPopupBase* view = _view.IfMade()) view->setProperty("timeLeft", _timeLeft);
   });
   _ports.Quests.SetCompletedQuestsChangedCallback([this] { DrawCounters(); });
 }
@@ -61,6 +61,7 @@ QuarnPopupBase* QuestsPresenter::View() {
   if (_view.IfMade()) return _view.IfMade();
   if (!_view.Get()) return nullptr;
   SetTitle();
+  if (!_timeLeft.isEmpty()) _view.IfMade()->setProperty("timeLeft", _timeLeft);
   RequestDraw();
   return _view.IfMade();
 }
