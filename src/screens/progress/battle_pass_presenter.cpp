@@ -4,11 +4,6 @@
 #include "ui/widgets/list_presenter.h"
 
 namespace quarn {
-namespace {
-
-constexpr std::size_t CellsAhead = 6;  // half a millisecond or more each
-
-}  // namespace
 
 void BattlePassPresenter::Start() {
   _view.Reserve(_ports.Layer, [this](QQuickItem& place) {
@@ -25,14 +20,9 @@ void BattlePassPresenter::Start() {
 }
 
 QuarnPopupBase* BattlePassPresenter::View() {
-  if (_view.Get() && !_isWhole) Draw();
+  if (_view.IfMade()) return _view.IfMade();
+  if (_view.Get()) Draw();
   return _view.IfMade();
-}
-
-bool BattlePassPresenter::BuildAhead() {
-  if (!_view.IfMade()) return _view.Get() != nullptr;  // the dialog now, its cells from the next
-  if (!_isWhole) Draw(CellsAhead);
-  return !_isWhole;
 }
 
 void BattlePassPresenter::OpenPopup() {
@@ -55,9 +45,8 @@ std::vector<BattlePassContainerView*> BattlePassPresenter::Rows() const {
   return rows;
 }
 
-void BattlePassPresenter::Draw(std::size_t newCells) {
+void BattlePassPresenter::Draw() {
   if (!_view.IfMade()) return;  // drawn when made
-  bool isWhole = true;
   const std::vector<BattlePassRewardEntity>& steps =
       _ports.GameData.Settings.BattlePassSettings.BattlePassRewards;
   const int n = static_cast<int>(steps.size());
@@ -72,12 +61,7 @@ void BattlePassPresenter::Draw(std::size_t newCells) {
     const std::string id = k < n ? steps[k].Id : std::string(LastId);
     for (BattlePassContainerView* row : rows) {
       BattlePassRewardView* cell = row->Get(id);
-      if (!cell && newCells == 0) {
-        isWhole = false;
-        continue;
-      }
       if (!cell) {
-        --newCells;
         QQuickItem* item = _ports.Assets.Instantiate(row->CellTemplate(), row->Container(), false);
         cell = item ? FindView<BattlePassRewardView>(*item) : nullptr;
         if (!cell) {
@@ -105,7 +89,6 @@ void BattlePassPresenter::Draw(std::size_t newCells) {
       if (k >= 1) cell->SetRewardActive(_ports.Service.CheckAchieved(steps[k - 1]));
     }
   }
-  _isWhole = isWhole;
 }
 
 }  // namespace quarn
