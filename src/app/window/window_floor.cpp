@@ -35,10 +35,10 @@ void WindowFloor::Start() {
   Decks.Start();
   Loot.Start();
   Chest.Start();
-  // The shop tab first, the likeliest next tap; then the battle tab's dialogs and the shell of
-  // every data-driven dialog.
+  // The shop tab first, the likeliest next tap; then the quests' dialog and the shell of every
+  // data-driven dialog. (The battle pass, some 40 ms of cells, is left to its first opening: the
+  // idle menu would spend more on it than on all the rest.)
   Ahead.Add([this] { return Shop.Screen.BuildAhead(); });
-  Ahead.Add([this] { return Shop.BattlePass.BuildAhead(); });
   Ahead.Add([this] {
     Shop.Quests.View();
     return false;
