@@ -6,6 +6,7 @@
 #include "hud_scene.h"
 #include "ui/dialogs/loading_view.h"
 #include "ui/dialogs/popup_layer_views.h"
+#include "ui/wallet/header_views.h"
 
 namespace quarn {
 namespace {
@@ -14,15 +15,20 @@ TEST(Hud, TheBuildButtonSpendsTheEmbersOnATowerAndGreysWhenTheNextCantBePaid) {
   HudScene battle;
   ButtonView* build = battle.Button("hud.build.button");
   auto* cost = battle.First<BuildTowerCostView>();
-  ASSERT_TRUE(build && cost);
+  // The embers in hand, beside the lives: without them the player can't tell why the button greys.
+  auto* embers = qobject_cast<MoneyView*>(battle.Find("hud.own.embers"));
+  ASSERT_TRUE(build && cost && embers);
   EXPECT_EQ(cost->Cost(), QString::number(battle.Own().NextTowerSpawnCost));
   ASSERT_TRUE(build->Interactable());
 
   const int coins = battle.Coins(battle.Own());
+  EXPECT_GT(coins, 0);
+  EXPECT_EQ(embers->ShownAmount(), coins);
   const int price = battle.Own().NextTowerSpawnCost;
   battle.Press(*build);
   EXPECT_EQ(battle.Own().SpawnedTowers.size(), 1);
   EXPECT_EQ(battle.Coins(battle.Own()), coins - price);
+  EXPECT_EQ(embers->ShownAmount(), coins - price);
   EXPECT_EQ(cost->Cost(), QString::number(battle.Own().NextTowerSpawnCost));
   EXPECT_NE(cost->Cost(), QString::number(price));
 
@@ -30,6 +36,7 @@ TEST(Hud, TheBuildButtonSpendsTheEmbersOnATowerAndGreysWhenTheNextCantBePaid) {
   battle.Coins(battle.Own()) = 0;
   battle.Game().Commands.Sync.Sync(SyncFlag::Wallet);
   EXPECT_FALSE(build->Interactable());
+  EXPECT_EQ(embers->ShownAmount(), 0);
   battle.Press(*build);
   EXPECT_EQ(battle.Own().SpawnedTowers.size(), 1);
 }

@@ -33,6 +33,7 @@ struct DialogPresenters : Pinned {
                     game.State.Local.ReactiveLocalGameState.Set(LocalGameState::Idle);
                     game.Net.MasterServer.ConnectToMaster();
                   }),
+        BattleReconnect(game.Battle.Lifecycle.Status.IsReconnecting(), Loading, texts),
         Matchmaking(Loading, game.State.GameState, game.State.Local.ReactiveLocalGameState,
                     game.Net.Rooms, game.Data.Match, texts),
         BattleReconnect(Loading, game.Battle.Lifecycle.Status.IsReconnecting(), texts),
@@ -67,15 +68,17 @@ struct DialogPresenters : Pinned {
              .OpenSettings = [this] { Settings.ShowSettingsView(); }},
             game.Core.Setup.Dev.Helpers) {}
 
-  /// The battle tab's buttons go on the main menu's page.
-  void Start(MainMenuPresenter& mainMenu) {
+  /// The battle tab's buttons go on the main menu's page; `onSettingsMade` wires what others own
+  /// on the settings dialog once it is made. Each dialog is made when first shown.
+  void Start(MainMenuPresenter& mainMenu, std::function<void(SettingsPopup&)> onSettingsMade) {
     Renderer.Start();
     Loading.Start(Assets);
     CreateRoom.Start(Assets, Window.DialogLayer());
     OurGames.Start(Assets, Window.DialogLayer());
-    Settings.Start(Assets, Window.DialogLayer());
+    Settings.Start(Assets, Window.DialogLayer(), std::move(onSettingsMade));
     Timers.Start();
     Reconnect.Start();
+    BattleReconnect.Start();
     Matchmaking.Start();
     BattleReconnect.Start();
     BattlePage.Start(mainMenu);
@@ -90,6 +93,7 @@ struct DialogPresenters : Pinned {
   TimerPresenter Timers{Game.Data.Time, Game.Core.Timers};
   LoadingPresenter Loading;
   ReconnectToMasterPopupSystem Reconnect;
+  BattleReconnectDialogSystem BattleReconnect;
   MatchmakingDialogSystem Matchmaking;
   BattleReconnectDialog BattleReconnect;
   CreateRoomPopupPresenter CreateRoom;

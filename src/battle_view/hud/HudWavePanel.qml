@@ -35,7 +35,7 @@ Item {
     CurrentWaveView {
         id: wave
         x: 166
-        width: boss.x - x - Theme.spacing
+        width: boss.x - x - Theme.spacing   // "Волна 10" shrinks rather than run under the boss
         height: parent.height
         GameText {
             anchors.fill: parent

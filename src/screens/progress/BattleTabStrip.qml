@@ -5,6 +5,7 @@ import Brindlemoor.Screens
 // Along the top of the battle tab: the quests with the rewards that wait, the battle pass, and
 // the co-op tickets.
 Item {
+    id: strip
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
     anchors.top: parent ? parent.top : undefined
@@ -12,6 +13,7 @@ Item {
     height: 72
 
     Row {
+        id: buttons
         spacing: Theme.spacing
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
@@ -46,8 +48,12 @@ Item {
             height: 64
         }
     }
+    // Beside the buttons when there is room; under them, at the right, when the time to the next
+    // ticket and the advert's button stand in for the counter on a narrow screen.
     CoopTicketsPanel {
+        id: tickets
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        y: buttons.x + buttons.width + Theme.spacing + width <= strip.width
+           ? (strip.height - height) / 2 : strip.height + Theme.spacing
     }
 }
