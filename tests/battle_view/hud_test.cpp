@@ -41,6 +41,26 @@ TEST(Hud, TheBuildButtonSpendsTheEmbersOnATowerAndGreysWhenTheNextCantBePaid) {
   EXPECT_EQ(battle.Own().SpawnedTowers.size(), 1);
 }
 
+TEST(Hud, InTheTutorialsBattleTheBuildButtonTakesPressesOnlyWhileTheTutorialAllowsABuild) {
+  HudScene battle({.Type = BattleType::Tutorial});
+  ButtonView* build = battle.Button("hud.build.button");
+  ASSERT_TRUE(build);
+  battle.Coins(battle.Own()) = 1000;
+  battle.Game().Commands.Sync.Sync(SyncFlag::Wallet);
+  EXPECT_FALSE(build->Interactable());  // money enough, but no build allowed yet
+  battle.Press(*build);
+  EXPECT_TRUE(battle.Own().SpawnedTowers.empty());
+
+  battle.Game().Meta.TutorialBuilds.SetEnableToBuild(1);
+  EXPECT_TRUE(build->Interactable());
+  battle.Press(*build);
+  EXPECT_EQ(battle.Own().SpawnedTowers.size(), 1);
+  // The allowance used up, it greys at once.
+  EXPECT_FALSE(build->Interactable());
+  battle.Press(*build);
+  EXPECT_EQ(battle.Own().SpawnedTowers.size(), 1);
+}
+
 TEST(Hud, ShowsBothSidesLivesNamesCountdownWaveAndADotForEachLivingMob) {
   HudScene battle({.IsLive = true});
   ASSERT_TRUE(battle.Scene.PlayUntil(

@@ -77,7 +77,6 @@ struct DialogPresenters : Pinned {
     Timers.Start();
     Reconnect.Start();
     Matchmaking.Start();
-    BattleReconnect.Start();
     BattlePage.Start(mainMenu);
     MenuTutorialPointer.Start(mainMenu);
   }
