@@ -49,6 +49,7 @@ MenuPresenters::MenuPresenters(Client& game, GameWindow& window, AssetLoader& as
       Nickname(FlowPorts, Nicknames),
       RateUs(FlowPorts, game.Meta.RateUs, game.Meta.AnalyticsLog),
       ResetProgress(FlowPorts, prices),
+      ResetButtons(ResetProgress, clicks, game.Commands.Sync.Stream()),
       DevHelpers({.Dev = game.Core.Setup.Dev,
                   .GameData = game.Data.GameData,
                   .Invoker = game.Net.Invoker,

@@ -5,6 +5,7 @@
 #include "engine/window/game_window.h"
 #include "ui/debug/developer_helpers.h"
 #include "ui/menus/first_run/first_run_flows.h"
+#include "ui/menus/first_run/reset_progress_button.h"
 #include "ui/menus/language/language_system.h"
 #include "ui/menus/main_menu/main_menu_presenter.h"
 #include "ui/menus/splash/splash_menu_system.h"
@@ -47,6 +48,7 @@ struct MenuPresenters : Pinned {
   ChangeNicknameSystem Nickname;
   RateUsPopupSystem RateUs;
   ResetProgressSystem ResetProgress;
+  ResetProgressButtonPresenter ResetButtons;  // the settings dialog's
   // Only with the developers' switch
   DeveloperHelpersPresenter DevHelpers;
   ScreenshotHelper Screenshots;

@@ -26,9 +26,9 @@ LoadingView {
         actions: GameButton {
             objectName: "cancel"
             visible: loading.isClosable
-            width: parent.width
-            // A hidden button still holds its row open: none at all while there is no way out.
+            // A column misses a child hidden while the dialog is: no height, no room kept for it.
             height: loading.isClosable ? implicitHeight : 0
+            width: parent.width
             primary: false
             gameText: loading.buttonText
         }
