@@ -33,7 +33,6 @@ struct DialogPresenters : Pinned {
                     game.State.Local.ReactiveLocalGameState.Set(LocalGameState::Idle);
                     game.Net.MasterServer.ConnectToMaster();
                   }),
-        BattleReconnect(game.Battle.Lifecycle.Status.IsReconnecting(), Loading, texts),
         Matchmaking(Loading, game.State.GameState, game.State.Local.ReactiveLocalGameState,
                     game.Net.Rooms, game.Data.Match, texts),
         BattleReconnect(Loading, game.Battle.Lifecycle.Status.IsReconnecting(), texts),
@@ -78,7 +77,6 @@ struct DialogPresenters : Pinned {
     Settings.Start(Assets, Window.DialogLayer(), std::move(onSettingsMade));
     Timers.Start();
     Reconnect.Start();
-    BattleReconnect.Start();
     Matchmaking.Start();
     BattleReconnect.Start();
     BattlePage.Start(mainMenu);
@@ -93,7 +91,6 @@ struct DialogPresenters : Pinned {
   TimerPresenter Timers{Game.Data.Time, Game.Core.Timers};
   LoadingPresenter Loading;
   ReconnectToMasterPopupSystem Reconnect;
-  BattleReconnectDialogSystem BattleReconnect;
   MatchmakingDialogSystem Matchmaking;
   BattleReconnectDialog BattleReconnect;
   CreateRoomPopupPresenter CreateRoom;
