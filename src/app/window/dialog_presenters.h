@@ -32,7 +32,6 @@ struct DialogPresenters : Pinned {
                     game.State.Local.ReactiveLocalGameState.Set(LocalGameState::Idle);
                     game.Net.MasterServer.ConnectToMaster();
                   }),
-        BattleReconnect(game.Battle.Lifecycle.Status.IsReconnecting(), Loading, texts),
         Matchmaking(Loading, game.State.GameState, game.State.Local.ReactiveLocalGameState,
                     game.Net.Rooms, game.Data.Match, texts),
         CreateRoom(game.State.Local.ReactiveLocalGameState, game.State.GameState, game.Net.Rooms,
@@ -89,7 +88,6 @@ struct DialogPresenters : Pinned {
   TimerPresenter Timers{Game.Data.Time, Game.Core.Timers};
   LoadingPresenter Loading;
   ReconnectToMasterPopupSystem Reconnect;
-  BattleReconnectDialogSystem BattleReconnect;
   MatchmakingDialogSystem Matchmaking;
   CreateRoomPopupPresenter CreateRoom;
   StartBattlePopupSystem StartBattle;
