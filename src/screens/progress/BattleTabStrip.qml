@@ -12,6 +12,7 @@ Item {
     height: 72
 
     Row {
+        id: buttons
         spacing: Theme.spacing
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
@@ -46,8 +47,12 @@ Item {
             height: 64
         }
     }
+    // Beside the buttons while there is room; the countdown with its advert is wider, and goes just
+    // below them, at the right.
     CoopTicketsPanel {
+        objectName: "tickets"
+        readonly property bool fits: buttons.x + buttons.width + Theme.spacing + width <= parent.width
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        y: fits ? (parent.height - height) / 2 : parent.height + Theme.spacing
     }
 }
