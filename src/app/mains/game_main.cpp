@@ -22,6 +22,7 @@
 #include "data/saves/game_save_file.h"
 #include "engine/device/qt_http_client.h"
 #include "engine/device/qt_sound_adapter.h"
+#include "ui/menus/language/language_system.h"
 
 namespace {
 
@@ -46,10 +47,10 @@ struct Shipped {
 };
 
 /// Tells the player why the game can't go on, in the window, and waits for them to close it.
-int Refuse(GameWindow& window, const Shipped& shipped, const PlayerNotice& refusal) {
+int Refuse(GameWindow& window, const Shipped& shipped, const LocalizationManager& texts,
+           const PlayerNotice& refusal) {
   fmt::print(stderr, "{}\n{}\n", refusal.Title, refusal.Message);
   TaskTrackerSystem tasks;
-  LocalizationManager texts(shipped.Resources, SystemLanguage::English);
   AssetLoader assets(window.Engine(), tasks, texts, shipped.Art);
   if (!ShowNotice(assets, window.DialogLayer(), refusal.Title, refusal.Message,
                   [&window] { window.Window().close(); }))
@@ -60,29 +61,46 @@ int Refuse(GameWindow& window, const Shipped& shipped, const PlayerNotice& refus
   return 1;
 }
 
-int Play(const std::string& dataDir, const std::string& server, const DevSettings& dev) {
+/// Connects a log for as long as it lives, then gives back the one before.
+class LogScope {
+ public:
+  explicit LogScope(ILogSystem& log) : _previous(Log::Init(&log)) {}
+  ~LogScope() { Log::Init(_previous); }
+  LogScope(const LogScope&) = delete;
+  LogScope& operator=(const LogScope&) = delete;
+
+ private:
+  ILogSystem* _previous;
+};
+
+int Play(ILogSystem& console, const std::string& dataDir, const std::string& server,
+         const DevSettings& dev) {
   const Shipped shipped;
   GameWindow window({.ArtFolder = shipped.Art, .FontFolder = shipped.Folder / "fonts"});
   window.Window().setIcon(QIcon(QString::fromStdString((shipped.Art / "icon.svg").string())));
   window.Window().show();
 
+  // Before any save is read, the device's language tells of what stops the game.
+  const LocalizationManager refusalTexts(
+      shipped.Resources,
+      PickStartLanguage(static_cast<int>(SystemLanguage::Unknown), DeviceLanguage()));
   UserFolders folders;
   try {
     folders = FindUserFolders(dataDir);
   } catch (const std::exception& error) {
-    return Refuse(window, shipped, NowhereToKeepTheGame(error.what()));
+    return Refuse(window, shipped, refusalTexts, NowhereToKeepTheGame(refusalTexts, error.what()));
   }
   const DataFolderLock lock(folders.Data);
   if (!lock.IsHeld()) {
-    return Refuse(
-        window, shipped,
-        lock.IsTakenByAnother() ? SecondCopy(folders.Data) : UnwritableDataFolder(folders.Data));
+    return Refuse(window, shipped, refusalTexts,
+                  lock.IsTakenByAnother() ? SecondCopy(refusalTexts, folders.Data)
+                                          : UnwritableDataFolder(refusalTexts, folders.Data));
   }
   std::optional<GameDataProvider> gameData;
   try {
     gameData.emplace(LoadGameData(shipped.Resources));
   } catch (const std::exception& error) {
-    return Refuse(window, shipped, UnreadableGameData(error.what()));
+    return Refuse(window, shipped, refusalTexts, UnreadableGameData(refusalTexts, error.what()));
   }
 
   GameSaveFile saves(folders.Data);
@@ -100,6 +118,9 @@ int Play(const std::string& dataDir, const std::string& server, const DevSetting
   setup.Sound = &sound;
 
   Client client(setup);
+  // While the client lives, its log reaches the crash reporter too (in the state folder).
+  LogSystem gameLog(console, client.Meta.CrashReporter);
+  const LogScope logScope(gameLog);
   WindowFloor floor(client, window, {shipped.Resources, shipped.Art});
   floor.Start();
   TellOfTheSave(floor, loaded, folders.Data, saves.IsWritable());
@@ -149,7 +170,8 @@ int main(int argc, char** argv) {
   Log::Init(&log);
   QGuiApplication qt(argc, argv);
   QGuiApplication::setApplicationName("Brindlemoor");
+  QGuiApplication::setDesktopFileName("brindlemoor");  // the desktop entry, for its icon and name
   std::signal(SIGTERM, RequestStop);
   std::signal(SIGINT, RequestStop);
-  return Play(dataDir, server, dev);
+  return Play(log, dataDir, server, dev);
 }

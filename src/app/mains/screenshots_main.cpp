@@ -6,6 +6,26 @@
 #include "app/mains/screenshots/album.h"
 #include "core/log/log_system.h"
 
+namespace {
+
+/// The console's error lines, counted: a picture with a raw key or a missing sprite in it is a
+/// fault of the book, though the picture was written.
+class CountingLog final : public quarn::ILogSystem {
+ public:
+  void Info(std::string_view) override {}
+  void Error(std::string_view message) override {
+    ++Errors;
+    _console.Error(message);
+  }
+
+  int Errors = 0;
+
+ private:
+  quarn::ErrorsOnlyLog _console;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace quarn;
   if (argc != 2) {
@@ -14,7 +34,7 @@ int main(int argc, char** argv) {
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
-  ErrorsOnlyLog log;
+  CountingLog log;
   Log::Init(&log);
   QGuiApplication qt(argc, argv);
   const std::filesystem::path folder = argv[1];
@@ -35,5 +55,6 @@ int main(int argc, char** argv) {
     }
   }
   fmt::print("{} screenshots in {}\n", album.Taken() - album.Failures(), folder.string());
-  return album.Failures() == 0 ? 0 : 1;
+  if (log.Errors > 0) fmt::print(stderr, "{} error lines while taking them\n", log.Errors);
+  return album.Failures() == 0 && log.Errors == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/client/client.h"
+#include "battle_view/hud/reconnect_dialog.h"
 #include "engine/device/open_url.h"
 #include "engine/window/game_window.h"
 #include "ui/dialogs/loading_view.h"
@@ -10,12 +11,14 @@
 #include "ui/dialogs/timer_presenter.h"
 #include "ui/menus/settings/settings_presenters.h"
 #include "ui/menus/start_battle/battle_page_presenter.h"
+#include "ui/menus/start_battle/menu_tutorial_pointer.h"
 #include "ui/menus/start_battle/start_battle_presenters.h"
 
 namespace quarn {
 
 /// The dialogs: the one queue of data-driven dialogs and the shell that draws them, the
-/// countdowns, the loading dialog, the ways into a battle, and the settings.
+/// countdowns, the loading dialog (searching, and a battle's reconnect), the ways into a battle,
+/// and the settings.
 struct DialogPresenters : Pinned {
   DialogPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks,
                    const LocalizationManager& texts)
@@ -30,8 +33,10 @@ struct DialogPresenters : Pinned {
                     game.State.Local.ReactiveLocalGameState.Set(LocalGameState::Idle);
                     game.Net.MasterServer.ConnectToMaster();
                   }),
+        BattleReconnect(game.Battle.Lifecycle.Status.IsReconnecting(), Loading, texts),
         Matchmaking(Loading, game.State.GameState, game.State.Local.ReactiveLocalGameState,
                     game.Net.Rooms, game.Data.Match, texts),
+        BattleReconnect(Loading, game.Battle.Lifecycle.Status.IsReconnecting(), texts),
         CreateRoom(game.State.Local.ReactiveLocalGameState, game.State.GameState, game.Net.Rooms,
                    game.Net.RoomPreferences),
         StartBattle(Popups, game.Data.Game.Offline, game.Battle.Lifecycle.Connect,
@@ -63,17 +68,21 @@ struct DialogPresenters : Pinned {
              .OpenSettings = [this] { Settings.ShowSettingsView(); }},
             game.Core.Setup.Dev.Helpers) {}
 
-  /// The battle tab's buttons go on the main menu's page.
-  void Start(MainMenuPresenter& mainMenu) {
+  /// The battle tab's buttons go on the main menu's page; `onSettingsMade` wires what others own
+  /// on the settings dialog once it is made. Each dialog is made when first shown.
+  void Start(MainMenuPresenter& mainMenu, std::function<void(SettingsPopup&)> onSettingsMade) {
     Renderer.Start();
     Loading.Start(Assets);
     CreateRoom.Start(Assets, Window.DialogLayer());
     OurGames.Start(Assets, Window.DialogLayer());
-    Settings.Start(Assets, Window.DialogLayer());
+    Settings.Start(Assets, Window.DialogLayer(), std::move(onSettingsMade));
     Timers.Start();
     Reconnect.Start();
+    BattleReconnect.Start();
     Matchmaking.Start();
+    BattleReconnect.Start();
     BattlePage.Start(mainMenu);
+    MenuTutorialPointer.Start(mainMenu);
   }
 
   Client& Game;
@@ -84,7 +93,9 @@ struct DialogPresenters : Pinned {
   TimerPresenter Timers{Game.Data.Time, Game.Core.Timers};
   LoadingPresenter Loading;
   ReconnectToMasterPopupSystem Reconnect;
+  BattleReconnectDialogSystem BattleReconnect;
   MatchmakingDialogSystem Matchmaking;
+  BattleReconnectDialog BattleReconnect;
   CreateRoomPopupPresenter CreateRoom;
   StartBattlePopupSystem StartBattle;
   StartBattleButtonPresenter StartButtons;
@@ -92,6 +103,7 @@ struct DialogPresenters : Pinned {
   OurGamesPopupPresenter OurGames;
   SettingsViewPresenter Settings;
   BattlePagePresenter BattlePage;
+  MenuTutorialPointerPresenter MenuTutorialPointer{Game.Meta.TutorialOverlay, BattlePage};
 };
 
 }  // namespace quarn

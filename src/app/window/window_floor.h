@@ -6,6 +6,7 @@
 
 #include "app/client/client.h"
 #include "app/window/board_presenters.h"
+#include "app/window/chest_presenters.h"
 #include "app/window/deck_presenters.h"
 #include "app/window/dialog_presenters.h"
 #include "app/window/hud_presenters.h"
@@ -18,6 +19,7 @@
 #include "core/loop/input_system.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/input/pointer_input.h"
+#include "engine/loop/work_ahead.h"
 #include "engine/window/game_window.h"
 #include "ui/text/price_string_service.h"
 #include "ui/widgets/button_click_system.h"
@@ -43,7 +45,8 @@ struct WindowFloor : Pinned {
   GameWindow& Window;
   const WindowSetup Setup;
 
-  LocalizationManager Texts{Setup.Resources, StartLanguage()};
+  // A text without a key in the language is an error line, not a silent raw key on screen.
+  LocalizationManager Texts{Setup.Resources, StartLanguage(), {.TestMode = true}};
   InputSystem Input;
   PointerInput Pointer{Window.Window(), Input};
   AssetLoader Assets{Window.Engine(), Game.Core.Tasks, Texts, Setup.ArtFolder};
@@ -63,6 +66,10 @@ struct WindowFloor : Pinned {
   HudPresenters Hud{Game, Window, Assets, Clicks, Texts, Boards, Dialogs.Popups};
   DeckPresenters Decks{Game, Window, Assets, Clicks, Texts, Prices, Menus.MainMenu};
   LootPresenters Loot{Game, Window, Assets, Texts, Clicks, Prices, Shop};
+  ChestPresenters Chest{Game, Window, Assets, Texts, Clicks, Menus.MainMenu, Dialogs.Popups};
+
+  // What a tap on the main menu may open next, built in its quiet frames
+  WorkAhead Ahead{Game.Core.Updates, [this] { return Menus.MainMenu.View() != nullptr; }};
 
  private:
   SystemLanguage StartLanguage() const;

@@ -35,7 +35,7 @@ Item {
     CurrentWaveView {
         id: wave
         x: 166
-        width: 120
+        width: boss.x - x - Theme.spacing   // "Волна 10" shrinks rather than run under the boss
         height: parent.height
         GameText {
             anchors.fill: parent
@@ -48,6 +48,7 @@ Item {
         }
     }
     BossPanel {
+        id: boss
         anchors.right: parent.right
         anchors.rightMargin: Theme.spacing
         anchors.verticalCenter: parent.verticalCenter

@@ -16,40 +16,48 @@ PowerUpButton {
         anchors.fill: parent
         opacity: card.available ? 1 : 0.45
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.bottomMargin: 26
-            radius: Theme.radius
-            color: Theme.slateLight
-            border.color: Theme.outline
-            border.width: Theme.outlineWidth
-        }
-        Sprite {
-            anchors.fill: parent
-            anchors.bottomMargin: 26
-            address: card.frame
-        }
-        Sprite {
-            width: 54
-            height: 54
+        // The tile stands upright, in its quality's frame, as tall as the card; the price's tag
+        // hangs over its foot.
+        Item {
+            id: tile
+            height: parent.height
+            width: Math.min(parent.width, height * 0.75)
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 8
-            address: card.icon
-        }
-        GameText {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 64
-            gameText: card.level
-            font.pixelSize: Theme.textSmall
-            font.bold: true
-            style: Text.Outline
-            styleColor: Theme.outline
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 2
+                radius: Theme.radius / 2
+                color: Theme.slateLight
+            }
+            Sprite {
+                anchors.fill: parent
+                address: card.frame
+            }
+            Sprite {   // above the level, clear of it
+                width: Math.min(tile.width - Theme.gap, tile.height - 28 - level.height)
+                height: width
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 4
+                address: card.icon
+            }
+            GameText {
+                id: level
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 28   // over the tag
+                gameText: card.level
+                font.pixelSize: Theme.textSmall
+                font.bold: true
+                style: Text.Outline
+                styleColor: Theme.outline
+            }
         }
         Rectangle {
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - Theme.spacing
-            height: 30
+            height: 28
             radius: height / 2
             color: Theme.peat
             border.color: card.available ? Theme.lantern : Theme.outline

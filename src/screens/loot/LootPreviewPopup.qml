@@ -8,12 +8,28 @@ LootPreviewPopupView {
     id: popup
     anchors.fill: parent
 
+    readonly property real entryWidth: 120   // of an Entry
+
+    function rowWidth(count: int, room: real): real {
+        const columns = Math.max(1, Math.min(count, Math.floor((room + Theme.spacing)
+                                                               / (popup.entryWidth + Theme.spacing))));
+        return columns * (popup.entryWidth + Theme.spacing) - Theme.spacing;
+    }
+
     component Entry: Item {
         id: entry
         required property var modelData
         property string fallback
-        width: 120
+        width: 120   // the popup's entryWidth
         height: 124
+        // A card yet to be drawn: the back of a card inside its quality's frame.
+        Sprite {
+            visible: entry.modelData.unknown === true
+            address: "Sprites/Items/card"
+            width: 60
+            height: 60
+            anchors.centerIn: picture
+        }
         Sprite {
             id: picture
             width: 88
@@ -49,7 +65,9 @@ LootPreviewPopupView {
             Flow {
                 objectName: "preview.items"
                 visible: popup.items.length > 0
-                width: parent.width
+                // As wide as its entries, in the middle: a lone entry stands under the title.
+                width: popup.rowWidth(popup.items.length, parent.width)
+                anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.spacing
                 Repeater {
                     model: popup.items
@@ -59,7 +77,9 @@ LootPreviewPopupView {
             Flow {
                 objectName: "preview.towers"
                 visible: popup.towers.length > 0
-                width: parent.width
+                // As wide as its entries, in the middle: a lone entry stands under the title.
+                width: popup.rowWidth(popup.towers.length, parent.width)
+                anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.spacing
                 Repeater {
                     model: popup.towers

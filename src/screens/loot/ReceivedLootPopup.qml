@@ -231,9 +231,12 @@ ReceivedLootPopupView {
         anchors.fill: parent
         Flow {
             objectName: "loot.grid"
-            x: Theme.margin
+            // As wide as its columns of 112, in the middle of any window's shape
+            readonly property int columns: Math.max(1, Math.min(popup.grid.length,
+                Math.floor((parent.width - 2 * Theme.margin + spacing) / (112 + spacing))))
+            x: (parent.width - width) / 2
             y: 180
-            width: parent.width - 2 * Theme.margin
+            width: columns * (112 + spacing) - spacing
             spacing: Theme.spacing
             Repeater {
                 model: popup.grid

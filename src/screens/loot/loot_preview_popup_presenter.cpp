@@ -54,6 +54,7 @@ LootPreviewPopupView::Entry LootPreviewPopupPresenter::TowerEntry(
   if (found == frames.end())
     throw MissingContent{"preview frame " + std::string(EnumName(line.AvailableQualities.front()))};
   entry.Icon = Q(found->second);
+  entry.Unknown = true;
   return entry;
 }
 

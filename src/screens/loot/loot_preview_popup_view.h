@@ -14,7 +14,8 @@ class LootPreviewPopupView : public quarn::QuarnPopupBase {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString title MEMBER _title NOTIFY changed)
-  // Each entry: icon (a sprite address, empty for the entry's own picture) and amount.
+  // Each entry: icon (a sprite address, empty for the entry's own picture), amount, and unknown
+  // (a card yet to be drawn, its icon the frame of its quality).
   Q_PROPERTY(QVariantList items MEMBER _items NOTIFY changed)
   Q_PROPERTY(QVariantList towers MEMBER _towers NOTIFY changed)
   Q_PROPERTY(bool actionShown MEMBER _actionShown NOTIFY changed)
@@ -26,6 +27,7 @@ class LootPreviewPopupView : public quarn::QuarnPopupBase {
 
   struct Entry {
     QString Icon, Amount;
+    bool Unknown = false;
   };
 
   void AddItem(const Entry& entry) { Add(_items, entry); }

@@ -29,15 +29,17 @@ ReceivedLootPopupPresenter::~ReceivedLootPopupPresenter() {
 }
 
 void ReceivedLootPopupPresenter::Start() {
-  QQuickItem* item = _ports.Assets.Instantiate(Address, &_ports.Layer, true);
-  _view = item ? FindView<ReceivedLootPopupView>(*item) : nullptr;
-  if (!_view) {
-    if (item) item->deleteLater();
-    Log::Error("No received-loot popup at '{}'", Address);
-  } else {
-    _view->setVisible(false);
-    const auto bind = [this](const char* name, std::function<void()> action) {
-      if (auto* button = qobject_cast<ButtonView*>(FindItem(*_view, name)))
+  _view.Reserve(_ports.Layer, [this](QQuickItem& place) {
+    QQuickItem* item = _ports.Assets.Instantiate(Address, &place, true);
+    auto* view = item ? FindView<ReceivedLootPopupView>(*item) : nullptr;
+    if (!view) {
+      if (item) item->deleteLater();
+      Log::Error("No received-loot popup at '{}'", Address);
+      return view;
+    }
+    view->setVisible(false);
+    const auto bind = [this, view](const char* name, std::function<void()> action) {
+      if (auto* button = qobject_cast<ButtonView*>(FindItem(*view, name)))
         _ports.Clicks.Set(*button, std::move(action));
     };
     bind("loot.ok", [this] { _popup.Ok(); });
@@ -45,9 +47,10 @@ void ReceivedLootPopupPresenter::Start() {
     bind("loot.close", [this] { _popup.CloseButton(); });
     bind("loot.take", [this] { _popup.CloseButton(); });
     bind("loot.openChest", [this] { _popup.OpenChest(); });
-    QObject::connect(_view, &ReceivedLootPopupView::tapped, _view, [this] { _popup.Tap(); });
-  }
-  _popup.SetView(_view);
+    QObject::connect(view, &ReceivedLootPopupView::tapped, view, [this] { _popup.Tap(); });
+    _popup.SetView(view);
+    return view;
+  });
   _popup.SetOnAnimationEndCallback([this] { ShowNextLoot(); });
   _popup.SetOnPreviewCallback([this] { _ports.Sound.Play("ShowLootPreview"); },
                               [this] { _ports.Sound.Play("ShowChestPreview"); });
@@ -112,12 +115,14 @@ void ReceivedLootPopupPresenter::ShowNextLoot() {
   if (_popup.GetStage() != ReceivedLootAnimationStage::Idle || _lootQueue.empty()) return;
   ReceivedLootViewModel loot = std::move(_lootQueue.front());
   _lootQueue.pop_front();
+  View();  // made for its first loot
   if (loot.LootAnimationType == LootAnimationType::Full) DrawFinalGrid(loot);
   _popup.Show(std::move(loot));
 }
 
 void ReceivedLootPopupPresenter::DrawFinalGrid(const ReceivedLootViewModel& loot) {
-  if (!_view) return;
+  ReceivedLootPopupView* view = _view.IfMade();
+  if (!view) return;
   QVariantList cells;
   for (const ReceivedLootTowerViewModel& tower : loot.ReceivedLootTowerViewModels)
     cells.push_back(QVariantMap{{"id", QString::fromStdString(tower.TowerId)},
@@ -125,7 +130,7 @@ void ReceivedLootPopupPresenter::DrawFinalGrid(const ReceivedLootViewModel& loot
                                 {"frame", QString::fromStdString(tower.Frame)},
                                 {"name", QString::fromStdString(tower.Name)},
                                 {"amount", QStringLiteral("x%1").arg(tower.Amount)}});
-  _view->SetGrid(std::move(cells));
+  view->SetGrid(std::move(cells));
 }
 
 }  // namespace quarn

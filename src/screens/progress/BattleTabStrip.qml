@@ -5,6 +5,7 @@ import Brindlemoor.Screens
 // Along the top of the battle tab: the quests with the rewards that wait, the battle pass, and
 // the co-op tickets.
 Item {
+    id: strip
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
     anchors.top: parent ? parent.top : undefined
@@ -47,12 +48,12 @@ Item {
             height: 64
         }
     }
-    // Beside the buttons while there is room; the countdown with its advert is wider, and goes just
-    // below them, at the right.
+    // Beside the buttons when there is room; under them, at the right, when the time to the next
+    // ticket and the advert's button stand in for the counter on a narrow screen.
     CoopTicketsPanel {
-        objectName: "tickets"
-        readonly property bool fits: buttons.x + buttons.width + Theme.spacing + width <= parent.width
+        id: tickets
         anchors.right: parent.right
-        y: fits ? (parent.height - height) / 2 : parent.height + Theme.spacing
+        y: buttons.x + buttons.width + Theme.spacing + width <= strip.width
+           ? (strip.height - height) / 2 : strip.height + Theme.spacing
     }
 }

@@ -38,14 +38,9 @@ void TowerDescriptionPopupPresenter::Start() {
 
 bool TowerDescriptionPopupPresenter::Make() {
   if (_view) return true;
-  QQuickItem* item = _ports.Assets.Instantiate(Address, &_ports.DialogLayer, true);
-  _view = item ? FindView<TowerDescriptionPopupView>(*item) : nullptr;
-  if (!_view) {
-    if (item) item->deleteLater();
-    return false;
-  }
-  // Made hidden: else the first showing finds it open, and neither fills its texts nor opens it.
-  _view->setVisible(false);
+  // Made closed, so that the first showing opens it and fills its hidden parts' texts.
+  _view = MakeDialog<TowerDescriptionPopupView>(_ports.Assets, Address, _ports.DialogLayer);
+  if (!_view) return false;
   _view->SubscribeCloseButtons(_view->ButtonsNamed("close"));
   if (auto* button = qobject_cast<ButtonView*>(FindItem(*_view, "popup.use")))
     _ports.Clicks.Set(*button, [this] {

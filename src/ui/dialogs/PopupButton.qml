@@ -17,8 +17,8 @@ PopupButtonView {
     }
     GameText {
         anchors.fill: parent
-        anchors.leftMargin: Theme.gap
-        anchors.rightMargin: Theme.gap
+        anchors.leftMargin: Theme.spacing   // a Russian label of two words fits half a row
+        anchors.rightMargin: Theme.spacing
         anchors.bottomMargin: 4   // the frame's lower lip
         gameText: button.text
         rich: true   // a price label shows its money's picture

@@ -1,5 +1,7 @@
 #include "ui/dialogs/reconnect_popup.h"
 
+#include <utility>
+
 #include "ui/dialogs/popup_factory.h"
 
 namespace quarn {
@@ -25,6 +27,19 @@ void ReconnectToMasterPopupSystem::Show() {
       .Add(std::move(buttons));
   // Over whatever is up: nothing else can go on until the game is connected.
   _popups.Show(_shown, /*inStack=*/true);
+}
+
+void BattleReconnectDialogSystem::Start() {
+  _following = _isReconnecting.Subscribe([this](bool reconnecting) {
+    if (reconnecting) {
+      _shown = true;
+      _loading.ShowPopup(_texts.Get("mainmenu.popup.disconnect.title"),
+                         _texts.Get("mainmenu.popup.disconnect.description"), "",
+                         /*closable=*/false, nullptr);
+    } else if (std::exchange(_shown, false)) {
+      _loading.HidePopup();
+    }
+  });
 }
 
 }  // namespace quarn

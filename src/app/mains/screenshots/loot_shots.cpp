@@ -9,6 +9,33 @@
 namespace quarn {
 namespace {
 
+/// The watch chest's button on the battle tab, and its dialog with runes enough for three chests,
+/// then too few for one, and what buying then says.
+void PhotographCardsChest(Album& album, ManualScene& scene, const std::string& prefix) {
+  ChestPresenters& chest = scene.Floor->Chest;
+  scene.Game->State.Menus.Open(MenuType::Main);
+  GiveInGameItemCommandData runes;
+  runes.ItemId = "item.card";
+  runes.Amount = 130;
+  scene.Game->Net.Invoker.Invoke(runes);
+  album.Take(scene, prefix + "chest-button", 1500);
+  QQuickItem* button = chest.Progress.View();
+  Press(scene, button);
+  CardsChestPopup* popup = chest.Popup.View();
+  if (!popup) return;
+  Press(scene, FindItem(*popup, "chest.addAll"));
+  album.Take(scene, prefix + "chest-dialog");
+  popup->HidePopup(true);
+  scene.Play(400);
+
+  scene.Game->Data.Account.Wallet.at("item.card").Amount = 20;  // spent elsewhere
+  Press(scene, button);
+  album.Take(scene, prefix + "chest-dialog-short");
+  Press(scene, chest.Popup.View()->BuyButton());
+  album.Take(scene, prefix + "chest-short-info");
+  CloseDialogs(scene, scene.Window.DialogLayer().childItems());
+}
+
 /// Each chest's preview, then the chest received, through its stages.
 void PhotographChests(Album& album, ManualScene& scene, const std::string& start,
                       const std::vector<const char*>& chests) {
@@ -56,6 +83,7 @@ void PhotographLoot(Album& album, const Language& language, const Shape& shape) 
     if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000))
       return;
     scene.Play(300);
+    if (!far) PhotographCardsChest(album, scene, Prefix(language, shape) + "loot-");
     if (far) {
       OwnEveryTowerFarUp(*scene.Game);
       scene.Game->Data.Account.Wallet.at("item.soft").Amount = 48'250;

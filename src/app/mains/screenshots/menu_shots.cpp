@@ -150,8 +150,9 @@ void PhotographMenus(Album& album, const Language& language, const Shape& shape)
   ShowAndTake(album, scene, prefix + "notice-save-unwritable",
               [&] { TellOfTheSave(floor, {.Outcome = SaveLoadOutcome::Loaded}, folder, false); });
   const std::pair<PlayerNotice, const char*> refusals[] = {
-      {SecondCopy(folder), "refusal-second-copy"},
-      {UnreadableGameData("GameData/Runtime/Towers: the record 'tower.fire': Damage: not a number"),
+      {SecondCopy(floor.Texts, folder), "refusal-second-copy"},
+      {UnreadableGameData(floor.Texts,
+                          "GameData/Runtime/Towers: the record 'tower.fire': Damage: not a number"),
        "refusal-game-data"}};
   for (const auto& [refusal, name] : refusals) {
     ShowAndTake(album, scene, prefix + name, [&] {

@@ -1,30 +1,30 @@
 #include "app/window/notice/refusals.h"
 
-#include <fmt/core.h>
-
 namespace quarn {
 
-PlayerNotice NowhereToKeepTheGame(const std::string& why) {
-  return {"Brindlemoor has nowhere to keep your game", why};
+std::string WithArgument(std::string text, std::string_view with) {
+  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, with);
+  return text;
 }
 
-PlayerNotice SecondCopy(const std::filesystem::path& dataFolder) {
-  return {"Brindlemoor is open already",
-          fmt::format("Another copy of the game is playing from {}. Close it first, or start this "
-                      "one with --data-dir and a folder of its own.",
-                      dataFolder.string())};
+PlayerNotice NowhereToKeepTheGame(const LocalizationManager& texts, const std::string& why) {
+  return {texts.Get("window.refusal.nowhere.title"), why};
 }
 
-PlayerNotice UnwritableDataFolder(const std::filesystem::path& dataFolder) {
-  return {"Brindlemoor can't keep your game",
-          fmt::format("The game can't write in {}. Start it with --data-dir and a folder it can "
-                      "write in.",
-                      dataFolder.string())};
+PlayerNotice SecondCopy(const LocalizationManager& texts, const std::filesystem::path& dataFolder) {
+  return {texts.Get("window.refusal.second_copy.title"),
+          WithArgument(texts.Get("window.refusal.second_copy.message"), dataFolder.string())};
 }
 
-PlayerNotice UnreadableGameData(const std::string& fault) {
-  return {"The game's data can't be read",
-          fmt::format("Reinstalling Brindlemoor should mend this. What is wrong: {}", fault)};
+PlayerNotice UnwritableDataFolder(const LocalizationManager& texts,
+                                  const std::filesystem::path& dataFolder) {
+  return {texts.Get("window.refusal.unwritable.title"),
+          WithArgument(texts.Get("window.refusal.unwritable.message"), dataFolder.string())};
+}
+
+PlayerNotice UnreadableGameData(const LocalizationManager& texts, const std::string& fault) {
+  return {texts.Get("window.refusal.game_data.title"),
+          WithArgument(texts.Get("window.refusal.game_data.message"), fault)};
 }
 
 }  // namespace quarn

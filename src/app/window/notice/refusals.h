@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+
+#include "core/localization/localization_manager.h"
 
 namespace quarn {
 
@@ -11,9 +14,14 @@ struct PlayerNotice {
   std::string Message;
 };
 
-PlayerNotice NowhereToKeepTheGame(const std::string& why);
-PlayerNotice SecondCopy(const std::filesystem::path& dataFolder);
-PlayerNotice UnwritableDataFolder(const std::filesystem::path& dataFolder);
-PlayerNotice UnreadableGameData(const std::string& fault);
+/// `text` with `with` in place of its {0}.
+std::string WithArgument(std::string text, std::string_view with);
+
+// In the texts' language; `why` and `fault` are the system's own words, as they came.
+PlayerNotice NowhereToKeepTheGame(const LocalizationManager& texts, const std::string& why);
+PlayerNotice SecondCopy(const LocalizationManager& texts, const std::filesystem::path& dataFolder);
+PlayerNotice UnwritableDataFolder(const LocalizationManager& texts,
+                                  const std::filesystem::path& dataFolder);
+PlayerNotice UnreadableGameData(const LocalizationManager& texts, const std::string& fault);
 
 }  // namespace quarn

@@ -1,16 +1,9 @@
 #include "app/window/notice/save_notices.h"
 
+#include "app/window/notice/refusals.h"
 #include "ui/dialogs/popup_factory.h"
 
 namespace quarn {
-namespace {
-
-std::string Replace(std::string text, std::string_view with) {
-  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, with);
-  return text;
-}
-
-}  // namespace
 
 void TellOfTheSave(WindowFloor& floor, const LoadedSave& loaded,
                    const std::filesystem::path& saveFolder, bool isWritable) {
@@ -19,7 +12,7 @@ void TellOfTheSave(WindowFloor& floor, const LoadedSave& loaded,
                         const std::filesystem::path& where) {
     // Queued: the second waits for the first to be let go.
     floor.Dialogs.Popups.Show(
-        CreateMessagePopup(texts.Get(title), Replace(texts.Get(body), where.string()),
+        CreateMessagePopup(texts.Get(title), WithArgument(texts.Get(body), where.string()),
                            texts.Get("common.ok")),
         /*inStack=*/false);
   };

@@ -67,6 +67,7 @@ MainMenuView {
                 height: 160
                 anchors.centerIn: parent
                 opacity: 0.25
+                visible: menu.currentTab === menu.mainTab   // it would peek between the shop's rows
             }
             // Money earned with no source pressed flies from the middle of the page.
             FlyingIconStartPosition {
