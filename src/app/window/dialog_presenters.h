@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/client/client.h"
-#include "battle_view/hud/reconnect_dialog.h"
 #include "engine/device/open_url.h"
 #include "engine/window/game_window.h"
 #include "ui/dialogs/loading_view.h"
@@ -36,7 +35,6 @@ struct DialogPresenters : Pinned {
         BattleReconnect(game.Battle.Lifecycle.Status.IsReconnecting(), Loading, texts),
         Matchmaking(Loading, game.State.GameState, game.State.Local.ReactiveLocalGameState,
                     game.Net.Rooms, game.Data.Match, texts),
-        BattleReconnect(Loading, game.Battle.Lifecycle.Status.IsReconnecting(), texts),
         CreateRoom(game.State.Local.ReactiveLocalGameState, game.State.GameState, game.Net.Rooms,
                    game.Net.RoomPreferences),
         StartBattle(Popups, game.Data.Game.Offline, game.Battle.Lifecycle.Connect,
@@ -78,7 +76,6 @@ struct DialogPresenters : Pinned {
     Settings.Start(Assets, Window.DialogLayer(), std::move(onSettingsMade));
     Timers.Start();
     Reconnect.Start();
-    BattleReconnect.Start();
     Matchmaking.Start();
     BattleReconnect.Start();
     BattlePage.Start(mainMenu);
@@ -95,7 +92,6 @@ struct DialogPresenters : Pinned {
   ReconnectToMasterPopupSystem Reconnect;
   BattleReconnectDialogSystem BattleReconnect;
   MatchmakingDialogSystem Matchmaking;
-  BattleReconnectDialog BattleReconnect;
   CreateRoomPopupPresenter CreateRoom;
   StartBattlePopupSystem StartBattle;
   StartBattleButtonPresenter StartButtons;
