@@ -194,6 +194,12 @@ TEST_F(Progress, TheTicketsShowTheCounterOrTheRefillCountdownWithTheAdvertsOffer
   EXPECT_FALSE(tickets->CounterShown());
   _scene->Play(1100);
   EXPECT_THAT(tickets->Timer()->Text().toStdString(), testing::MatchesRegex("[0-9]+:[0-9]+"));
+  // The wider panel stands clear of the battle pass's button, and inside the window.
+  (void)_scene->Grab();
+  const QRectF panel = tickets->mapRectToScene(tickets->childrenRect());
+  const QRectF pass = Strip("battlePass")->mapRectToScene(Strip("battlePass")->boundingRect());
+  EXPECT_FALSE(panel.intersects(pass));
+  EXPECT_TRUE(QRectF(0, 0, 540, 960).contains(panel));
 }
 
 TEST_F(Progress, WatchingTheTicketsAdvertToTheEndGrantsTickets) {
