@@ -189,6 +189,13 @@ TEST_F(Progress, TheTicketsShowTheCounterOrTheRefillCountdownWithTheAdvertsOffer
   EXPECT_FALSE(tickets->CounterShown());
   _scene.Play(1100);
   EXPECT_THAT(tickets->Timer()->Text().toStdString(), testing::MatchesRegex("[0-9]+:[0-9]+"));
+  // The countdown and the advert's button, wider than the counter, stand clear of the buttons.
+  const auto onScene = [](QQuickItem& item) {
+    return item.mapRectToScene({0, 0, item.width(), item.height()});
+  };
+  for (const char* name : {"quests", "battlePass"})
+    EXPECT_FALSE(onScene(*tickets).intersects(onScene(*Strip(name)))) << name;
+  EXPECT_TRUE(_scene.Window.Window().contentItem()->boundingRect().contains(onScene(*tickets)));
 }
 
 TEST_F(Progress, WatchingTheTicketsAdvertToTheEndGrantsTickets) {
