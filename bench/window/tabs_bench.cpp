@@ -1,7 +1,8 @@
-// The frames of the main menu's busiest moments: switching to each tab for the first time and
-// again, and scrolling the deck tab's whole collection down and up, offscreen on the software
-// renderer. A frame is the game's step and the drawing of the window; the worst is what a player
-// would see stutter. With any argument, every frame's time is listed too.
+// The frames of the main menu's busiest moments: its first second, while it builds ahead what a
+// tap may open, switching to each tab for the first time and again, and scrolling the deck tab's
+// whole collection down and up, offscreen on the software renderer. A frame is the game's step and
+// the drawing of the window; the worst is what a player would see stutter. With any argument, every
+// frame's time is listed too.
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -20,6 +21,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double FrameBudgetMs = 33;
 constexpr int SettleFrames = 20;  // after a switch: the page's motions and its pictures
+constexpr int FirstFrames = 60;   // a second of the idle main menu
 constexpr double ScrollPerFrame = 24;
 
 /// The frames of one moment, in ms each.
@@ -87,9 +89,10 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "The main menu never opened\n");
     return 1;
   }
-  for (int i = 0; i < SettleFrames; ++i) Frame(scene);
-
   std::vector<Moment> moments;
+  moments.push_back({"the main menu's first second", {}});
+  for (int i = 0; i < FirstFrames; ++i) moments.back().Frames.push_back(Frame(scene));
+
   for (const char* round : {"first", "again"}) {
     for (const auto& [tab, name] :
          {std::pair{MenuType::Shop, "shop"}, {MenuType::Deck, "deck"}, {MenuType::Main, "battle"}})

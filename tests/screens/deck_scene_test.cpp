@@ -7,6 +7,7 @@
 #include "app/window/manual_scene.h"
 #include "commands/cards/card_levels.h"
 #include "commands/economy/wallet_rpc_system.h"
+#include "screens_fixture.h"
 #include "support/menu_scene.h"
 
 namespace quarn {
@@ -48,23 +49,11 @@ class DeckScene : public testing::Test {
   }
   /// The collection's card of a tower.
   TowerCardView* Card(const std::string& towerId, const char* list = "collection.opened") {
-    QQuickItem* container = FindItem(*Deck(), list);
-    if (!container) return nullptr;
-    for (QQuickItem* child : container->childItems())
-      if (auto* card = qobject_cast<TowerCardView*>(child))
-        if (card->TowerId().toStdString() == towerId) return card;
-    return nullptr;
+    return CollectionCard(*Deck(), towerId, list);
   }
   /// Scrolls the collection until the card shows, then presses it.
   void ClickCard(TowerCardView& card) {
-    auto* collection = qobject_cast<QQuickItem*>(FindItem(*Deck(), "collection"));
-    ASSERT_TRUE(collection);
-    const QPointF inList = card.mapToItem(collection, {0, 0});
-    if (inList.y() + card.height() > collection->height()) {
-      collection->setProperty("contentY",
-                              inList.y() - 10 + collection->property("contentY").toReal());
-      _scene.Play(50);
-    }
+    ScrollToCard(_scene, *Deck(), card);
     ClickAt(card);
   }
   std::vector<std::string> SelectedDeck() { return Account().SelectedTowerSet().TowerIds(); }
@@ -97,6 +86,26 @@ TEST_F(DeckScene, ShowsOwnedCardsThenUnownedOnesByQuality) {
   }
   const TowerModel& first = Account().Towers.front();
   EXPECT_EQ(Card(first.Entity->Id)->LevelText(), QString("Level %1").arg(first.Level));
+}
+
+TEST_F(DeckScene, TheDescriptionOpensWithItsButtonsNamedAndWideEnoughToRead) {
+  ClickCard(*Card(Account().Towers.back().Entity->Id));
+  ASSERT_TRUE(Popup());
+  (void)_scene.Grab();
+  for (const auto& [name, text] : {std::pair{"popup.use", "Use"},
+                                   {"popup.hold.upgrade", "Hold: next level"},
+                                   {"popup.hold.powerup", "Hold: in battle"}}) {
+    QQuickItem* button = FindItem(*Popup(), name);
+    ASSERT_TRUE(button && button->isVisible()) << name;
+    QQuickItem* label = nullptr;
+    WalkItems(*button, [&](QQuickItem& item) {
+      if (!item.property("textKey").toString().isEmpty()) label = &item;
+    });
+    ASSERT_TRUE(label) << name;
+    EXPECT_EQ(label->property("text").toString(), text) << name;
+    EXPECT_GE(label->width(), label->implicitWidth() - 0.5) << name << ": squeezed";
+    EXPECT_GT(button->width(), label->width()) << name;
+  }
 }
 
 TEST_F(DeckScene, PickingACardAndASlotChangesTheDeckThatTheNextBattleUses) {
@@ -207,6 +216,8 @@ TEST_F(DeckScene, ACardAtTheTopShowsAFullBarAndNoPrice) {
   EXPECT_TRUE(shown->AtTop());
   EXPECT_EQ(shown->Exp(), shown->MaxExp());
   EXPECT_FALSE(shown->UpgradeArrow());
+  EXPECT_FALSE(FindItem(*Popup(), "popup.hold.upgrade")->isVisible()) << "no next level to peek at";
+  EXPECT_TRUE(FindItem(*Popup(), "popup.hold.powerup")->isVisible());
 }
 
 TEST_F(DeckScene, HoldingAPeekButtonShowsTheIncrementsUntilLetGo) {
@@ -260,25 +271,6 @@ TEST_F(DeckScene, AClosingDialogTakesNoPress) {
   EXPECT_FALSE(_scene.Game->State.Local.SelectedTower);
   _scene.Play(500);
   EXPECT_FALSE(popup->isVisible());
-}
-
-// The dialog is made closed, its buttons hidden; their texts come with the first showing.
-TEST_F(DeckScene, TheDescriptionsButtonsSayWhatTheyDo) {
-  ClickCard(*Card(Account().Towers.front().Entity->Id));
-  TowerDescriptionPopupView* popup = Popup();
-  ASSERT_TRUE(popup);
-  _scene.Play(500);
-  for (const char* name : {"popup.use", "popup.hold.upgrade", "popup.hold.powerup"}) {
-    QQuickItem* button = FindItem(*popup, name);
-    ASSERT_TRUE(button) << name;
-    QStringList texts;
-    WalkItems(*button, [&](QQuickItem& item) {
-      const QString text = item.property("text").toString();
-      if (!text.isEmpty() && item.isVisible()) texts << text;
-    });
-    EXPECT_FALSE(texts.isEmpty()) << name;
-    EXPECT_GT(button->width(), 48) << name;  // wider than a bare frame
-  }
 }
 
 }  // namespace

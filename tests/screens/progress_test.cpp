@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "commands/profile/profile_records.h"
@@ -17,13 +19,13 @@ std::vector<std::string> Ids(const std::vector<const BattlePassRewardEntity*>& s
 /// The battle tab with its quests, battle pass and co-op tickets.
 class Progress : public ScreensTest {
  protected:
-  Progress() { Open(MenuType::Main); }
+  explicit Progress(ScreensOptions options = {}) : ScreensTest(options) { Open(MenuType::Main); }
 
   ShopPresenters& Shop() { return Floor().Shop; }
   PrivateOnlineContext& Account() { return Game().Data.Account; }
   void Sync(SyncFlag flag) {
     Game().Commands.Sync.Sync(flag);
-    _scene.Play(100);
+    _scene->Play(100);
   }
   QQuickItem* Strip(const char* name) { return FindItem(*Shop().BattleTab.View(), name); }
 
@@ -81,7 +83,7 @@ TEST_F(Progress, TakingAQuestsRewardGrantsItAndLeavesTheQuestDoneWithoutAButton)
   EXPECT_GE(Amount(reward.ItemId.c_str()), before + reward.MinAmount);
   EXPECT_EQ(Account().Quests[0].Status, QuestStatus::Done);
   EXPECT_EQ(Shop().Quests.Row(id)->Button(), static_cast<int>(QuestButtonType::None));
-  _scene.Play(1100);  // the quest clock looks once a second
+  _scene->Play(1100);  // the quest clock looks once a second
   EXPECT_EQ(Strip("quests")->property("count").toInt(), 0);
 }
 
@@ -103,13 +105,16 @@ TEST_F(Progress, TheQuestsTitleAndTimeFollowTheLanguageAndTheClock) {
   Tap(*FindItem(*Strip("quests"), "open"));
   QuarnPopupBase& popup = *Shop().Quests.View();
   EXPECT_EQ(popup.property("title").toString(), "Quests");
-  _scene.Play(1100);
+  _scene->Play(1100);
   EXPECT_THAT(popup.property("timeLeft").toString().toStdString(), testing::EndsWith("m"));
   Floor().Texts.ChangeLanguage(SystemLanguage::Russian);
   Game().Net.Invoker.Invoke(
       ChangeLanguageCommonData{.Language = static_cast<int>(SystemLanguage::Russian)});
-  _scene.Play(100);
+  _scene->Play(100);
   EXPECT_EQ(popup.property("title").toString(), "Задания");
+  _scene->Play(1100);
+  EXPECT_THAT(popup.property("timeLeft").toString().toStdString(),
+              testing::MatchesRegex("[0-9]+ч [0-9]+м"));
 }
 
 TEST_F(Progress, TheBattlePassShowsBothTracksAndClaimsAReachedRewardOnTheTappedTrackOnly) {
@@ -141,7 +146,7 @@ TEST_F(Progress, TheBattlePassShowsBothTracksAndClaimsAReachedRewardOnTheTappedT
   BattlePassContainerView* free = premium == rows[0] ? rows[1] : rows[0];
   auto* list = FindItem(*Shop().BattlePass.View(), "list");
   list->setProperty("contentY", 120);
-  _scene.Play(50);
+  _scene->Play(50);
   Tap(*premium->Get(steps[2].Id)->RewardButton());
   EXPECT_THAT(Ids(Account().PremiumBattlePassRewards), ElementsAre(steps[1].Id));
   EXPECT_TRUE(Account().FreeBattlePassRewards.empty());
@@ -187,7 +192,7 @@ TEST_F(Progress, TheTicketsShowTheCounterOrTheRefillCountdownWithTheAdvertsOffer
   EXPECT_TRUE(tickets->TimerShown());
   EXPECT_TRUE(tickets->AdsShown());
   EXPECT_FALSE(tickets->CounterShown());
-  _scene.Play(1100);
+  _scene->Play(1100);
   EXPECT_THAT(tickets->Timer()->Text().toStdString(), testing::MatchesRegex("[0-9]+:[0-9]+"));
   // The countdown and the advert's button, wider than the counter, stand clear of the buttons.
   const auto onScene = [](QQuickItem& item) {
@@ -202,7 +207,7 @@ TEST_F(Progress, WatchingTheTicketsAdvertToTheEndGrantsTickets) {
   const std::string ticket = Game().Data.Settings.CoopSettings.CoopCurrencyId;
   Account().Wallet.at(ticket).Amount = 0;
   Sync(SyncFlag::Wallet);
-  ASSERT_TRUE(_scene.PlayUntil([&] { return Game().Meta.Ads.IsLoaded().Value(); }, 2000));
+  ASSERT_TRUE(_scene->PlayUntil([&] { return Game().Meta.Ads.IsLoaded().Value(); }, 2000));
   auto* tickets = FindView<CoopTicketsView>(*Shop().BattleTab.View());
   Tap(*tickets->AdsButton());
   EXPECT_EQ(DialogTitle(), "A candle for an advert");
@@ -213,6 +218,86 @@ TEST_F(Progress, WatchingTheTicketsAdvertToTheEndGrantsTickets) {
   ASSERT_TRUE(Answer("Watch to the end"));
   EXPECT_GT(Amount(ticket.c_str()), 0);
   EXPECT_TRUE(tickets->CounterShown());
+}
+
+class SavedProgress : public Progress {
+ protected:
+  SavedProgress() : Progress({.Saved = true}) {}
+
+  /// Each shown quest row as the player reads it: its quest, progress and button.
+  std::vector<std::tuple<std::string, int, int, int>> QuestRows() {
+    std::vector<std::tuple<std::string, int, int, int>> rows;
+    for (const std::string& id : ShownRows()) {
+      QuestItemView* row = Shop().Quests.Row(id);
+      rows.emplace_back(id, row->property("current").toInt(), row->property("total").toInt(),
+                        row->Button());
+    }
+    return rows;
+  }
+};
+
+TEST_F(SavedProgress, ATakenRewardARerollAndAClaimedStepShowAfterARestartAsTheSaveHoldsThem) {
+  QuestModel& done = Account().Quests[0];
+  done.Status = QuestStatus::Completed;
+  done.CurrentAmount = done.Entity->TargetAmount;
+  const std::string takenId = done.Entity->Id;
+  const std::string rerolledId = Account().Quests[2].Entity->Id;
+  const ItemLootEntity reward = done.Entity->Reward.Items.at(0);
+  Game().Data.Profile.MaxReachedExp = Game().Meta.BattlePass.GetNeededExp(1);
+  Sync(SyncFlag::Quests | SyncFlag::Player);
+
+  Tap(*FindItem(*Strip("quests"), "open"));
+  const int before = Amount(reward.ItemId.c_str());
+  Tap(*Shop().Quests.Row(takenId)->TakeButton());
+  Tap(*Shop().Quests.Row(rerolledId)->RerollButton());
+  ASSERT_GT(Amount(reward.ItemId.c_str()), before);
+  const auto rows = QuestRows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(std::get<3>(rows[0]) + std::get<3>(rows[1]) + std::get<3>(rows[2]), 0)
+      << "no button left: one taken, the reroll used";
+  Shop().Quests.View()->HidePopup(true);
+  _scene->Play(400);
+
+  const std::string claimedId = Game().Data.Settings.BattlePassSettings.BattlePassRewards[1].Id;
+  const std::string cellId = Game().Data.Settings.BattlePassSettings.BattlePassRewards[2].Id;
+  Tap(*Strip("battlePass"));
+  BattlePassContainerView* free = nullptr;
+  for (BattlePassContainerView* row : Shop().BattlePass.Rows())
+    if (!row->IsPremium()) free = row;
+  ASSERT_TRUE(free);
+  FindItem(*Shop().BattlePass.View(), "list")->setProperty("contentY", 120);
+  _scene->Play(50);
+  Tap(*free->Get(cellId)->RewardButton());
+  ASSERT_EQ(Account().FreeBattlePassRewards.size(), 1u);
+  EXPECT_TRUE(free->Get(cellId)->Taken());
+  DismissReceivedLoot();
+  const int money = Amount(reward.ItemId.c_str());
+
+  Restart();
+  EXPECT_EQ(Amount(reward.ItemId.c_str()), money);
+  if (reward.ItemId == "item.soft" || reward.ItemId == "item.hard") {
+    EXPECT_EQ(Shown(reward.ItemId.c_str()), money);
+  }
+  EXPECT_TRUE(Account().IsQuestRerolled);
+  EXPECT_EQ(Strip("quests")->property("count").toInt(), 0);  // nothing to take
+  Tap(*FindItem(*Strip("quests"), "open"));
+  ASSERT_TRUE(Shop().Quests.View()->IsOpen());
+  EXPECT_EQ(QuestRows(), rows);
+  Shop().Quests.View()->HidePopup(true);
+  _scene->Play(400);
+
+  // The claimed step stays claimed: a second tap gives nothing.
+  Tap(*Strip("battlePass"));
+  for (BattlePassContainerView* row : Shop().BattlePass.Rows())
+    if (!row->IsPremium()) free = row;
+  FindItem(*Shop().BattlePass.View(), "list")->setProperty("contentY", 120);
+  _scene->Play(50);
+  EXPECT_THAT(Ids(Account().FreeBattlePassRewards), ElementsAre(claimedId));
+  for (BattlePassContainerView* row : Shop().BattlePass.Rows())
+    EXPECT_EQ(row->Get(cellId)->Taken(), !row->IsPremium());  // ticked on its own track only
+  Tap(*free->Get(cellId)->RewardButton());
+  EXPECT_EQ(Account().FreeBattlePassRewards.size(), 1u);
+  EXPECT_EQ(Amount(reward.ItemId.c_str()), money);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "commands/profile/profile_records.h"
@@ -9,7 +11,7 @@ namespace {
 
 class Shop : public ScreensTest {
  protected:
-  Shop() { Open(MenuType::Shop); }
+  explicit Shop(ScreensOptions options = {}) : ScreensTest(options) { Open(MenuType::Shop); }
 
   QQuickItem* Screen() { return Floor().Shop.Screen.View(); }
 
@@ -40,12 +42,25 @@ class Shop : public ScreensTest {
     const qreal y = card->mapToItem(content, QPointF(0, 0)).y();
     const qreal most = list->property("contentHeight").toReal() - list->height();
     list->setProperty("contentY", std::clamp(y - 100, 0.0, most));
-    _scene.Play(50);
+    _scene->Play(50);
     Tap(*card);
   }
 
   QString Text(ShopItemView& card, const char* property) {
     return card.property(property).toString();
+  }
+
+  /// Each card of the timed sections as the player reads it: title, amount and price, once an
+  /// advert has loaded.
+  std::vector<std::string> MainShown() {
+    EXPECT_TRUE(_scene->PlayUntil([&] { return Game().Meta.Ads.IsLoaded().Value(); }, 2000));
+    _scene->Step();  // the refresh runs in the next step
+    std::vector<std::string> shown;
+    for (ShopItemView* card : MainCards())
+      shown.push_back(
+          (Text(*card, "title") + "|" + Text(*card, "amount") + "|" + Text(*card, "price"))
+              .toStdString());
+    return shown;
   }
 };
 
@@ -92,6 +107,8 @@ TEST_F(Shop, BuyingByMoneyIsRefusedWhenShortAndOtherwiseTakesThePriceAndMarksASi
   ASSERT_TRUE(TakeOffer());
   EXPECT_EQ(Amount("item.hard"), 55);
   EXPECT_EQ(Amount("item.soft"), soft + 200);
+  EXPECT_EQ(Shown("item.hard"), 55);  // the header, once the coins have flown
+  EXPECT_EQ(Shown("item.soft"), soft + 200);
   // Redrawn from the player's shop: sold, faded, and deaf to taps.
   ShopItemView* sold = Card("shop.mainscreen.offers.1");
   ASSERT_TRUE(sold);
@@ -121,6 +138,7 @@ TEST_F(Shop, BuyingInTheStoreGoesThroughTheStandInAndGrantsTheProductOnlyWhenCon
   ASSERT_TRUE(TakeOffer());
   ASSERT_TRUE(Answer("Take it free"));
   EXPECT_EQ(Amount("item.hard"), hard + 60);
+  EXPECT_EQ(Shown("item.hard"), hard + 60);
   EXPECT_TRUE(Card("shop.section.hard.0")->Available());  // bought as often as wished
 }
 
@@ -128,8 +146,8 @@ TEST_F(Shop, BuyingByAdvertGrantsTheLootWhenWatchedToTheEndAndNothingWhenClosedE
   ShopItemView* card = Card("shop.mainscreen.offers.0");
   ASSERT_TRUE(card);
   const auto loaded = [&] { return Game().Meta.Ads.IsLoaded().Value(); };
-  ASSERT_TRUE(_scene.PlayUntil(loaded, 2000));
-  _scene.Step();
+  ASSERT_TRUE(_scene->PlayUntil(loaded, 2000));
+  _scene->Step();
   EXPECT_EQ(Text(*card, "price"), "Free");
   const int soft = Amount("item.soft");
 
@@ -138,17 +156,18 @@ TEST_F(Shop, BuyingByAdvertGrantsTheLootWhenWatchedToTheEndAndNothingWhenClosedE
   ASSERT_TRUE(Answer("Close early"));
   EXPECT_EQ(Amount("item.soft"), soft);
 
-  ASSERT_TRUE(_scene.PlayUntil(loaded, 2000));  // the next advert
-  _scene.Step();
+  ASSERT_TRUE(_scene->PlayUntil(loaded, 2000));  // the next advert
+  _scene->Step();
   TapCard("shop.mainscreen.offers.0");
   ASSERT_TRUE(Answer("Watch to the end"));
   EXPECT_EQ(Amount("item.soft"), soft + 60);
+  EXPECT_EQ(Shown("item.soft"), soft + 60);
   EXPECT_EQ(Text(*Card("shop.mainscreen.offers.0"), "price"), "Sold");
 }
 
 TEST_F(Shop, AnAdvertOfferIsUnavailableFromTheAdvertsCloseUntilTheNextHasLoaded) {
-  ASSERT_TRUE(_scene.PlayUntil([&] { return Game().Meta.Ads.IsLoaded().Value(); }, 2000));
-  _scene.Step();
+  ASSERT_TRUE(_scene->PlayUntil([&] { return Game().Meta.Ads.IsLoaded().Value(); }, 2000));
+  _scene->Step();
   TapCard("shop.mainscreen.offers.2");
   ASSERT_TRUE(Answer("Close early"));
   ASSERT_FALSE(Game().Meta.Ads.IsLoaded().Value());
@@ -160,8 +179,8 @@ TEST_F(Shop, AnAdvertOfferIsUnavailableFromTheAdvertsCloseUntilTheNextHasLoaded)
   EXPECT_EQ(DialogTitle(), "");
   EXPECT_EQ(Amount("item.soft"), soft);
 
-  ASSERT_TRUE(_scene.PlayUntil([&] { return Game().Meta.Ads.IsLoaded().Value(); }, 2000));
-  _scene.Step();  // the refresh runs in the next step
+  ASSERT_TRUE(_scene->PlayUntil([&] { return Game().Meta.Ads.IsLoaded().Value(); }, 2000));
+  _scene->Step();  // the refresh runs in the next step
   EXPECT_TRUE(card->Available());
   EXPECT_EQ(Text(*card, "price"), "Free");
 }
@@ -211,18 +230,18 @@ TEST_F(Shop, AnOffersPreviewShowsWhatItGivesAndADoubleTapOnItsButtonPaysOnce) {
 
   QQuickItem* button = FindItem(*preview, "preview.action");
   const QPoint center = button->mapToScene({button->width() / 2, button->height() / 2}).toPoint();
-  QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, center);
-  _scene.Play(60);  // closing
-  QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, center);
-  _scene.Play(400);
+  QTest::mouseClick(&_scene->Window.Window(), Qt::LeftButton, {}, center);
+  _scene->Play(60);  // closing
+  QTest::mouseClick(&_scene->Window.Window(), Qt::LeftButton, {}, center);
+  _scene->Play(400);
   EXPECT_EQ(Amount("item.soft"), 850);
   EXPECT_FALSE(preview->IsOpen());
 }
 
 TEST_F(Shop, TheShopTurnsOverWhenItsSectionEnds) {
   const int draws = Floor().Shop.MainShop.Draws();
-  _scene.Clock.Advance(4LL * 3600 * 1000);
-  _scene.Play(100);
+  _scene->Clock.Advance(4LL * 3600 * 1000);
+  _scene->Play(100);
   EXPECT_GT(Floor().Shop.MainShop.Draws(), draws);
   std::vector<QString> countdowns;
   WalkItems(*Screen(), [&](QQuickItem& item) {
@@ -238,7 +257,7 @@ TEST_F(Shop, ALanguageChangeRedrawsTheMainAndTheStaticSections) {
   Floor().Texts.ChangeLanguage(SystemLanguage::Russian);
   Game().Net.Invoker.Invoke(
       ChangeLanguageCommonData{.Language = static_cast<int>(SystemLanguage::Russian)});
-  _scene.Play(100);
+  _scene->Play(100);
   EXPECT_EQ(Text(*Card("shop.section.chests.0"), "title"), "Плетёный короб");
   EXPECT_EQ(Text(*Card("shop.mainscreen.offers.1"), "title"), "Узелок в дорогу");
   QString title;
@@ -253,23 +272,73 @@ TEST_F(Shop, TheListScrollsByDragAndByWheel) {
   QQuickItem* list = FindItem(*Screen(), "list");
   ASSERT_TRUE(list);
   ASSERT_GT(list->property("contentHeight").toReal(), list->height());
-  QQuickWindow& window = _scene.Window.Window();
+  QQuickWindow& window = _scene->Window.Window();
   const QPoint from = list->mapToScene({list->width() / 2, list->height() * 0.8}).toPoint();
   QTest::mousePress(&window, Qt::LeftButton, {}, from);
   for (int step = 1; step <= 10; ++step) {
     QTest::mouseMove(&window, from - QPoint(0, step * 30), 20);
-    _scene.Step();
+    _scene->Step();
   }
   QTest::mouseRelease(&window, Qt::LeftButton, {}, from - QPoint(0, 300), 20);
-  _scene.Play(1000);
+  _scene->Play(1000);
   const qreal dragged = list->property("contentY").toReal();
   EXPECT_GT(dragged, 100);
 
   QWheelEvent wheel(from, window.mapToGlobal(from), {}, {0, -240}, Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(&window, &wheel);
-  _scene.Play(1000);
+  _scene->Play(1000);
   EXPECT_GT(list->property("contentY").toReal(), dragged);
+}
+
+class SavedShop : public Shop {
+ protected:
+  SavedShop() : Shop({.Saved = true}) {}
+};
+
+TEST_F(SavedShop, PurchasesAndATurnOverAreShownAfterARestartAsBeforeIt) {
+  (void)MainShown();
+  const struct {
+    const char* Offer;
+    std::function<bool()> Pay;
+  } purchases[] = {
+      {"shop.mainscreen.offers.1", [&] { return TakeOffer(); }},  // by money
+      {"shop.mainscreen.offers.0", [&] { return Answer("Watch to the end"); }},
+      {"shop.section.hard.0", [&] { return TakeOffer() && Answer("Take it free"); }},
+  };
+  Game().Data.Account.Wallet.at("item.hard").Amount = 100;
+  for (const auto& purchase : purchases) {
+    const int hard = Amount("item.hard");
+    const int soft = Amount("item.soft");
+    (void)MainShown();  // an advert to watch
+    TapCard(purchase.Offer);
+    ASSERT_TRUE(purchase.Pay()) << purchase.Offer;
+    ASSERT_TRUE(Amount("item.hard") != hard || Amount("item.soft") != soft) << purchase.Offer;
+    const std::vector<std::string> shown = MainShown();
+    const QString price = Text(*Card(purchase.Offer), "price");
+    const int hardAfter = Amount("item.hard");
+    const int softAfter = Amount("item.soft");
+
+    Restart();
+    Open(MenuType::Shop);
+    EXPECT_EQ(Amount("item.hard"), hardAfter) << purchase.Offer;
+    EXPECT_EQ(Amount("item.soft"), softAfter) << purchase.Offer;
+    EXPECT_EQ(Shown("item.hard"), hardAfter) << purchase.Offer;
+    EXPECT_EQ(Shown("item.soft"), softAfter) << purchase.Offer;
+    EXPECT_EQ(MainShown(), shown) << purchase.Offer;
+    EXPECT_EQ(Text(*Card(purchase.Offer), "price"), price) << purchase.Offer;
+  }
+
+  // The first section ends: its offers are new, and so they stay after a restart.
+  const std::vector<std::string> before = MainShown();
+  _scene->Clock.Advance(4LL * 3600 * 1000);
+  _scene->Play(100);
+  const std::vector<std::string> turned = MainShown();
+  EXPECT_NE(turned, before);
+  EXPECT_EQ(Text(*Card("shop.mainscreen.offers.1"), "price"), "<sprite=0>45");  // for sale again
+  Restart();
+  Open(MenuType::Shop);
+  EXPECT_EQ(MainShown(), turned);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(TowerDescriptions, EveryTowerReadsWithItsUnitsAndNoMissingText) {
   EXPECT_EQ(Row(gold, Type::GoldPower)->UpgradeValue, "+1%");
   const auto piercing = _service.GetTowerCharacteristicsDescriptions(Tower("tower.piercing"));
   EXPECT_EQ(Row(piercing, Type::ArmorDecrease)->Value, "6%");
-  EXPECT_EQ(Row(piercing, Type::ArmorDecrease)->UpgradeValue, "0.3%");
+  EXPECT_EQ(Row(piercing, Type::ArmorDecrease)->UpgradeValue, "+0.3%");  // signed, as all are
   EXPECT_EQ(Row(gold, Type::GoldPower)->IconAddress, "Sprites/Characteristics/coin");
 }
 
@@ -212,14 +212,28 @@ class RussianTowerDescriptions : public TowerDescriptions {
   RussianTowerDescriptions() : TowerDescriptions(SystemLanguage::Russian) {}
 };
 
-TEST_F(RussianTowerDescriptions, UseTheCommaWhereTheLanguageDoes) {
+TEST_F(RussianTowerDescriptions, UseTheCommaInEveryNumberOfARow) {
   LogCapture log;
-  const auto arrow = _service.GetTowerCharacteristicsDescriptions(Tower("tower.arrow"));
-  EXPECT_EQ(Row(arrow, Type::AttackSpeed)->Value, "0,8 с");
-  const auto wind = _service.GetTowerCharacteristicsDescriptions(Tower("tower.wind"));
-  EXPECT_EQ(Row(wind, Type::AttackSpeed)->UpgradeValue, "-0.01 с");  // increments: invariant
-  const auto piercing = _service.GetTowerCharacteristicsDescriptions(Tower("tower.piercing"));
-  EXPECT_EQ(Row(piercing, Type::ArmorDecrease)->UpgradeValue, "0,3%");
+  const struct {
+    const char* Tower;
+    Type Of;
+    std::string Value, Upgrade, PowerUp;
+  } cases[] = {
+      {"tower.arrow", Type::AttackSpeed, "0,8 с", "", ""},
+      {"tower.wind", Type::AttackSpeed, "0,4 с", "-0,01 с", "-0,03 с"},
+      {"tower.piercing", Type::ArmorDecrease, "6%", "+0,3%", "+1,5%"},
+      {"tower.death", Type::KillChance, "1,2%", "+0,05%", "+0,3%"},
+      {"tower.wave", Type::DamageIncreasePerSecond, "0,8", "+0,05", "+0,25"},  // no template
+      {"tower.buff.speed", Type::AttackSpeed, "+16%", "+0,2%", "+1%"},         // a multiplying buff
+  };
+  for (const auto& c : cases) {
+    const auto rows = _service.GetTowerCharacteristicsDescriptions(Tower(c.Tower));
+    const CharacteristicDescriptionViewModel* row = Row(rows, c.Of);
+    ASSERT_TRUE(row) << c.Tower;
+    EXPECT_EQ(row->Value, c.Value) << c.Tower;
+    EXPECT_EQ(row->UpgradeValue.value_or(""), c.Upgrade) << c.Tower;
+    EXPECT_EQ(row->PowerUpValue.value_or(""), c.PowerUp) << c.Tower;
+  }
   for (const TowerEntity& tower : _game.Data.GameData.Towers)
     for (const auto& row : _service.GetTowerCharacteristicsDescriptions(tower))
       EXPECT_THAT(row.Name + row.Value, Not(HasSubstr(".name"))) << tower.Id;

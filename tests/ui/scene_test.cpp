@@ -55,6 +55,53 @@ TEST(Scene, ATabPressedOpensItsMenu) {
   EXPECT_EQ(scene.Floor->Menus.MainMenu.View()->CurrentTab(), static_cast<int>(MenuType::Main));
 }
 
+TEST(Scene, TheMainMenuComesFirstAndItsQuietFramesBuildTheShopAndTheBattlePassAhead) {
+  ManualScene scene(PastTheTutorials());
+  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
+  ShopPresenters& shop = scene.Floor->Shop;
+  QQuickItem* shopPage = scene.Floor->Menus.MainMenu.Page(MenuType::Shop);
+  ASSERT_TRUE(shopPage);
+  EXPECT_FALSE(shop.Screen.View());
+  EXPECT_TRUE(shop.BattlePass.Rows().empty());
+  for (QQuickItem* place : scene.Window.DialogLayer().childItems())
+    EXPECT_TRUE(place->childItems().empty()) << "a dialog made before it was needed";
+
+  scene.Play(1000);
+  ASSERT_TRUE(shop.Screen.View());
+  EXPECT_EQ(shop.Screen.View()->parentItem(), shopPage);
+  EXPECT_FALSE(shopPage->isVisible());  // built, not opened
+  EXPECT_FALSE(shop.MainShop.Containers().empty());
+  const std::size_t cells =
+      scene.Game->Data.Settings.BattlePassSettings.BattlePassRewards.size() + 1;
+  ASSERT_EQ(shop.BattlePass.Rows().size(), 2u);
+  for (BattlePassContainerView* row : shop.BattlePass.Rows()) EXPECT_EQ(row->Size(), cells);
+
+  scene.Game->State.Menus.Open(MenuType::Shop);
+  scene.Step();
+  EXPECT_EQ(shop.Screen.View()->parentItem(), shopPage);  // the one built ahead, now shown
+  EXPECT_TRUE(shopPage->isVisible());
+}
+
+TEST(Scene, DialogsMadeWhenFirstNeededStackInTheOrderTheirPresentersStarted) {
+  ManualScene scene(PastTheTutorials());
+  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
+  QQuickItem& layer = scene.Window.DialogLayer();
+  const auto place = [&](QQuickItem* view) {
+    while (view && view->parentItem() != &layer) view = view->parentItem();
+    return view;
+  };
+  // The received loot plays over the battle pass that grants it, whichever is made first.
+  QQuickItem* loot = place(scene.Floor->Loot.Received.View());
+  QQuickItem* pass = place(scene.Floor->Shop.BattlePass.View());
+  ASSERT_TRUE(loot && pass);
+  const QList<QQuickItem*> places = layer.childItems();
+  EXPECT_LT(places.indexOf(pass), places.indexOf(loot));
+  // The shell of the data-driven dialogs speaks over every other.
+  QQuickItem* shell = place(scene.Floor->Dialogs.Renderer.View());
+  ASSERT_TRUE(shell);
+  EXPECT_GT(shell->z(), place(scene.Floor->Dialogs.Settings.View())->z());
+}
+
 TEST(Scene, TextsAreInThePlayersLanguage) {
   ManualScene scene(PastTheTutorials({.Language = SystemLanguage::Russian}));
   ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
@@ -87,16 +134,17 @@ TEST_F(Preload, AnEmptyListStartsAndFinishesTheLoadingAtOnce) {
   EXPECT_FALSE(_tasks.CheckTaskInProcess(GameLoadedTask));
 }
 
-TEST_F(Preload, LoadsOneAFrameLeavesOutWhatIsMissingAndServesTheRestFromItsCache) {
+TEST_F(Preload, LoadsInTheFramesBudgetLeavesOutWhatIsMissingAndServesTheRestFromItsCache) {
   const std::string badge = "Brindlemoor/Ui/widgets/Badge";
   const std::string button = "Brindlemoor/Ui/widgets/GameButton";
   Run({badge, "Prefabs/Missing", badge, button});
+  EXPECT_FALSE(_assets.IsCached(badge));  // from the next frame on
   _updates.Advance(FixedStepMs);
   EXPECT_TRUE(_assets.IsCached(badge));
-  EXPECT_FLOAT_EQ(_assets.PreloadProgress(), 1.0f / 4);
-  EXPECT_EQ(_finished, 0);
-  _updates.Advance(FixedStepMs);  // the missing one and the second badge, then the button
+  // Two small templates fit in one frame's budget; a slow machine may take a frame more.
+  for (int frame = 0; frame < 3 && _finished == 0; ++frame) _updates.Advance(FixedStepMs);
   EXPECT_TRUE(_assets.IsCached(button));
+  EXPECT_FLOAT_EQ(_assets.PreloadProgress(), 1.0f);
   EXPECT_EQ(_finished, 1);
   _updates.Advance(FixedStepMs);  // and no more
   EXPECT_EQ(_finished, 1);

@@ -63,13 +63,14 @@ struct DialogPresenters : Pinned {
              .OpenSettings = [this] { Settings.ShowSettingsView(); }},
             game.Core.Setup.Dev.Helpers) {}
 
-  /// The battle tab's buttons go on the main menu's page.
-  void Start(MainMenuPresenter& mainMenu) {
+  /// The battle tab's buttons go on the main menu's page; `onSettingsMade` wires what others own
+  /// on the settings dialog once it is made. Each dialog is made when first shown.
+  void Start(MainMenuPresenter& mainMenu, std::function<void(SettingsPopup&)> onSettingsMade) {
     Renderer.Start();
     Loading.Start(Assets);
     CreateRoom.Start(Assets, Window.DialogLayer());
     OurGames.Start(Assets, Window.DialogLayer());
-    Settings.Start(Assets, Window.DialogLayer());
+    Settings.Start(Assets, Window.DialogLayer(), std::move(onSettingsMade));
     Timers.Start();
     Reconnect.Start();
     Matchmaking.Start();

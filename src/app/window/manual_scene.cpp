@@ -12,6 +12,7 @@ ManualScene::ManualScene(const ManualSceneOptions& options)
               .Height = options.Height,
               .ArtFolder = ResourcesFolder / "art",
               .FontFolder = ResourcesFolder / "fonts"}) {
+  if (options.UtcNowMs) Clock.SetUtcNow(*options.UtcNowMs);
   if (options.EditGameData) options.EditGameData(GameData);
   Setup =
       std::make_unique<ClientSetup>(ClientSetup{GameData, Clock, Preferences, {}, options.Seed});

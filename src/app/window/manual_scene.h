@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QImage>
 
@@ -16,6 +17,7 @@ struct ManualSceneOptions {
   int Height = 960;
   SystemLanguage Language = SystemLanguage::English;
   std::uint64_t Seed = 1;
+  std::optional<std::int64_t> UtcNowMs;  // where the clock starts; none: a fixed day
   std::function<void(ClientSetup&)> EditSetup;
   std::function<void(GameDataProvider&)> EditGameData;  // before the client is made
   std::function<void(Client&)> EditPlayer;  // once the client is made, before the window starts

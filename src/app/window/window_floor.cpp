@@ -22,16 +22,28 @@ void WindowFloor::Start() {
   Window.Display().SetItemIcons(std::move(icons));
 
   // Screens listen first: the client opens the splash as it starts.
-  Dialogs.Start(Menus.MainMenu);
-  Menus.Start();
   // The settings dialog's language button opens the language choice.
-  if (SettingsPopup* settings = Dialogs.Settings.View()) Menus.Language.WireButtons(*settings);
+  Dialogs.Start(Menus.MainMenu,
+                [this](SettingsPopup& settings) { Menus.Language.WireButtons(settings); });
+  Menus.Start();
   Boards.Start();
   Towers.Start();
   Shop.Start();
   Hud.Start();
   Decks.Start();
   Loot.Start();
+  // The shop tab first, the likeliest next tap; then the battle tab's dialogs and the shell of
+  // every data-driven dialog.
+  Ahead.Add([this] { return Shop.Screen.BuildAhead(); });
+  Ahead.Add([this] { return Shop.BattlePass.BuildAhead(); });
+  Ahead.Add([this] {
+    Shop.Quests.View();
+    return false;
+  });
+  Ahead.Add([this] {
+    Dialogs.Renderer.View();
+    return false;
+  });
   Assets.Preload(Game.Data.Settings.AssetSettings.PreloadCacheAddresses, Game.Core.Updates);
   Game.Start();
   // Added last, so it runs first in each frame: taps are handled before anything acts on them.

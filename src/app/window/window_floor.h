@@ -18,6 +18,7 @@
 #include "core/loop/input_system.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/input/pointer_input.h"
+#include "engine/loop/work_ahead.h"
 #include "engine/window/game_window.h"
 #include "ui/text/price_string_service.h"
 #include "ui/widgets/button_click_system.h"
@@ -64,6 +65,9 @@ struct WindowFloor : Pinned {
   HudPresenters Hud{Game, Window, Assets, Clicks, Texts, Boards, Dialogs.Popups};
   DeckPresenters Decks{Game, Window, Assets, Clicks, Texts, Prices, Menus.MainMenu};
   LootPresenters Loot{Game, Window, Assets, Texts, Clicks, Prices, Shop};
+
+  // What a tap on the main menu may open next, built in its quiet frames
+  WorkAhead Ahead{Game.Core.Updates, [this] { return Menus.MainMenu.View() != nullptr; }};
 
  private:
   SystemLanguage StartLanguage() const;

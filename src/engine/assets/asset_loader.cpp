@@ -1,5 +1,6 @@
 #include "engine/assets/asset_loader.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include "core/log/log.h"
@@ -9,6 +10,9 @@ namespace quarn {
 namespace {
 
 constexpr const char* Tag = "[AddressableLoadService]";
+// Preloading compiles templates while a frame has spent less than this on them: a short list is
+// done in one frame, and a long one still lets the splash move.
+constexpr qint64 PreloadBudgetMs = 8;
 
 }  // namespace
 
@@ -42,14 +46,15 @@ float AssetLoader::PreloadProgress() const {
 }
 
 void AssetLoader::PreloadNext() {
-  // What isn't there costs nothing, and is passed in the same frame as the next that is.
-  while (_preloaded < _preloads.size()) {
+  // One at a time, as many as the frame's budget allows; what isn't there costs nothing.
+  QElapsedTimer spent;
+  spent.start();
+  while (_preloaded < _preloads.size() && spent.elapsed() < PreloadBudgetMs) {
     const std::string& address = _preloads[_preloaded++];
     if (!QFile::exists(":" + TemplateUrl(address).path())) {
       Log::Info("{} Nothing to preload at '{}'", Tag, address);
     } else if (!_cache.contains(address)) {
       if (auto component = Compile(address)) _cache.emplace(address, std::move(component));
-      break;
     }
   }
   if (_preloaded < _preloads.size() || _preloadHandler == HandlerToken::None) return;

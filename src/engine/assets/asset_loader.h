@@ -33,8 +33,9 @@ class AssetLoader : Pinned {
   AssetLoader(QQmlEngine& engine, TaskTrackerSystem& tasks, const LocalizationManager& texts,
               std::filesystem::path artFolder);
 
-  /// Preloads `addresses`, one a frame from the next on, holding "GameLoaded" until the last is in
-  /// the cache. One that isn't there, or listed twice, is logged and passed at once.
+  /// Preloads `addresses` one after another from the next frame on, as many a frame as fit in its
+  /// budget, holding "GameLoaded" until the last is in the cache. One that isn't there, or listed
+  /// twice, is logged and passed at once.
   void Preload(std::vector<std::string> addresses, UpdateSystem& updates);
   /// Of the addresses given to preload, the share done, from 0 to 1.
   float PreloadProgress() const;

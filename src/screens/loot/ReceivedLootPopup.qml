@@ -175,6 +175,10 @@ ReceivedLootPopupView {
         Item {
             objectName: "loot.exp"
             readonly property real into: Math.min(popup.expPlace + 1, 1)
+            // As the collection's card reads: full and "Max." at the top level; copies beyond the
+            // next level's need fill the bar and show the upgrade arrow.
+            readonly property bool atTop: popup.expMax >= 2147483647
+            readonly property bool ready: !atTop && popup.expValue >= popup.expMax
             width: 320
             height: 28
             x: (parent.width - width) / 2
@@ -188,10 +192,12 @@ ReceivedLootPopupView {
                 border.width: 2
             }
             Rectangle {
+                objectName: "loot.exp.fill"
                 x: 3
                 y: 3
                 height: parent.height - 6
-                width: (parent.width - 6) * Math.min(1, popup.expValue / Math.max(1, popup.expMax))
+                width: (parent.width - 6)
+                       * (parent.atTop ? 1 : Math.min(1, popup.expValue / Math.max(1, popup.expMax)))
                 radius: Theme.radius - 2
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
@@ -201,9 +207,19 @@ ReceivedLootPopupView {
             }
             GameText {
                 anchors.centerIn: parent
-                gameText: Math.round(popup.expValue) + "/" + (popup.expMax >= 2147483647 ? "-" : popup.expMax)
+                objectName: "loot.exp.text"
+                gameText: parent.atTop ? "Max." : Math.round(popup.expValue) + "/" + popup.expMax
                 font.pixelSize: Theme.textSmall
                 color: Theme.text
+            }
+            Sprite {
+                objectName: "loot.exp.ready"
+                visible: parent.ready
+                address: "Ui/upgrade-arrow"
+                width: 40
+                height: 40
+                x: parent.width - width / 2
+                anchors.verticalCenter: parent.verticalCenter
             }
         }
         GameButton {

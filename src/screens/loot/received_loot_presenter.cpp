@@ -1,27 +1,45 @@
 #include "screens/loot/received_loot_presenter.h"
 
+#include <algorithm>
+
 #include <QVariantMap>
 
 #include "commands/cards/card_levels.h"
 #include "commands/economy/wallet_records.h"
+#include "core/util/numbers.h"
 #include "ui/widgets/list_presenter.h"
 
 namespace quarn {
+namespace {
+
+/// The card's experience before and after `amount` copies, the later grants of the same sync
+/// already taken back; takes these copies back too.
+std::pair<int, int> TakeBack(std::map<std::string, int>& expAfter, const TowerModel& card,
+                             int amount) {
+  int& exp = expAfter.try_emplace(card.Entity->Id, card.Exp).first->second;
+  const int finish = exp;
+  exp = SaturatingSub(exp, amount);
+  return {exp, finish};
+}
+
+}  // namespace
 
 ReceivedLootPopupPresenter::~ReceivedLootPopupPresenter() {
   if (_frame != HandlerToken::None) _ports.Updates.RemoveFixed(_frame);
 }
 
 void ReceivedLootPopupPresenter::Start() {
-  QQuickItem* item = _ports.Assets.Instantiate(Address, &_ports.Layer, true);
-  _view = item ? FindView<ReceivedLootPopupView>(*item) : nullptr;
-  if (!_view) {
-    if (item) item->deleteLater();
-    Log::Error("No received-loot popup at '{}'", Address);
-  } else {
-    _view->setVisible(false);
-    const auto bind = [this](const char* name, std::function<void()> action) {
-      if (auto* button = qobject_cast<ButtonView*>(FindItem(*_view, name)))
+  _view.Reserve(_ports.Layer, [this](QQuickItem& place) {
+    QQuickItem* item = _ports.Assets.Instantiate(Address, &place, true);
+    auto* view = item ? FindView<ReceivedLootPopupView>(*item) : nullptr;
+    if (!view) {
+      if (item) item->deleteLater();
+      Log::Error("No received-loot popup at '{}'", Address);
+      return view;
+    }
+    view->setVisible(false);
+    const auto bind = [this, view](const char* name, std::function<void()> action) {
+      if (auto* button = qobject_cast<ButtonView*>(FindItem(*view, name)))
         _ports.Clicks.Set(*button, std::move(action));
     };
     bind("loot.ok", [this] { _popup.Ok(); });
@@ -29,9 +47,10 @@ void ReceivedLootPopupPresenter::Start() {
     bind("loot.close", [this] { _popup.CloseButton(); });
     bind("loot.take", [this] { _popup.CloseButton(); });
     bind("loot.openChest", [this] { _popup.OpenChest(); });
-    QObject::connect(_view, &ReceivedLootPopupView::tapped, _view, [this] { _popup.Tap(); });
-  }
-  _popup.SetView(_view);
+    QObject::connect(view, &ReceivedLootPopupView::tapped, view, [this] { _popup.Tap(); });
+    _popup.SetView(view);
+    return view;
+  });
   _popup.SetOnAnimationEndCallback([this] { ShowNextLoot(); });
   _popup.SetOnPreviewCallback([this] { _ports.Sound.Play("ShowLootPreview"); },
                               [this] { _ports.Sound.Play("ShowChestPreview"); });
@@ -43,7 +62,8 @@ void ReceivedLootPopupPresenter::Start() {
   });
 }
 
-ReceivedLootViewModel ReceivedLootPopupPresenter::MakeViewModel(const LootModel& loot) const {
+ReceivedLootViewModel ReceivedLootPopupPresenter::MakeViewModel(const LootModel& loot,
+                                                                ExpAfter& expAfter) const {
   ReceivedLootViewModel model{.LootAnimationType = loot.LootAnimationType,
                               .Icon = std::string(loot.IconAddress)};
   const TowerSettingsEntity& settings = _ports.GameData.Settings.TowerSettings;
@@ -56,10 +76,10 @@ ReceivedLootViewModel ReceivedLootPopupPresenter::MakeViewModel(const LootModel&
                                      .Amount = entry.Amount};
     if (const auto frame = frames.find(entry.Tower->Quality); frame != frames.end())
       tower.Frame = frame->second;
-    // The grant has added the cards already.
     if (const TowerModel* card = _ports.Account.FindCard(entry.Tower->Id)) {
-      tower.ExpStartValue = std::max(0, card->Exp - entry.Amount);
-      tower.ExpFinishValue = std::max(0, card->Exp);
+      const auto [start, finish] = TakeBack(expAfter, *card, entry.Amount);
+      tower.ExpStartValue = std::max(0, start);
+      tower.ExpFinishValue = std::max(0, finish);
       tower.ExpMaxValue = GetExpForNextLevel(settings, *card);
     }
     model.ReceivedLootTowerViewModels.push_back(std::move(tower));
@@ -70,9 +90,20 @@ ReceivedLootViewModel ReceivedLootPopupPresenter::MakeViewModel(const LootModel&
 void ReceivedLootPopupPresenter::HandleSync() {
   const std::vector<LootModel>& received = _ports.Account.CallbackContext.ReceivedLoots;
   if (received.empty()) return;
+  // The grants have added every card already: each loot's bars run from the cards as they were
+  // before it, so the loots after it are taken back first, the last one first.
+  ExpAfter expAfter;
   std::vector<ReceivedLootViewModel> made;
-  for (const LootModel& loot : received)
-    if (loot.LootAnimationType != LootAnimationType::None) made.push_back(MakeViewModel(loot));
+  for (auto loot = received.rbegin(); loot != received.rend(); ++loot) {
+    if (loot->LootAnimationType != LootAnimationType::None) {
+      made.push_back(MakeViewModel(*loot, expAfter));
+      continue;
+    }
+    for (const TowerLootModel& entry : loot->Towers)
+      if (const TowerModel* card = entry.Tower ? _ports.Account.FindCard(entry.Tower->Id) : nullptr)
+        (void)TakeBack(expAfter, *card, entry.Amount);
+  }
+  std::ranges::reverse(made);
   // Cleared whenever anything waits, loots that are never shown too: left, they would pile up in
   // the save. The clear's own sync changes nothing here.
   _ports.Invoker.Invoke(ClearReceivedLootCommandData{});
@@ -84,12 +115,14 @@ void ReceivedLootPopupPresenter::ShowNextLoot() {
   if (_popup.GetStage() != ReceivedLootAnimationStage::Idle || _lootQueue.empty()) return;
   ReceivedLootViewModel loot = std::move(_lootQueue.front());
   _lootQueue.pop_front();
+  View();  // made for its first loot
   if (loot.LootAnimationType == LootAnimationType::Full) DrawFinalGrid(loot);
   _popup.Show(std::move(loot));
 }
 
 void ReceivedLootPopupPresenter::DrawFinalGrid(const ReceivedLootViewModel& loot) {
-  if (!_view) return;
+  ReceivedLootPopupView* view = _view.IfMade();
+  if (!view) return;
   QVariantList cells;
   for (const ReceivedLootTowerViewModel& tower : loot.ReceivedLootTowerViewModels)
     cells.push_back(QVariantMap{{"id", QString::fromStdString(tower.TowerId)},
@@ -97,7 +130,7 @@ void ReceivedLootPopupPresenter::DrawFinalGrid(const ReceivedLootViewModel& loot
                                 {"frame", QString::fromStdString(tower.Frame)},
                                 {"name", QString::fromStdString(tower.Name)},
                                 {"amount", QStringLiteral("x%1").arg(tower.Amount)}});
-  _view->SetGrid(std::move(cells));
+  view->SetGrid(std::move(cells));
 }
 
 }  // namespace quarn

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <map>
+#include <string>
 
 #include <QPointer>
 
@@ -12,6 +14,7 @@
 #include "data/player/game_context.h"
 #include "engine/assets/asset_loader.h"
 #include "screens/loot/received_loot_popup.h"
+#include "ui/dialogs/lazy_dialog.h"
 #include "ui/widgets/button_click_system.h"
 
 namespace quarn {
@@ -40,21 +43,25 @@ class ReceivedLootPopupPresenter : Pinned {
   explicit ReceivedLootPopupPresenter(const ReceivedLootPorts& ports) : _ports(ports) {}
   ~ReceivedLootPopupPresenter();
 
+  /// Follows the received loot; the popup is made when the first loot shows, or when asked for.
   void Start();
 
   ReceivedLootPopup& Popup() { return _popup; }
-  ReceivedLootPopupView* View() const { return _view; }
+  /// The popup, made now if it hasn't been.
+  ReceivedLootPopupView* View() { return _view.Get(); }
   std::size_t Waiting() const { return _lootQueue.size(); }
 
  private:
   void HandleSync();
   void ShowNextLoot();
-  ReceivedLootViewModel MakeViewModel(const LootModel& loot) const;
+  /// Per tower, its card's experience after the loot being made.
+  using ExpAfter = std::map<std::string, int>;
+  ReceivedLootViewModel MakeViewModel(const LootModel& loot, ExpAfter& expAfter) const;
   void DrawFinalGrid(const ReceivedLootViewModel& loot);
 
   ReceivedLootPorts _ports;
   ReceivedLootPopup _popup;
-  QPointer<ReceivedLootPopupView> _view;
+  LazyDialog<ReceivedLootPopupView> _view;
   std::deque<ReceivedLootViewModel> _lootQueue;
   Subscription _syncs;
   HandlerToken _frame = HandlerToken::None;

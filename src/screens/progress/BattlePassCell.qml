@@ -3,7 +3,7 @@ import Brindlemoor.Ui
 import Brindlemoor.Screens
 
 // One step of a track: its reward with the experience it needs, then the bar to the next step.
-// A reward not yet reached is faded.
+// A reward not yet reached is faded; one taken wears a tick.
 BattlePassRewardView {
     id: cell
     width: parent ? parent.width : 200
@@ -22,11 +22,21 @@ BattlePassRewardView {
             padding: Theme.spacing
         }
         Sprite {
+            id: lootIcon
             address: cell.icon
             width: 56
             height: 56
             anchors.verticalCenter: parent.verticalCenter
             x: Theme.gap
+        }
+        Sprite {
+            objectName: "taken"
+            visible: cell.taken
+            address: "Ui/taken"
+            width: 32
+            height: 32
+            x: lootIcon.x + lootIcon.width - width / 2
+            y: lootIcon.y + lootIcon.height - height + 4
         }
         Row {
             spacing: Theme.spacing

@@ -6,37 +6,59 @@
 namespace quarn {
 
 void BattlePassPresenter::Start() {
-  QQuickItem* item = _ports.Assets.Instantiate(Address, &_ports.Layer, /*withLocalizedText=*/true);
-  _view = item ? FindView<QuarnPopupBase>(*item) : nullptr;
-  if (!_view) return;
-  _view->setVisible(false);
-  _view->SubscribeCloseButtons(_view->ButtonsNamed("close"));
+  _view.Reserve(_ports.Layer, [this](QQuickItem& place) {
+    QQuickItem* item = _ports.Assets.Instantiate(Address, &place, /*withLocalizedText=*/true);
+    auto* view = item ? FindView<QuarnPopupBase>(*item) : nullptr;
+    if (!view) return view;
+    view->setVisible(false);
+    view->SubscribeCloseButtons(view->ButtonsNamed("close"));
+    return view;
+  });
   _syncs = _ports.Syncs.Subscribe([this](SyncFlag flag) {
     if (SharesBit(flag, SyncFlag::Player)) Draw();
   });
-  Draw();
+}
+
+namespace {
+
+constexpr std::size_t CellsAhead = 6;  // half a millisecond or more each
+
+}  // namespace
+
+QuarnPopupBase* BattlePassPresenter::View() {
+  if (_view.Get() && !_isWhole) Draw();
+  return _view.IfMade();
+}
+
+bool BattlePassPresenter::BuildAhead() {
+  if (!_view.IfMade()) return _view.Get() != nullptr;  // the dialog now, its cells from the next
+  if (!_isWhole) Draw(CellsAhead);
+  return !_isWhole;
 }
 
 void BattlePassPresenter::OpenPopup() {
-  if (!_view || _view->IsOpen()) return;
-  _view->ShowPopup();
+  QuarnPopupBase* view = View();
+  if (!view || view->IsOpen()) return;
+  view->ShowPopup();
   // Filled as it opens, so in the language of the moment: a closed dialog holds no texts.
-  FillLocalizedTexts(*_view, _ports.Texts);
-  if (QQuickItem* title = FindItem(*_view, "title"))  // hidden while empty, so filled here
+  FillLocalizedTexts(*view, _ports.Texts);
+  if (QQuickItem* title = FindItem(*view, "title"))  // hidden while empty, so filled here
     title->setProperty("gameText", QString::fromStdString(_ports.Texts.Get("battle_pass.title")));
-  _view->RefreshLayout();
+  view->RefreshLayout();
 }
 
 std::vector<BattlePassContainerView*> BattlePassPresenter::Rows() const {
   std::vector<BattlePassContainerView*> rows;
-  if (_view)
-    WalkItems(*_view, [&](QQuickItem& item) {
+  if (QuarnPopupBase* view = _view.IfMade())
+    WalkItems(*view, [&](QQuickItem& item) {
       if (auto* row = qobject_cast<BattlePassContainerView*>(&item)) rows.push_back(row);
     });
   return rows;
 }
 
-void BattlePassPresenter::Draw() {
+void BattlePassPresenter::Draw(std::size_t newCells) {
+  if (!_view.IfMade()) return;  // drawn when made
+  bool isWhole = true;
   const std::vector<BattlePassRewardEntity>& steps =
       _ports.GameData.Settings.BattlePassSettings.BattlePassRewards;
   const int n = static_cast<int>(steps.size());
@@ -51,7 +73,12 @@ void BattlePassPresenter::Draw() {
     const std::string id = k < n ? steps[k].Id : std::string(LastId);
     for (BattlePassContainerView* row : rows) {
       BattlePassRewardView* cell = row->Get(id);
+      if (!cell && newCells == 0) {
+        isWhole = false;
+        continue;
+      }
       if (!cell) {
+        --newCells;
         QQuickItem* item = _ports.Assets.Instantiate(row->CellTemplate(), row->Container(), false);
         cell = item ? FindView<BattlePassRewardView>(*item) : nullptr;
         if (!cell) {
@@ -76,9 +103,14 @@ void BattlePassPresenter::Draw() {
         }
       }
       if (k < n) cell->SetBarValue(progress);
-      if (k >= 1) cell->SetRewardActive(_ports.Service.CheckAchieved(steps[k - 1]));
+      if (k >= 1) {
+        cell->SetRewardActive(_ports.Service.CheckAchieved(steps[k - 1]));
+        // The save's claims shown: else a taken reward looks as one still to take.
+        cell->SetTaken(_ports.Service.CheckReached(steps[k - 1], row->IsPremium()));
+      }
     }
   }
+  _isWhole = isWhole;
 }
 
 }  // namespace quarn

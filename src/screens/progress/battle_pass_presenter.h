@@ -1,18 +1,21 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QPointer>
 
 #include "commands/road/dispatch.h"
 #include "engine/assets/asset_loader.h"
 #include "meta/battle_pass/battle_pass.h"
 #include "screens/progress/progress_views.h"
+#include "ui/dialogs/lazy_dialog.h"
 #include "ui/dialogs/quarn_popup_base.h"
 #include "ui/widgets/button_click_system.h"
 
 namespace quarn {
 
 /// The battle pass's dialog: both tracks, a cell per step and one after the last, each reward
-/// opaque once reached and claimed by a tap on its own track.
+/// opaque once reached, claimed by a tap on its own track, and ticked once claimed.
 class BattlePassPresenter : Pinned {
  public:
   static constexpr std::string_view Address = "Brindlemoor/Screens/progress/BattlePassPopup";
@@ -31,20 +34,27 @@ class BattlePassPresenter : Pinned {
 
   explicit BattlePassPresenter(const Ports& ports) : _ports(ports) {}
   /// The dialog goes with its presenter: its cells call it.
-  ~BattlePassPresenter() { delete _view.data(); }
+  ~BattlePassPresenter() { delete _view.IfMade(); }
 
+  /// Follows the player's progress; the dialog is made when first opened or asked for.
   void Start();
   void OpenPopup();
 
-  QuarnPopupBase* View() const { return _view; }
+  /// The dialog, made and drawn whole now if it hasn't been.
+  QuarnPopupBase* View();
+  /// Builds the next part of the dialog before it opens, for a quiet frame: the dialog, then a
+  /// few cells at a time. True while parts remain.
+  bool BuildAhead();
   /// The tracks, free first.
   std::vector<BattlePassContainerView*> Rows() const;
 
  private:
-  void Draw();
+  /// Draws every cell made, and makes at most `newCells` of those missing.
+  void Draw(std::size_t newCells = SIZE_MAX);
 
   Ports _ports;
-  QPointer<QuarnPopupBase> _view;
+  LazyDialog<QuarnPopupBase> _view;
+  bool _isWhole = false;  // every cell is made
   Subscription _syncs;
 };
 

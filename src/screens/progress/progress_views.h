@@ -95,6 +95,7 @@ class BattlePassRewardView : public QQuickItem {
   Q_PROPERTY(double barValue MEMBER _barValue NOTIFY changed)
   Q_PROPERTY(QString neededExp MEMBER _neededExp NOTIFY changed)
   Q_PROPERTY(bool rewardActive MEMBER _rewardActive NOTIFY changed)
+  Q_PROPERTY(bool taken MEMBER _taken NOTIFY changed)  // claimed on this cell's track
 
  public:
   using QQuickItem::QQuickItem;
@@ -118,6 +119,8 @@ class BattlePassRewardView : public QQuickItem {
   }
   void SetRewardActive(bool active) { Set(_rewardActive, active); }
   bool RewardActive() const { return _rewardActive; }
+  void SetTaken(bool taken) { Set(_taken, taken); }
+  bool Taken() const { return _taken; }
   bool BarActive() const { return _barActive; }
   bool LootActive() const { return _lootActive; }
   ButtonView* RewardButton();
@@ -137,6 +140,7 @@ class BattlePassRewardView : public QQuickItem {
   double _barValue = 0;
   QString _neededExp;
   bool _rewardActive = false;
+  bool _taken = false;
 };
 
 /// One track of the battle pass, free or premium; its cells go in `cells`.

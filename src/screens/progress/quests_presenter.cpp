@@ -34,13 +34,14 @@ QuestButtonType ButtonFor(const QuestModel& quest, bool rerolledToday) {
 }  // namespace
 
 void QuestsPresenter::Start() {
-  QQuickItem* item = _ports.Assets.Instantiate(Address, &_ports.Layer, /*withLocalizedText=*/true);
-  _view = item ? FindView<QuarnPopupBase>(*item) : nullptr;
-  if (_view) {
-    _view->setVisible(false);
-    _view->SubscribeCloseButtons(_view->ButtonsNamed("close"));
-    SetTitle();
-  }
+  _view.Reserve(_ports.Layer, [this](QQuickItem& place) {
+    QQuickItem* item = _ports.Assets.Instantiate(Address, &place, /*withLocalizedText=*/true);
+    auto* view = item ? FindView<QuarnPopupBase>(*item) : nullptr;
+    if (!view) return view;
+    view->setVisible(false);
+    view->SubscribeCloseButtons(view->ButtonsNamed("close"));
+    return view;
+  });
   _syncs = _ports.Syncs.Subscribe([this](SyncFlag flag) {
     if (SharesBit(flag, SyncFlag::Quests)) RequestDraw();
     // The title follows the language; the rows are drawn anew with it.
@@ -50,25 +51,43 @@ void QuestsPresenter::Start() {
     }
   });
   _ports.Quests.SetTickCallback([this](int seconds) {
-    if (_view) _view->setProperty("timeLeft", QString::fromStdString(GetTimeLeft(seconds, true)));
+    QuarnPopupBase* view = _view.IfMade();
+    if (!view) return;
+    // The units' letters in the player's language: "23ч 59м", not "23h 59m".
+    const std::string d = _ports.Texts.Get("common.duration.d");
+    const std::string h = _ports.Texts.Get("common.duration.h");
+    const std::string m = _ports.Texts.Get("common.duration.m");
+    const std::string s = _ports.Texts.Get("common.duration.s");
+    view->setProperty("timeLeft",
+                      QString::fromStdString(GetTimeLeft(seconds, true, {d, h, m, s})));
   });
   _ports.Quests.SetCompletedQuestsChangedCallback([this] { DrawCounters(); });
+}
+
+QuarnPopupBase* QuestsPresenter::View() {
+  if (_view.IfMade()) return _view.IfMade();
+  if (!_view.Get()) return nullptr;
+  SetTitle();
   RequestDraw();
+  return _view.IfMade();
 }
 
 void QuestsPresenter::SetTitle() {
-  if (_view) _view->setProperty("title", QString::fromStdString(_ports.Texts.Get("quests.title")));
+  if (QuarnPopupBase* view = _view.IfMade())
+    view->setProperty("title", QString::fromStdString(_ports.Texts.Get("quests.title")));
 }
 
 QQuickItem* QuestsPresenter::Container() const {
-  return _view ? FindItem(*_view, "rows") : nullptr;
+  QuarnPopupBase* view = _view.IfMade();
+  return view ? FindItem(*view, "rows") : nullptr;
 }
 
 void QuestsPresenter::OpenPopup() {
+  QuarnPopupBase* view = View();
   RequestDraw();
-  if (!_view || _view->IsOpen()) return;
-  _view->ShowPopup();
-  _view->RefreshLayout();
+  if (!view || view->IsOpen()) return;
+  view->ShowPopup();
+  view->RefreshLayout();
 }
 
 void QuestsPresenter::AddOpenButton(OpenQuestsButton& button) {
@@ -100,7 +119,8 @@ void QuestsPresenter::RequestDraw() {
 }
 
 void QuestsPresenter::Draw() {
-  if (!_view) return;
+  QuarnPopupBase* view = _view.IfMade();
+  if (!view) return;  // drawn when made
   _isDrawing = true;
   ++_draws;
   for (const auto& [id, row] : _rows)
@@ -119,7 +139,7 @@ void QuestsPresenter::Draw() {
     DrawRow(quests[i], *row, static_cast<int>(i));
     row->SetIsActive(true);
   }
-  _view->RefreshLayout();
+  view->RefreshLayout();
   _isDrawing = false;
 }
 

@@ -11,6 +11,7 @@
 #include "meta/quests/quest_system.h"
 #include "screens/progress/progress_views.h"
 #include "ui/common/icon_presenter.h"
+#include "ui/dialogs/lazy_dialog.h"
 #include "ui/dialogs/quarn_popup_base.h"
 #include "ui/widgets/button_click_system.h"
 
@@ -37,8 +38,9 @@ class QuestsPresenter : Pinned {
 
   explicit QuestsPresenter(const Ports& ports) : _ports(ports) {}
   /// The dialog goes with its presenter: its buttons call it.
-  ~QuestsPresenter() { delete _view.data(); }
+  ~QuestsPresenter() { delete _view.IfMade(); }
 
+  /// Follows the quests; the dialog is made when first opened or asked for.
   void Start();
 
   /// Draws the list, then opens the dialog.
@@ -46,7 +48,8 @@ class QuestsPresenter : Pinned {
   /// Makes `button` open the dialog and count the rewards that wait.
   void AddOpenButton(OpenQuestsButton& button);
 
-  QuarnPopupBase* View() const { return _view; }
+  /// The dialog, made and drawn now if it hasn't been.
+  QuarnPopupBase* View();
   /// Where the rows are, or null without the dialog.
   QQuickItem* Container() const;
   /// The row of a quest id, or null.
@@ -63,7 +66,7 @@ class QuestsPresenter : Pinned {
   Ports _ports;
   void SetTitle();
 
-  QPointer<QuarnPopupBase> _view;
+  LazyDialog<QuarnPopupBase> _view;
   std::map<std::string, QPointer<QuestItemView>> _rows;  // by quest id
   std::vector<QPointer<OpenQuestsButton>> _buttons;
   bool _isDrawing = false;

@@ -11,12 +11,28 @@ void ShopScreenPresenter::Start() {
 
 void ShopScreenPresenter::Follow(MenuType tab) {
   if (tab != MenuType::Shop) return;
-  QQuickItem* page = _page(tab);
-  if (!page || (_view && _view->parentItem() == page)) return;
-  _view = _ports.Assets.Instantiate(Address, page, /*withLocalizedText=*/true);
-  if (!_view) return;
-  _ports.StaticShop.Attach(*_view);
-  _ports.MainShop.Attach(*_view);
+  while (BuildAhead()) {
+  }
+}
+
+bool ShopScreenPresenter::BuildAhead() {
+  QQuickItem* page = _page(MenuType::Shop);
+  if (!page) return false;
+  if (!_view || _view->parentItem() != page) {
+    _drawn = 0;
+    _view = _ports.Assets.Instantiate(Address, page, /*withLocalizedText=*/true);
+    return _view != nullptr;
+  }
+  if (_drawn == 0) {
+    _ports.StaticShop.Attach(*_view);
+    _drawn = 1;
+    return true;
+  }
+  if (_drawn == 1) {
+    _ports.MainShop.Attach(*_view);
+    _drawn = 2;
+  }
+  return false;
 }
 
 }  // namespace quarn

@@ -31,6 +31,11 @@ class ShopScreenPresenter : Pinned {
 
   void Start();
 
+  /// Builds the next part of the shop into the tab's page before the tab opens, for a quiet
+  /// frame: the screen, its own sections, then the timed sections. True while parts remain; false
+  /// at once without a page.
+  bool BuildAhead();
+
   QQuickItem* View() const { return _view; }
 
  private:
@@ -39,6 +44,7 @@ class ShopScreenPresenter : Pinned {
   Ports _ports;
   PageOf _page;
   QPointer<QQuickItem> _view;
+  int _drawn = 0;  // of the screen's two kinds of sections, how many are drawn in `_view`
   Subscription _opening;
   Subscription _syncs;
 };

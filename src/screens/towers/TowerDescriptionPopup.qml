@@ -23,6 +23,7 @@ TowerDescriptionPopupView {
                 width: parent.width
                 height: Math.max(150, blurb.implicitHeight)
                 TowerCard {
+                    id: shownCard
                     objectName: "popup.card"
                     width: 106
                     height: 150
@@ -120,7 +121,8 @@ TowerDescriptionPopupView {
                 anchors.horizontalCenter: parent.horizontalCenter
                 PeekButton {
                     objectName: "popup.hold.upgrade"
-                    visible: !popup.canBeUpgraded
+                    // A card at the top has no next level to peek at.
+                    visible: !popup.canBeUpgraded && !shownCard.atTop
                     textKey: "window.tower.upgrade.hold"
                 }
                 PeekButton {

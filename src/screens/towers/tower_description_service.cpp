@@ -19,13 +19,13 @@ constexpr std::string_view PercentKey = LocalizationKeys::CommonTemplatePercent;
 constexpr std::string_view MultiplyKey = LocalizationKeys::CommonTemplateMultiply;
 
 /// How one characteristic is written: its template (none: the bare number), the factor applied to
-/// the number first, and whether the player's language or the invariant culture writes it.
+/// the number first, and its style. Every number takes the player's decimal separator: a row that
+/// read "1,2% +0.05%" would mix two.
 struct Formatter {
   Type Of;
   std::string_view Key;
   float Scale;
   NumberStyle Style;
-  bool Localized;
 };
 
 constexpr NumberStyle Plain2{2, false};
@@ -35,33 +35,33 @@ constexpr NumberStyle Signed5{5, true};
 
 // Current values, after the presentation factor.
 constexpr Formatter ValueFormatters[] = {
-    {Type::Cooldown, SecKey, 1, Plain3, true},
-    {Type::Interval, SecKey, 1, Plain3, true},
-    {Type::AttackSpeed, SecKey, 1, Plain2, true},
-    {Type::ChameleonTime, SecKey, 1, Plain2, true},
-    {Type::GoldPower, PercentKey, 100, Plain2, true},
-    {Type::KillChance, PercentKey, 100, Plain2, true},
-    {Type::FreezeChance, PercentKey, 1, Plain2, true},
-    {Type::TeleportChance, PercentKey, 100, Plain2, true},
-    {Type::ArmorDecrease, PercentKey, 1, Plain2, true},
-    {Type::AdditionalCritChance, PercentKey, 100, Plain2, true},
-    {Type::FreezePower, PercentKey, 100, Plain2, true},
-    {Type::StackHealingPercentage, PercentKey, 100, Plain2, true},
-    {Type::EachNAttackDamageMultiplier, MultiplyKey, 1, Plain2, true},
+    {Type::Cooldown, SecKey, 1, Plain3},
+    {Type::Interval, SecKey, 1, Plain3},
+    {Type::AttackSpeed, SecKey, 1, Plain2},
+    {Type::ChameleonTime, SecKey, 1, Plain2},
+    {Type::GoldPower, PercentKey, 100, Plain2},
+    {Type::KillChance, PercentKey, 100, Plain2},
+    {Type::FreezeChance, PercentKey, 1, Plain2},
+    {Type::TeleportChance, PercentKey, 100, Plain2},
+    {Type::ArmorDecrease, PercentKey, 1, Plain2},
+    {Type::AdditionalCritChance, PercentKey, 100, Plain2},
+    {Type::FreezePower, PercentKey, 100, Plain2},
+    {Type::StackHealingPercentage, PercentKey, 100, Plain2},
+    {Type::EachNAttackDamageMultiplier, MultiplyKey, 1, Plain2},
 };
 
 // Increments as the tower record holds them: times in ms, shares as fractions.
 constexpr Formatter IncrementFormatters[] = {
-    {Type::GoldPower, PercentKey, 100, Signed5, false},
-    {Type::KillChance, PercentKey, 100, Signed5, false},
-    {Type::FreezeChance, PercentKey, 1, Signed5, false},
-    {Type::TeleportChance, PercentKey, 100, Signed5, false},
-    {Type::AdditionalCritChance, PercentKey, 100, Signed5, false},
-    {Type::FreezePower, PercentKey, 100, Signed5, false},
-    {Type::ArmorDecrease, PercentKey, 100, Plain2, true},
-    {Type::StackHealingPercentage, PercentKey, 100, Signed5, false},
-    {Type::ChameleonTime, SecKey, 0.001f, Signed2, false},
-    {Type::AttackSpeed, SecKey, 0.001f, Signed2, false},
+    {Type::GoldPower, PercentKey, 100, Signed5},
+    {Type::KillChance, PercentKey, 100, Signed5},
+    {Type::FreezeChance, PercentKey, 1, Signed5},
+    {Type::TeleportChance, PercentKey, 100, Signed5},
+    {Type::AdditionalCritChance, PercentKey, 100, Signed5},
+    {Type::FreezePower, PercentKey, 100, Signed5},
+    {Type::ArmorDecrease, PercentKey, 100, Signed5},  // signed as every increment is
+    {Type::StackHealingPercentage, PercentKey, 100, Signed5},
+    {Type::ChameleonTime, SecKey, 0.001f, Signed2},
+    {Type::AttackSpeed, SecKey, 0.001f, Signed2},
 };
 
 template <std::size_t N>
@@ -138,16 +138,16 @@ std::string TowerDescriptionService::CritLabel() const {
 
 std::string TowerDescriptionService::ValueText(Type type, float value) const {
   const Formatter* formatter = Find(ValueFormatters, type);
-  if (!formatter) return FormatGeneral(value);
+  if (!formatter) return FormatGeneral(value, Decimal());
   const std::string number = FormatNumber(value * formatter->Scale, formatter->Style, Decimal());
   return FillTemplate(_ports.Texts.Get(formatter->Key), {number});
 }
 
 std::string TowerDescriptionService::IncrementText(Type type, float increment) const {
   const Formatter* formatter = Find(IncrementFormatters, type);
-  if (!formatter) return FormatNumber(increment, Signed5);
-  const char decimal = formatter->Localized ? Decimal() : InvariantPoint;
-  const std::string number = FormatNumber(increment * formatter->Scale, formatter->Style, decimal);
+  if (!formatter) return FormatNumber(increment, Signed5, Decimal());
+  const std::string number =
+      FormatNumber(increment * formatter->Scale, formatter->Style, Decimal());
   return FillTemplate(_ports.Texts.Get(formatter->Key), {number});
 }
 
@@ -173,9 +173,12 @@ TowerDescriptionService::GetTowerCharacteristicsDescriptions(const TowerEntity& 
   // the factor by 0.05 adds 5 to that.
   const bool isMulBuff = isBuff && tower.BuffType == BuffType::Mul;
   auto buffValue = [&](float x) {
-    return Percent(FormatNumber(x < 0 ? std::fabs(x * 100.0f) : (1.0f - x) * 100.0f, Signed5));
+    return Percent(
+        FormatNumber(x < 0 ? std::fabs(x * 100.0f) : (1.0f - x) * 100.0f, Signed5, Decimal()));
   };
-  auto buffIncrement = [&](float u) { return Percent(FormatNumber(-u * 100.0f, Signed5)); };
+  auto buffIncrement = [&](float u) {
+    return Percent(FormatNumber(-u * 100.0f, Signed5, Decimal()));
+  };
   auto increment = [&](const CharacteristicValues& upgrades,
                        Type type) -> std::optional<std::string> {
     const auto found = upgrades.find(type);

@@ -32,24 +32,28 @@ void LoadingView::SetIsClosable(bool closable) {
 }
 
 void LoadingPresenter::Start(AssetLoader& assets) {
-  _view = MakeDialog<LoadingView>(assets, LoadingDialogAddress, _dialogLayer);
+  _view.Reserve(_dialogLayer, [&assets](QQuickItem& place) {
+    return MakeDialog<LoadingView>(assets, LoadingDialogAddress, place);
+  });
 }
 
 void LoadingPresenter::ShowPopup(const std::string& title, const std::string& text,
                                  const std::string& cancelButtonText, bool closable,
                                  std::function<void()> onUserCancelAction) {
-  if (!_view) return;
-  _view->SetTexts(QString::fromStdString(title), QString::fromStdString(text),
-                  QString::fromStdString(cancelButtonText));
-  _view->SetIsClosable(closable);
-  _view->OnUserCancelAction = std::move(onUserCancelAction);
-  _view->ShowPopup();
+  LoadingView* view = View();
+  if (!view) return;
+  view->SetTexts(QString::fromStdString(title), QString::fromStdString(text),
+                 QString::fromStdString(cancelButtonText));
+  view->SetIsClosable(closable);
+  view->OnUserCancelAction = std::move(onUserCancelAction);
+  view->ShowPopup();
   _hidden = false;
 }
 
 void LoadingPresenter::HidePopup() {
-  if (_hidden || !_view) return;
-  _view->HidePopup(false);
+  LoadingView* view = _view.IfMade();
+  if (_hidden || !view) return;
+  view->HidePopup(false);
   _hidden = true;
 }
 

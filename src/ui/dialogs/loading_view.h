@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/assets/asset_loader.h"
+#include "ui/dialogs/lazy_dialog.h"
 #include "ui/dialogs/quarn_popup_base.h"
 
 namespace quarn {
@@ -49,7 +50,7 @@ class LoadingPresenter : Pinned {
  public:
   explicit LoadingPresenter(QQuickItem& dialogLayer) : _dialogLayer(dialogLayer) {}
 
-  /// Makes the dialog, hidden, in the dialog layer.
+  /// Keeps the dialog's place in the dialog layer; it is made, hidden, when first needed.
   void Start(AssetLoader& assets);
 
   void ShowPopup(const std::string& title, const std::string& text,
@@ -57,11 +58,12 @@ class LoadingPresenter : Pinned {
                  std::function<void()> onUserCancelAction);
   void HidePopup();
 
-  LoadingView* View() const { return _view; }
+  /// The dialog, made now if it hasn't been.
+  LoadingView* View() { return _view.Get(); }
 
  private:
   QQuickItem& _dialogLayer;
-  QPointer<LoadingView> _view;
+  LazyDialog<LoadingView> _view;
   bool _hidden = true;
 };
 

@@ -30,48 +30,50 @@ PopupPresenter::~PopupPresenter() {
 }
 
 void PopupPresenter::Start() {
-  _view = qobject_cast<CustomPopupView*>(
-      _assets.Instantiate(CustomPopupAddress, &_dialogLayer, /*withLocalizedText=*/true));
-  if (!_view) {
-    Log::Error("No dialog shell at '{}'", CustomPopupAddress);
-    return;
-  }
-  WalkItems(*_view, [this](QQuickItem& item) {
-    if (auto* close = qobject_cast<CloseCustomPopupView*>(&item))
-      _clicks.Set(*close, [this] { _popups.HideByCustom(); });
+  _view.Reserve(_dialogLayer, [this](QQuickItem& place) {
+    auto* view = qobject_cast<CustomPopupView*>(
+        _assets.Instantiate(CustomPopupAddress, &place, /*withLocalizedText=*/true));
+    if (!view) {
+      Log::Error("No dialog shell at '{}'", CustomPopupAddress);
+      return view;
+    }
+    WalkItems(*view, [this](QQuickItem& item) {
+      if (auto* close = qobject_cast<CloseCustomPopupView*>(&item))
+        _clicks.Set(*close, [this] { _popups.HideByCustom(); });
+    });
+    return view;
   });
   _following = _popups.Opened().Subscribe([this](const PopupConfigPtr& config) {
-    if (!_view) return;
     if (config) {
-      Draw(config);
-    } else {
-      _view->Hide();
+      if (CustomPopupView* view = View()) Draw(*view, config);
+    } else if (CustomPopupView* view = _view.IfMade()) {
+      view->Hide();
     }
   });
 }
 
-void PopupPresenter::Draw(const PopupConfigPtr& config) {
+void PopupPresenter::Draw(CustomPopupView& view, const PopupConfigPtr& config) {
   // Templates load at once here, so a draw always ends before the next publication: no dialog
   // can mix the layers of two descriptions, or open after its own close.
-  _view->SoftHide();
+  view.SoftHide();
   for (const std::shared_ptr<PopupLayer>& layer : config->Layers) {
-    if (layer) DrawLayer(*layer);
+    if (layer) DrawLayer(view, *layer);
   }
-  _view->SwitchCloseButton(!config->NoCustomClose);
-  _view->SetTitle(config->Title ? QString::fromStdString(*config->Title) : QString());
-  _view->Show();
+  view.SwitchCloseButton(!config->NoCustomClose);
+  view.SetTitle(config->Title ? QString::fromStdString(*config->Title) : QString());
+  view.Show();
   RevealAfterTwoFrames();
 }
 
-void PopupPresenter::DrawLayer(PopupLayer& layer) {
+void PopupPresenter::DrawLayer(CustomPopupView& view, PopupLayer& layer) {
   const std::string name(layer.ClassName());
   const auto address = _templates.Prefabs.find(name);
   if (address == _templates.Prefabs.end()) {
     Log::Error("Unable to find popup layer prefab for '{}'", name);
     return;
   }
-  QQuickItem* container = layer.Type() == PopupLayerType::Content  ? _view->ContentContainer()
-                          : layer.Type() == PopupLayerType::Action ? _view->ActionsContainer()
+  QQuickItem* container = layer.Type() == PopupLayerType::Content  ? view.ContentContainer()
+                          : layer.Type() == PopupLayerType::Action ? view.ActionsContainer()
                                                                    : nullptr;
   if (!container) {
     Log::Error("Unable to find popup layer container for '{}'", name);
@@ -80,7 +82,7 @@ void PopupPresenter::DrawLayer(PopupLayer& layer) {
   QQuickItem* instance = _assets.Instantiate(DialogTemplateAddress(address->second), container,
                                              /*withLocalizedText=*/false);
   if (!instance) return;
-  _view->RegisterLayer(*instance);
+  view.RegisterLayer(*instance);
   if (auto* text = dynamic_cast<TextPopupLayer*>(&layer)) {
     DrawText(*text, *instance);
   } else if (auto* stars = dynamic_cast<StarsPopupLayer*>(&layer)) {
@@ -164,7 +166,7 @@ void PopupPresenter::RevealAfterTwoFrames() {
   if (_reveal != HandlerToken::None) _updates.Remove(_reveal);
   _reveal = _updates.Add([this, frames = 0]() mutable {
     if (++frames < 2) return;
-    if (_view) _view->EnableAlpha();
+    if (CustomPopupView* view = _view.IfMade()) view->EnableAlpha();
     _updates.Remove(_reveal);
     _reveal = HandlerToken::None;
   });

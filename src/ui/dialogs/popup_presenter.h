@@ -8,6 +8,7 @@
 #include "data/entities/presentation_settings.h"
 #include "engine/assets/asset_loader.h"
 #include "ui/dialogs/custom_popup_view.h"
+#include "ui/dialogs/lazy_dialog.h"
 #include "ui/dialogs/popup_system.h"
 #include "ui/widgets/button_click_system.h"
 
@@ -33,14 +34,16 @@ class PopupPresenter : Pinned {
         _dialogLayer(dialogLayer) {}
   ~PopupPresenter();
 
-  /// Makes the shell in the dialog layer and follows the popup system.
+  /// Keeps the shell's place in the dialog layer and follows the popup system; the shell is made
+  /// when the first dialog shows.
   void Start();
 
-  CustomPopupView* View() const { return _view; }
+  /// The shell, made now if it hasn't been.
+  CustomPopupView* View() { return _view.Get(); }
 
  private:
-  void Draw(const PopupConfigPtr& config);
-  void DrawLayer(PopupLayer& layer);
+  void Draw(CustomPopupView& view, const PopupConfigPtr& config);
+  void DrawLayer(CustomPopupView& view, PopupLayer& layer);
   void DrawText(TextPopupLayer& layer, QQuickItem& instance);
   void DrawStars(StarsPopupLayer& layer, QQuickItem& instance);
   void DrawInputField(InputFieldLayer& layer, QQuickItem& instance);
@@ -53,7 +56,7 @@ class PopupPresenter : Pinned {
   ButtonClickSystem& _clicks;
   UpdateSystem& _updates;
   QQuickItem& _dialogLayer;
-  QPointer<CustomPopupView> _view;
+  LazyDialog<CustomPopupView> _view;
   Subscription _following;
   HandlerToken _reveal = HandlerToken::None;
 };

@@ -28,7 +28,7 @@ void AdvancePlayer(ManualScene& scene) {
   game.Commands.Sync.Sync(SyncFlag::Player | SyncFlag::Wallet | SyncFlag::Quests |
                           SyncFlag::MainShop);
   game.Meta.QuestClock.SetCompletedQuestsCount(1);
-  scene.Play(200);
+  scene.Play(3000);  // the header's counters have counted up to the new purse
 }
 
 }  // namespace

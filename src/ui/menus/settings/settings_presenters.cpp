@@ -18,50 +18,66 @@ void LogOncePerInstall(const SettingsPorts& ports, std::string_view action,
 
 }  // namespace
 
-void SettingsViewPresenter::Start(AssetLoader& assets, QQuickItem& dialogLayer) {
-  _view = MakeDialog<SettingsPopup>(assets, Address, dialogLayer);
-  if (!_view) return;
-  WriteNickname();
-  const SettingsContext& stored = _ports.Offline.SettingsContext;
-  _view->SetIsSoundEnabled(stored.SoundSettings.IsSoundEnabled);
-  _view->SetIsMusicEnabled(stored.SoundSettings.IsMusicEnabled);
-  _view->SetIsPersonalizeAdsEnabled(stored.IsPersonalizeAdsEnabled);
-
-  // Each through the click system: every toggle and button sounds "Click" first.
-  ButtonClickSystem& clicks = _ports.Clicks;
-  for (SwitchView* sound : {_view->SoundSwitch(), _view->MusicSwitch()}) {
-    if (sound) clicks.Set(*sound, [this] { OnSoundChanged(); });
-  }
-  if (SwitchView* ads = _view->PersonalAdsSwitch())
-    clicks.Set(*ads, [this] { OnPersonalAdsChanged(); });
-  if (ButtonView* help = _view->HelpButton()) clicks.Set(*help, [this] { ShowHelp(); });
-  if (ButtonView* ourGames = _view->OurGamesButton())
-    clicks.Set(*ourGames, [this] { _ourGames.Show(_view); });
+void SettingsViewPresenter::Start(AssetLoader& assets, QQuickItem& dialogLayer,
+                                  std::function<void(SettingsPopup&)> onMade) {
+  _view.Reserve(dialogLayer, [this, &assets, onMade = std::move(onMade)](QQuickItem& place) {
+    auto* view = MakeDialog<SettingsPopup>(assets, Address, place);
+    if (view) {
+      Wire(*view);
+      if (onMade) onMade(*view);
+    }
+    return view;
+  });
   _syncs = _ports.Syncs.Subscribe([this](SyncFlag flag) {
     if (SharesBit(flag, SyncFlag::Player)) WriteNickname();
   });
 }
 
+void SettingsViewPresenter::Wire(SettingsPopup& view) {
+  const SettingsContext& stored = _ports.Offline.SettingsContext;
+  view.SetNickname(QString::fromStdString(_ports.Profile.PlayerNickname.Value()));
+  view.SetIsSoundEnabled(stored.SoundSettings.IsSoundEnabled);
+  view.SetIsMusicEnabled(stored.SoundSettings.IsMusicEnabled);
+  view.SetIsPersonalizeAdsEnabled(stored.IsPersonalizeAdsEnabled);
+
+  // Each through the click system: every toggle and button sounds "Click" first.
+  ButtonClickSystem& clicks = _ports.Clicks;
+  for (SwitchView* sound : {view.SoundSwitch(), view.MusicSwitch()}) {
+    if (sound) clicks.Set(*sound, [this] { OnSoundChanged(); });
+  }
+  if (SwitchView* ads = view.PersonalAdsSwitch())
+    clicks.Set(*ads, [this] { OnPersonalAdsChanged(); });
+  if (ButtonView* help = view.HelpButton()) clicks.Set(*help, [this] { ShowHelp(); });
+  if (ButtonView* ourGames = view.OurGamesButton())
+    clicks.Set(*ourGames, [this] { _ourGames.Show(_view.IfMade()); });
+}
+
 void SettingsViewPresenter::ShowSettingsView() {
-  if (!_view) return;
-  _view->ShowPopup();
+  SettingsPopup* view = View();
+  if (!view) return;
+  view->ShowPopup();
   LogOncePerInstall(_ports, SettingsPopupFirstOpen, SettingsPopupFirstOpen);
 }
 
 void SettingsViewPresenter::WriteNickname() {
-  if (_view) _view->SetNickname(QString::fromStdString(_ports.Profile.PlayerNickname.Value()));
+  if (SettingsPopup* view = _view.IfMade())
+    view->SetNickname(QString::fromStdString(_ports.Profile.PlayerNickname.Value()));
 }
 
 void SettingsViewPresenter::OnSoundChanged() {
   SoundSettings& sound = _ports.Offline.SettingsContext.SoundSettings;
-  sound.IsMusicEnabled = _view->IsMusicEnabled();
-  sound.IsSoundEnabled = _view->IsSoundEnabled();
+  SettingsPopup* view = _view.IfMade();
+  if (!view) return;
+  sound.IsMusicEnabled = view->IsMusicEnabled();
+  sound.IsSoundEnabled = view->IsSoundEnabled();
   _ports.Saves.RequestSave();
   _ports.Sound.UpdateBySoundSettings();
 }
 
 void SettingsViewPresenter::OnPersonalAdsChanged() {
-  _ports.Offline.SettingsContext.IsPersonalizeAdsEnabled = _view->IsPersonalizeAdsEnabled();
+  SettingsPopup* view = _view.IfMade();
+  if (!view) return;
+  _ports.Offline.SettingsContext.IsPersonalizeAdsEnabled = view->IsPersonalizeAdsEnabled();
   _ports.Saves.RequestSave();
 }
 
@@ -75,11 +91,14 @@ void SettingsViewPresenter::ShowHelp() {
 }
 
 void OurGamesPopupPresenter::Start(AssetLoader& assets, QQuickItem& dialogLayer) {
-  _view = MakeDialog<OurGamesPopup>(assets, Address, dialogLayer);
-  if (!_view) return;
-  if (ButtonView* fox = _view->LanternFoxButton()) _ports.Clicks.Set(*fox, [this] { Confirm(); });
-  _view->SetOnClose([this] {
-    if (_lastPopup) _lastPopup->ShowPopup();
+  _view.Reserve(dialogLayer, [this, &assets](QQuickItem& place) {
+    auto* view = MakeDialog<OurGamesPopup>(assets, Address, place);
+    if (!view) return view;
+    if (ButtonView* fox = view->LanternFoxButton()) _ports.Clicks.Set(*fox, [this] { Confirm(); });
+    view->SetOnClose([this] {
+      if (_lastPopup) _lastPopup->ShowPopup();
+    });
+    return view;
   });
 }
 
@@ -87,13 +106,13 @@ void OurGamesPopupPresenter::Show(QuarnPopupBase* lastPopup) {
   LogOncePerInstall(_ports, OurGamesPopupFirstOpen, OurGamesPopupFirstOpen);
   _lastPopup = lastPopup;
   if (lastPopup) lastPopup->HidePopup(false);
-  if (_view) _view->ShowPopup();
+  if (OurGamesPopup* view = View()) view->ShowPopup();
 }
 
 void OurGamesPopupPresenter::Confirm() {
   LogOncePerInstall(_ports, "OurGames.FoxRiddle.Click.First", FoxRiddleFirstClick);
   const LocalizationManager& texts = _ports.Texts;
-  const auto backToOurGames = [view = _view] {
+  const auto backToOurGames = [view = QPointer<OurGamesPopup>(_view.IfMade())] {
     if (view) view->ShowPopup();
   };
   auto buttons = CreateButtonsLayer();
@@ -109,7 +128,8 @@ void OurGamesPopupPresenter::Confirm() {
   PopupConfigPtr confirm = CreatePopup(texts.Get("popup.ourgames.lanternfox.title"), false);
   confirm->Add(CreateTextLayer(texts.Get("popup.ourgames.lanternfox.description")))
       .Add(std::move(buttons));
-  if (_view) _view->HidePopup(true);  // without bringing the settings back
+  if (OurGamesPopup* view = _view.IfMade())
+    view->HidePopup(true);  // without bringing the settings back
   _ports.Popups.Show(confirm, false);
 }
 

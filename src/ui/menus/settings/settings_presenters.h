@@ -13,6 +13,7 @@
 #include "engine/assets/asset_loader.h"
 #include "meta/analytics/analytics_log_system.h"
 #include "meta/limited_actions/limited_action_system.h"
+#include "ui/dialogs/lazy_dialog.h"
 #include "ui/dialogs/popup_system.h"
 #include "ui/menus/settings/settings_popup.h"
 #include "ui/widgets/button_click_system.h"
@@ -44,19 +45,21 @@ class OurGamesPopupPresenter : Pinned {
   OurGamesPopupPresenter(const SettingsPorts& ports, std::function<void(std::string_view)> openUrl)
       : _ports(ports), _openUrl(std::move(openUrl)) {}
 
+  /// Keeps the dialog's place; it is made when first needed.
   void Start(AssetLoader& assets, QQuickItem& dialogLayer);
   /// Hides `lastPopup` (when there is one) and shows this dialog; closing it brings `lastPopup`
   /// back.
   void Show(QuarnPopupBase* lastPopup);
 
-  OurGamesPopup* View() const { return _view; }
+  /// The dialog, made now if it hasn't been.
+  OurGamesPopup* View() { return _view.Get(); }
 
  private:
   void Confirm();
 
   const SettingsPorts& _ports;
   std::function<void(std::string_view)> _openUrl;
-  QPointer<OurGamesPopup> _view;
+  LazyDialog<OurGamesPopup> _view;
   QPointer<QuarnPopupBase> _lastPopup;
 };
 
@@ -69,20 +72,25 @@ class SettingsViewPresenter : Pinned {
   SettingsViewPresenter(const SettingsPorts& ports, OurGamesPopupPresenter& ourGames)
       : _ports(ports), _ourGames(ourGames) {}
 
-  void Start(AssetLoader& assets, QQuickItem& dialogLayer);
+  /// Keeps the dialog's place; it is made when first needed, and `onMade` then wires what others
+  /// own on it.
+  void Start(AssetLoader& assets, QQuickItem& dialogLayer,
+             std::function<void(SettingsPopup&)> onMade = {});
   void ShowSettingsView();
 
-  SettingsPopup* View() const { return _view; }
+  /// The dialog, made now if it hasn't been.
+  SettingsPopup* View() { return _view.Get(); }
 
  private:
   void WriteNickname();
   void OnSoundChanged();
   void OnPersonalAdsChanged();
   void ShowHelp();
+  void Wire(SettingsPopup& view);
 
   const SettingsPorts& _ports;
   OurGamesPopupPresenter& _ourGames;
-  QPointer<SettingsPopup> _view;
+  LazyDialog<SettingsPopup> _view;
   Subscription _syncs;
 };
 

@@ -9,7 +9,9 @@
 
 namespace quarn {
 
-/// Shows the splash, with the preload's progress, while the splash menu is open.
+/// Shows the splash, with the preload's progress, while the splash menu is open. The splash is
+/// built at the end of the first frame that leaves it open: a game that loads within its first
+/// frame goes to its next menu without building a splash never drawn.
 class SplashPresenter : Pinned {
  public:
   static constexpr std::string_view Address = "Brindlemoor/Ui/menus/splash/SplashScreen";
@@ -19,7 +21,8 @@ class SplashPresenter : Pinned {
   /// Subscribes; before the client starts, so as to hear the splash open.
   void Start(UpdateSystem& updates);
 
-  SplashView* View() const { return _view; }
+  /// The splash while its menu is open, made now if it hasn't been; null otherwise.
+  SplashView* View();
 
  private:
   void Follow(MenuType menu);
@@ -28,6 +31,7 @@ class SplashPresenter : Pinned {
   AssetLoader& _assets;
   QQuickItem& _layer;
   QPointer<SplashView> _view;
+  bool _toMake = false;  // the splash menu is open, its view not yet made
   Subscription _opening;
 };
 

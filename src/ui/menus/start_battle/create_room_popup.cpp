@@ -22,30 +22,35 @@ void CreateRoomPopupView::componentComplete() {
 }
 
 void CreateRoomPopupPresenter::Start(AssetLoader& assets, QQuickItem& dialogLayer) {
-  _view = MakeDialog<CreateRoomPopupView>(assets, Address, dialogLayer);
-  if (!_view) return;
-  _view->SetOnCancelClicked([this] {
-    _local.Set(LocalGameState::Idle);
-    _rooms.CancelSearch();
+  _view.Reserve(dialogLayer, [this, &assets](QQuickItem& place) {
+    auto* view = MakeDialog<CreateRoomPopupView>(assets, Address, place);
+    if (view)
+      view->SetOnCancelClicked([this] {
+        _local.Set(LocalGameState::Idle);
+        _rooms.CancelSearch();
+      });
+    return view;
   });
   _following = _gameState.Subscribe([this](GameState state) {
-    if (!_view) return;
+    // A dialog never made was never shown: nothing to follow yet.
+    if (!_view.IfMade()) return;
     if (state == GameState::ConnectedToRoom) {
       RefreshCode();  // the new room's name is stored by now
     } else if (state == GameState::ConnectedToBattle) {
-      _view->HidePopup(false);
+      _view.IfMade()->HidePopup(false);
     }
   });
 }
 
 void CreateRoomPopupPresenter::ShowPopup() {
-  if (!_view) return;
+  if (!View()) return;
   RefreshCode();
-  _view->ShowPopup();
+  View()->ShowPopup();
 }
 
 void CreateRoomPopupPresenter::RefreshCode() {
-  _view->UpdateRoomName(_roomPreferences.GetRoomName());
+  if (CreateRoomPopupView* view = _view.IfMade())
+    view->UpdateRoomName(_roomPreferences.GetRoomName());
 }
 
 }  // namespace quarn

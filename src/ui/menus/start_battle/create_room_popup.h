@@ -6,6 +6,7 @@
 #include "engine/assets/asset_loader.h"
 #include "net/matchmaking/photon_room_system.h"
 #include "net/matchmaking/room_preferences_repository.h"
+#include "ui/dialogs/lazy_dialog.h"
 #include "ui/dialogs/quarn_popup_base.h"
 
 namespace quarn {
@@ -50,11 +51,13 @@ class CreateRoomPopupPresenter : Pinned {
                            const RoomPreferencesRepository& roomPreferences)
       : _local(local), _gameState(gameState), _rooms(rooms), _roomPreferences(roomPreferences) {}
 
-  /// Makes the dialog, hidden, in the dialog layer, and follows the game's state.
+  /// Keeps the dialog's place in the dialog layer (it is made, hidden, when first needed), and
+  /// follows the game's state.
   void Start(AssetLoader& assets, QQuickItem& dialogLayer);
   void ShowPopup();
 
-  CreateRoomPopupView* View() const { return _view; }
+  /// The dialog, made now if it hasn't been.
+  CreateRoomPopupView* View() { return _view.Get(); }
 
  private:
   void RefreshCode();
@@ -63,7 +66,7 @@ class CreateRoomPopupPresenter : Pinned {
   const ReactiveProperty<GameState>& _gameState;
   PhotonRoomSystem& _rooms;
   const RoomPreferencesRepository& _roomPreferences;
-  QPointer<CreateRoomPopupView> _view;
+  LazyDialog<CreateRoomPopupView> _view;
   Subscription _following;
 };
 
