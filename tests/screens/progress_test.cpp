@@ -200,7 +200,7 @@ TEST_F(Progress, TheTicketsShowTheCounterOrTheRefillCountdownWithTheAdvertsOffer
   };
   for (const char* name : {"quests", "battlePass"})
     EXPECT_FALSE(onScene(*tickets).intersects(onScene(*Strip(name)))) << name;
-  EXPECT_TRUE(_scene.Window.Window().contentItem()->boundingRect().contains(onScene(*tickets)));
+  EXPECT_TRUE(_scene->Window.Window().contentItem()->boundingRect().contains(onScene(*tickets)));
 }
 
 TEST_F(Progress, WatchingTheTicketsAdvertToTheEndGrantsTickets) {
