@@ -194,12 +194,13 @@ TEST_F(Progress, TheTicketsShowTheCounterOrTheRefillCountdownWithTheAdvertsOffer
   EXPECT_FALSE(tickets->CounterShown());
   _scene->Play(1100);
   EXPECT_THAT(tickets->Timer()->Text().toStdString(), testing::MatchesRegex("[0-9]+:[0-9]+"));
-  // The wider panel stands clear of the battle pass's button, and inside the window.
-  (void)_scene->Grab();
-  const QRectF panel = tickets->mapRectToScene(tickets->childrenRect());
-  const QRectF pass = Strip("battlePass")->mapRectToScene(Strip("battlePass")->boundingRect());
-  EXPECT_FALSE(panel.intersects(pass));
-  EXPECT_TRUE(QRectF(0, 0, 540, 960).contains(panel));
+  // The countdown and the advert's button, wider than the counter, stand clear of the buttons.
+  const auto onScene = [](QQuickItem& item) {
+    return item.mapRectToScene({0, 0, item.width(), item.height()});
+  };
+  for (const char* name : {"quests", "battlePass"})
+    EXPECT_FALSE(onScene(*tickets).intersects(onScene(*Strip(name)))) << name;
+  EXPECT_TRUE(_scene->Window.Window().contentItem()->boundingRect().contains(onScene(*tickets)));
 }
 
 TEST_F(Progress, WatchingTheTicketsAdvertToTheEndGrantsTickets) {

@@ -88,5 +88,23 @@ TEST_F(Header, ACoinLandingAfterASpendShowsWhatTheWalletHoldsThen) {
   EXPECT_EQ(soft.ShownAmount(), before - 10);
 }
 
+// With no coin source pressed, an income rises from the middle of the page.
+TEST_F(Header, AnIncomeFromNoSourceFliesFromTheMiddleOfThePage) {
+  Give("item.soft", 5);
+  scene.Step();
+  QQuickItem* page = FindItem(*scene.Floor->Menus.MainMenu.View(), "page.battle");
+  ASSERT_TRUE(page);
+  const QPointF middle = page->mapToScene({page->width() / 2, page->height() / 2});
+  int checked = 0;
+  for (QQuickItem* icon : scene.Floor->Menus.FlyingLayer.childItems()) {
+    if (!icon->isVisible()) continue;
+    const QPointF at = icon->mapToScene({icon->width() / 2, icon->height() / 2});
+    EXPECT_LT(std::abs(at.x() - middle.x()), 40) << at.x() << " " << middle.x();
+    EXPECT_LT(std::abs(at.y() - middle.y()), 80) << at.y() << " " << middle.y();
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
 }  // namespace
 }  // namespace quarn

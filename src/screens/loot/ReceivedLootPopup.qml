@@ -127,6 +127,13 @@ ReceivedLootPopupView {
                 origin.x: card.width / 2
                 xScale: card.away > 0 ? 1 - card.away * 0.4 : Math.max(0.02, popup.outBack(card.into))
             }
+            // A card's face, solid: it passes over the title as it comes down.
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 4
+                radius: Theme.radius
+                color: Theme.slate
+            }
             Sprite {
                 anchors.fill: parent
                 address: popup.towerFrame

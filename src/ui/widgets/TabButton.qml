@@ -26,11 +26,12 @@ ButtonView {
     Sprite {
         id: glyph
         address: tab.icon
-        width: tab.current ? 40 : 34
+        // The tabs' pictures keep a margin of their own: drawn this large, they read at a glance.
+        width: tab.current ? 50 : 44
         height: width
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: tab.current ? 10 : 16
+        anchors.topMargin: tab.current ? 4 : 11
         opacity: tab.current ? 1 : 0.75
     }
     GameText {

@@ -55,7 +55,11 @@ void PhotographTowers(Album& album, ManualScene& scene, const std::string& prefi
       }
     }
   }
+  // On the window's own ground: the catalogue isn't a screen, and the menu under it reads as noise.
+  QQuickItem& screens = scene.Window.ScreenLayer();
+  screens.setVisible(false);
   album.Take(scene, prefix + "battle-towers");
+  screens.setVisible(true);
   delete ground;
 }
 

@@ -48,6 +48,9 @@ void PhotographShop(Album& album, const Language& language, const Shape& shape) 
     if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000))
       return;
     scene.Play(1000);  // the first advert loads
+    // Drawn once, as a player's window is before any income: the header is laid out, and the
+    // money flies to where its counters stand.
+    (void)scene.Grab();
     if (advanced) AdvancePlayer(scene);
     ShopPresenters& shop = scene.Floor->Shop;
     scene.Game->State.Menus.Open(MenuType::Main);
