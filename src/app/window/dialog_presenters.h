@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/client/client.h"
+#include "battle_view/hud/reconnect_dialog.h"
 #include "engine/device/open_url.h"
 #include "engine/window/game_window.h"
 #include "ui/dialogs/loading_view.h"
@@ -34,6 +35,7 @@ struct DialogPresenters : Pinned {
                   }),
         Matchmaking(Loading, game.State.GameState, game.State.Local.ReactiveLocalGameState,
                     game.Net.Rooms, game.Data.Match, texts),
+        BattleReconnect(Loading, game.Battle.Lifecycle.Status.IsReconnecting(), texts),
         CreateRoom(game.State.Local.ReactiveLocalGameState, game.State.GameState, game.Net.Rooms,
                    game.Net.RoomPreferences),
         StartBattle(Popups, game.Data.Game.Offline, game.Battle.Lifecycle.Connect,
@@ -76,6 +78,7 @@ struct DialogPresenters : Pinned {
     Timers.Start();
     Reconnect.Start();
     Matchmaking.Start();
+    BattleReconnect.Start();
     BattlePage.Start(mainMenu);
     MenuTutorialPointer.Start(mainMenu);
   }
@@ -89,6 +92,7 @@ struct DialogPresenters : Pinned {
   LoadingPresenter Loading;
   ReconnectToMasterPopupSystem Reconnect;
   MatchmakingDialogSystem Matchmaking;
+  BattleReconnectDialog BattleReconnect;
   CreateRoomPopupPresenter CreateRoom;
   StartBattlePopupSystem StartBattle;
   StartBattleButtonPresenter StartButtons;
