@@ -3,6 +3,8 @@
 #include "battle_scene.h"
 #include "battle_view/hud/hud_views.h"
 #include "support/scene_clicks.h"
+#include "ui/dialogs/custom_popup_view.h"
+#include "ui/dialogs/popup_layer_views.h"
 
 namespace quarn {
 
@@ -37,6 +39,20 @@ class HudScene : public BattleScene {
     Click(Scene, item);
     Scene.Play(300);
   }
+
+  /// The shell of the data-driven dialogs.
+  CustomPopupView& Dialog() { return *Scene.Floor->Dialogs.Renderer.View(); }
+  /// Presses the button of the shown dialog that reads `label`; false when there is none.
+  [[nodiscard]] bool PressInDialog(const QString& label) {
+    (void)Scene.Grab();  // a frame drawn: the dialog's row is laid out
+    for (PopupButtonView* button : FindAll<PopupButtonView>(Dialog())) {
+      if (!button->isVisible() || button->Text() != label) continue;
+      Press(*button);
+      return true;
+    }
+    return false;
+  }
+  QString Text(std::string_view key) { return QString::fromStdString(Scene.Floor->Texts.Get(key)); }
 };
 
 }  // namespace quarn

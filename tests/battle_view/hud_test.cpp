@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "battle_view/hud/power_up_views.h"
+#include "commands/match/match_records.h"
 #include "commands/towers/tower_records.h"
 #include "hud_scene.h"
+#include "ui/dialogs/loading_view.h"
 #include "ui/dialogs/popup_layer_views.h"
+#include "ui/wallet/header_views.h"
 
 namespace quarn {
 namespace {
@@ -12,21 +15,47 @@ TEST(Hud, TheBuildButtonSpendsTheEmbersOnATowerAndGreysWhenTheNextCantBePaid) {
   HudScene battle;
   ButtonView* build = battle.Button("hud.build.button");
   auto* cost = battle.First<BuildTowerCostView>();
-  ASSERT_TRUE(build && cost);
+  // The embers in hand, beside the lives: without them the player can't tell why the button greys.
+  auto* embers = qobject_cast<MoneyView*>(battle.Find("hud.own.embers"));
+  ASSERT_TRUE(build && cost && embers);
   EXPECT_EQ(cost->Cost(), QString::number(battle.Own().NextTowerSpawnCost));
   ASSERT_TRUE(build->Interactable());
 
   const int coins = battle.Coins(battle.Own());
+  EXPECT_GT(coins, 0);
+  EXPECT_EQ(embers->ShownAmount(), coins);
   const int price = battle.Own().NextTowerSpawnCost;
   battle.Press(*build);
   EXPECT_EQ(battle.Own().SpawnedTowers.size(), 1);
   EXPECT_EQ(battle.Coins(battle.Own()), coins - price);
+  EXPECT_EQ(embers->ShownAmount(), coins - price);
   EXPECT_EQ(cost->Cost(), QString::number(battle.Own().NextTowerSpawnCost));
   EXPECT_NE(cost->Cost(), QString::number(price));
 
   // Poorer than the next tower: the first wallet sync greys the button, and a click builds nothing.
   battle.Coins(battle.Own()) = 0;
   battle.Game().Commands.Sync.Sync(SyncFlag::Wallet);
+  EXPECT_FALSE(build->Interactable());
+  EXPECT_EQ(embers->ShownAmount(), 0);
+  battle.Press(*build);
+  EXPECT_EQ(battle.Own().SpawnedTowers.size(), 1);
+}
+
+TEST(Hud, InTheTutorialsBattleTheBuildButtonTakesPressesOnlyWhileTheTutorialAllowsABuild) {
+  HudScene battle({.Type = BattleType::Tutorial});
+  ButtonView* build = battle.Button("hud.build.button");
+  ASSERT_TRUE(build);
+  battle.Coins(battle.Own()) = 1000;
+  battle.Game().Commands.Sync.Sync(SyncFlag::Wallet);
+  EXPECT_FALSE(build->Interactable());  // money enough, but no build allowed yet
+  battle.Press(*build);
+  EXPECT_TRUE(battle.Own().SpawnedTowers.empty());
+
+  battle.Game().Meta.TutorialBuilds.SetEnableToBuild(1);
+  EXPECT_TRUE(build->Interactable());
+  battle.Press(*build);
+  EXPECT_EQ(battle.Own().SpawnedTowers.size(), 1);
+  // The allowance used up, it greys at once.
   EXPECT_FALSE(build->Interactable());
   battle.Press(*build);
   EXPECT_EQ(battle.Own().SpawnedTowers.size(), 1);
@@ -134,6 +163,41 @@ TEST(Hud, ThePowerUpBarWaitsForATowerThenPowersUpTheKindPressed) {
   EXPECT_FALSE(first->Interactable());
 }
 
+TEST(Hud, InTheTutorialsBattleOnlyTheKindsItLetsBePoweredUpLookPressable) {
+  HudScene battle({.Type = BattleType::Tutorial});
+  BattleContext& own = battle.Own();
+  const auto& deck = own.SelectedTowerSet.Towers;
+  battle.Coins(own) = 1000;
+  battle.Game().Battle.TowerSpawner.SpawnTower(deck[1]->Id, false);
+  battle.Game().Commands.Sync.Sync(SyncFlag::Battle | SyncFlag::Wallet);
+  battle.Scene.Play(50);
+  const std::vector<TowerPowerUpElementView*> cards = battle.All<TowerPowerUpElementView>();
+  ASSERT_EQ(cards.size(), 5);
+  const auto pressable = [&](std::size_t i) {
+    const ButtonView* button = battle.Button(("hud.powerup." + std::to_string(i)).c_str());
+    // A card that looks available can be pressed, and the other way round.
+    EXPECT_EQ(cards[i]->Available(), button && button->Interactable()) << i;
+    EXPECT_DOUBLE_EQ(cards[i]->opacity(), cards[i]->Available() ? 1 : 0.45) << i;
+    return cards[i]->Available();
+  };
+  PowerUpTowerTutorialService& gate = battle.Game().Battle.PowerUpTutorial;
+  std::size_t poweredUp = 0;
+  for (const bool open : {false, true, false}) {
+    gate.SetPowerUpEnabled(open);
+    battle.Scene.Play(50);
+    // Money and a tower are there; only the tutorial's leave counts, and only for the kind it
+    // has on the board.
+    for (std::size_t i = 0; i < cards.size(); ++i)
+      EXPECT_EQ(pressable(i), open && deck[i] == deck[1]) << i << " open " << open;
+    battle.Press(*battle.Button("hud.powerup.0"));
+    if (open) battle.Press(*battle.Button("hud.powerup.1"));
+    if (open) ++poweredUp;
+    EXPECT_EQ(own.PowerUpLevels.size(), poweredUp) << open;
+  }
+  EXPECT_EQ(own.PowerUpLevels[deck[1]->Id], 1);
+  EXPECT_FALSE(own.PowerUpLevels.contains(deck[0]->Id));
+}
+
 TEST(Hud, APeersDeckOfAnyLengthDrawsTheCardsItFillsAndHidesTheRest) {
   HudScene battle;
   const std::vector<const TowerEntity*> deck = battle.Enemy().SelectedTowerSet.Towers;
@@ -156,25 +220,103 @@ TEST(Hud, APeersDeckOfAnyLengthDrawsTheCardsItFillsAndHidesTheRest) {
   }
 }
 
+TEST(Hud, AReconnectStillsTheCountdownUnderADialogThatCantBeClosedTillTheBattleGoesOn) {
+  HudScene battle;
+  LoadingView& loading = *battle.Scene.Floor->Dialogs.Loading.View();
+  auto* timer = battle.First<BattleTimerView>();
+  ASSERT_TRUE(timer);
+  EXPECT_FALSE(loading.IsOpen());
+  battle.Game().Net.Invoker.Invoke(ForPlayer(
+      battle.Enemy().PlayerId, PauseBattleCommandData{.Time = battle.Game().Data.Time.GetTime()}));
+  ASSERT_TRUE(battle.Match().Is(BattleStatus::Reconnect));
+  battle.Scene.Play(300);
+  EXPECT_TRUE(loading.IsOpen());
+  EXPECT_EQ(loading.Title(), battle.Text("mainmenu.popup.disconnect.title"));
+  EXPECT_EQ(loading.Text(), battle.Text("mainmenu.popup.disconnect.description"));
+  EXPECT_FALSE(loading.IsClosable());
+  const QString stilled = timer->BattleTime();
+  battle.Scene.Play(2500);
+  EXPECT_EQ(timer->BattleTime(), stilled);
+  Click(battle.Scene, loading);  // a press anywhere on it changes nothing
+  battle.Scene.Play(300);
+  EXPECT_TRUE(loading.IsOpen());
+
+  battle.Game().Net.Invoker.Invoke(ForPlayer(
+      battle.Enemy().PlayerId, ResumeBattleCommandData{.Time = battle.Game().Data.Time.GetTime()}));
+  battle.Scene.Play(1100);
+  EXPECT_FALSE(loading.IsOpen());
+  EXPECT_NE(timer->BattleTime(), stilled);
+}
+
 TEST(Hud, TheLeaveButtonAsksAndOnlyTheConfirmationGivesTheBattleUp) {
   HudScene battle;
   ButtonView* leave = battle.Button("hud.leave");
   ASSERT_TRUE(leave);
-  CustomPopupView& shell = *battle.Scene.Floor->Dialogs.Renderer.View();
   for (const bool confirm : {false, true}) {
     battle.Press(*leave);
-    ASSERT_TRUE(shell.IsShown()) << confirm;
-    EXPECT_EQ(shell.Title(), "Leave the battle?");
-    (void)battle.Scene.Grab();  // a frame drawn: the dialog's row is laid out
-    PopupButtonView* pressed = nullptr;
-    for (PopupButtonView* button : FindAll<PopupButtonView>(shell)) {
-      if (button->isVisible() && button->Text() == (confirm ? "Leave" : "Stay")) pressed = button;
-    }
-    ASSERT_TRUE(pressed) << confirm;
-    battle.Press(*pressed);
+    ASSERT_TRUE(battle.Dialog().IsShown()) << confirm;
+    EXPECT_EQ(battle.Dialog().Title(), "Leave the battle?");
+    ASSERT_TRUE(battle.PressInDialog(confirm ? "Leave" : "Stay")) << confirm;
     EXPECT_EQ(battle.Match().Is(BattleStatus::InBattle), !confirm);
   }
   EXPECT_TRUE(battle.Match().Is(BattleStatus::Finished));
+}
+
+TEST(Hud, BurningModeIsLitByAWatchedAdvertAndGoesOutWhenTheDuelEnds) {
+  HudScene battle;
+  const PrivateOnlineContext& account = battle.Game().Data.Account;
+  auto* view = battle.First<BurningModeView>();
+  ButtonView* offer = battle.Button("hud.burning.button");
+  QQuickItem* glow = battle.Find("hud.burning.glow");
+  ASSERT_TRUE(view && offer && glow);
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_TRUE(offer->isVisible());
+  EXPECT_EQ(glow->opacity(), 0);
+  ASSERT_TRUE(
+      battle.Scene.PlayUntil([&] { return battle.Game().Meta.Ads.IsLoaded().Value(); }, 5000));
+
+  // Closed early, the advert gives nothing; watched to the end, it lights the bowl.
+  for (const bool watch : {false, true}) {
+    battle.Press(*offer);
+    ASSERT_TRUE(battle.Dialog().IsShown()) << watch;
+    EXPECT_EQ(battle.Dialog().Title(), battle.Text("burning.title"));
+    ASSERT_TRUE(battle.PressInDialog(battle.Text("burning.accept"))) << watch;
+    ASSERT_TRUE(battle.Scene.PlayUntil(
+        [&] {
+          return battle.Dialog().IsShown() &&
+                 battle.Dialog().Title() == battle.Text("shop.standin.advert.title");
+        },
+        3000))
+        << watch;
+    battle.Scene.Play(300);
+    ASSERT_TRUE(battle.PressInDialog(
+        battle.Text(watch ? "shop.standin.advert.watch" : "shop.standin.advert.skip")));
+    battle.Scene.Play(300);
+    EXPECT_EQ(account.IsBurningModeActivated, watch);
+    EXPECT_EQ(view->IsBurningModeActive(), watch);
+    EXPECT_EQ(offer->isVisible(), !watch);
+    EXPECT_EQ(glow->opacity(), watch ? 1 : 0);
+  }
+  // The glow says so in words too, though it was out when the HUD was made.
+  QStringList said;
+  WalkItems(*glow, [&](QQuickItem& item) { said << item.property("gameText").toString(); });
+  EXPECT_TRUE(said.contains(battle.Text("battle.hud.burning.on"))) << said.join("|").toStdString();
+
+  // A duel that ends, not with a friend, puts it out.
+  battle.Press(*battle.Button("hud.leave"));
+  ASSERT_TRUE(battle.PressInDialog("Leave"));
+  ASSERT_TRUE(battle.Scene.PlayUntil([&] { return !account.IsBurningModeActivated; }, 3000));
+  ASSERT_TRUE(battle.Hud().Root);
+  EXPECT_FALSE(view->IsBurningModeActive());
+  EXPECT_TRUE(offer->isVisible());
+  EXPECT_EQ(glow->opacity(), 0);
+}
+
+TEST(Hud, TheTutorialsBattleOffersNoBurningMode) {
+  HudScene battle({.Type = BattleType::Tutorial});
+  auto* view = battle.First<BurningModeView>();
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(view->isVisible());
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "battle_view/hud/boss_reel_presenter.h"
 #include "battle_view/hud/boss_reel_view.h"
-#include "battle_view/hud/finger_pointer_view.h"
 #include "commands/match/match_records.h"
 #include "hud_scene.h"
 #include "ui/tower_set/tower_set_element_presenter.h"
+#include "ui/tutorial/finger_pointer_view.h"
 
 namespace quarn {
 namespace {

@@ -124,19 +124,21 @@ TEST(SpawnTower, ARecordFromTheOtherPlayerIsPaidForAndConfirmedHere) {
   EXPECT_THAT(battle.Own().SpawnedTowers, SizeIs(0));
 }
 
-TEST(SpawnTower, UnaffordableItIsNotPredictedButTheRoomsWordPlacesItFree) {
+TEST(SpawnTower, UnaffordableItIsNeitherPredictedNorGivenByTheRoomsWord) {
   TowerBattle battle;
   battle.Coins(battle.Own()) = 0;
+  const int cost = battle.Own().NextTowerSpawnCost;
   SpawnTowerCommandData spawn{
       .TowerId = "tower.fire", .X = battle.Left.X, .Y = battle.Left.Y, .TowerGuid = G(77)};
   spawn.Guid = G(99);
   battle.RunFromRoom(spawn, /*synced=*/false);
   EXPECT_THAT(battle.Own().SpawnedTowers, SizeIs(0));
 
+  // The other device, which runs the prediction as the record arrives, can't pay for it either.
   battle.RunFromRoom(spawn, /*synced=*/true);
-  ASSERT_THAT(battle.Own().SpawnedTowers, SizeIs(1));
-  EXPECT_TRUE(battle.Own().SpawnedTowers[0]->IsSynced);
+  EXPECT_THAT(battle.Own().SpawnedTowers, SizeIs(0));
   EXPECT_EQ(battle.Coins(battle.Own()), 0);
+  EXPECT_EQ(battle.Own().NextTowerSpawnCost, cost);
 }
 
 TEST(SpawnTower, APredictedTowerDoesNotBlockItsTileAndIsConfirmedAsItIs) {

@@ -25,7 +25,7 @@ class TutorialPlayer {
     if (meta.TutorialOverlay.Popup()) return meta.TutorialFinishStep.Confirm();
     BattleContext* own = _client.Data.Match.GetOwnContext();
     if (!own) return;
-    if (meta.TutorialBuilds.EnableToBuild > 0) meta.TutorialBuilds.BuildTower();
+    if (meta.TutorialBuilds.EnableToBuild() > 0) meta.TutorialBuilds.BuildTower();
     if (battle.StackTutorial.StackEnabled) Stack(*own);
     if (!own->SpawnedTowers.empty()) {
       const TowerEntity& tower = *own->SpawnedTowers.front()->Entity;

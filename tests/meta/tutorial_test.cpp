@@ -69,35 +69,35 @@ TEST(Tutorial, ANewPlayerFinishesTheBattleTutorialOnEveryPvpMapAndManySeeds) {
 TEST(Tutorial, BuildsFollowTheListAndOnlyPlacedTowersUseTheAllowance) {
   TestClient client(NewPlayer());
   MetaFloor& meta = client.Meta;
-  ASSERT_TRUE(client.RunUntil([&] { return meta.TutorialBuilds.EnableToBuild == 1; }, 20'000));
+  ASSERT_TRUE(client.RunUntil([&] { return meta.TutorialBuilds.EnableToBuild() == 1; }, 20'000));
   BattleContext& own = *client.Data.Match.GetOwnContext();
 
   const MapEntity* map = std::exchange(own.Map, nullptr);  // no tile: the press places nothing
   meta.TutorialBuilds.BuildTower();
   own.Map = map;
   EXPECT_TRUE(own.SpawnedTowers.empty());
-  EXPECT_EQ(meta.TutorialBuilds.EnableToBuild, 1);
+  EXPECT_EQ(meta.TutorialBuilds.EnableToBuild(), 1);
   EXPECT_EQ(meta.TutorialOverlay.Pointer(), BattleTutorialStep::BuildTowersTutorial);
 }
 
 TEST(Tutorial, ALeakedMobOrALostBattleDoesNotHoldTheTutorialUp) {
   TestClient client(NewPlayer());
   MetaFloor& meta = client.Meta;
-  ASSERT_TRUE(client.RunUntil([&] { return meta.TutorialBuilds.EnableToBuild == 1; }, 20'000));
+  ASSERT_TRUE(client.RunUntil([&] { return meta.TutorialBuilds.EnableToBuild() == 1; }, 20'000));
   meta.TutorialBuilds.BuildTower();
-  ASSERT_EQ(meta.TutorialBuilds.EnableToBuild, 0);
+  ASSERT_EQ(meta.TutorialBuilds.EnableToBuild(), 0);
   BattleContext& own = *client.Data.Match.GetOwnContext();
 
   // The one mob gets through: the step goes on to the next five rather than wait for its kill.
   own.SpawnedTowers.clear();
-  ASSERT_TRUE(client.RunUntil([&] { return meta.TutorialBuilds.EnableToBuild == 3; }, 120'000));
+  ASSERT_TRUE(client.RunUntil([&] { return meta.TutorialBuilds.EnableToBuild() == 3; }, 120'000));
   EXPECT_EQ(own.KilledMobs, 0);
 
   // Every life lost: the battle is over, and so is the script, at its last step.
   for (int life = own.LifeCount; life > 0; --life)
     client.Invoke(HitPlayerCommandData{.MobGuid = client.Core.Guids.New()});
   EXPECT_EQ(meta.TutorialSteps.Value(), BattleTutorialStep::FinishTutorialBattle);
-  EXPECT_EQ(meta.TutorialBuilds.EnableToBuild, 0);
+  EXPECT_EQ(meta.TutorialBuilds.EnableToBuild(), 0);
   ASSERT_TRUE(meta.TutorialOverlay.Popup());
   meta.TutorialFinishStep.Confirm();
   EXPECT_TRUE(client.Data.Account.HasBattleTutorialBeenShown);
@@ -109,7 +109,7 @@ TEST(Tutorial, ALeakedMobOrALostBattleDoesNotHoldTheTutorialUp) {
 TEST(Tutorial, ATriggerThatHoldsAtOnceCallsBackAndCanBeStartedAgainFromItsCallback) {
   TestClient client(NewPlayer());
   MetaFloor& meta = client.Meta;
-  ASSERT_TRUE(client.RunUntil([&] { return meta.TutorialBuilds.EnableToBuild == 1; }, 20'000));
+  ASSERT_TRUE(client.RunUntil([&] { return meta.TutorialBuilds.EnableToBuild() == 1; }, 20'000));
   meta.TutorialBuilds.BuildTower();
   BattleContext& own = *client.Data.Match.GetOwnContext();
   ASSERT_EQ(own.SpawnedTowers.size(), 1U);

@@ -1,53 +1,13 @@
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include <gmock/gmock.h>
 
-#include "net/adapters/room_service_adapter.h"
+#include "net/net_client.h"
 #include "rooms/filter/lobby_filter.h"
 #include "support/rooms_program.h"
-#include "support/test_client.h"
 
 namespace quarn {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-/// A whole client on a room service over real UDP, with its own preferences to outlive it.
-struct NetClient {
-  NetClient(std::uint64_t seed, RoomServiceSettings settings, MemoryPreferences& preferences)
-      : Client({.Seed = seed,
-                .Dev = {.SkipBattleTutorial = true, .SkipMenuTutorial = true},
-                .EditGameData =
-                    [](GameDataProvider& data) {
-                      // The bot must not stand in while the other device is on its way.
-                      data.Settings.GameSettings.EnemyWaitingTimeout = 1'000'000'000;
-                    },
-                .EditSetup = [settings](ClientSetup& setup) { setup.RoomServer = settings; },
-                .Preferences = &preferences}) {}
-
-  RoomServiceAdapter& Adapter() { return static_cast<RoomServiceAdapter&>(*Client.Net.Adapter); }
-  NetworkState State() { return Client.Net.Network.ReactiveNetworkState().Value(); }
-  bool OnServer() { return State() == NetworkState::ConnectedToMasterServer; }
-  MatchContext& Match() { return Client.Data.Match.GetContext(); }
-  bool InBattle() { return Match().Is(BattleStatus::InBattle); }
-  Guid Player() { return Client.Data.Profile.PlayerGuid; }
-  ConnectToBattleSystem& Connect() { return Client.Battle.Lifecycle.Connect; }
-
-  TestClient Client;
-};
-
-/// Runs frames of every client until `isDone`, for at most ten seconds of real time.
-template <class... Clients>
-bool Pump(const std::function<bool()>& isDone, Clients&... clients) {
-  const auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (!isDone() && Clock::now() < deadline) {
-    (clients.Client.Advance(TestClient::FrameMs), ...);
-    std::this_thread::yield();
-  }
-  return isDone();
-}
 
 RoomServiceSettings On(const std::string& address) {
   return {.Server = address};

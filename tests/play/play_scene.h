@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "app/window/manual_scene.h"
-#include "battle_view/hud/finger_pointer_view.h"
 #include "support/scene_clicks.h"
 #include "ui/dialogs/popup_layer_views.h"
+#include "ui/tutorial/finger_pointer_view.h"
 
 namespace quarn {
 

@@ -2,6 +2,7 @@
 
 #include "battle_view/hud/hud_views.h"
 #include "play_scene.h"
+#include "ui/dialogs/popup_layer_views.h"
 
 namespace quarn {
 namespace {
@@ -76,6 +77,31 @@ TEST(PlayTheTutorial, ANewPlayerFollowsTheHandThroughTheWholeBattleTutorialToThe
   EXPECT_FALSE(scene.Floor->Boards.Screen.View());
   EXPECT_TRUE(game.Data.Account.HasBattleTutorialBeenShown);
   EXPECT_NE(shell.Title(), "The moor is quiet");
+
+  // The first questions; the first name starts the menu tutorial, whose hand taps the duel button.
+  ASSERT_TRUE(scene.PlayUntil([&] { return shell.IsShown(); }, 5000));
+  scene.Play(600);
+  ASSERT_TRUE(player.PressInDialog(shell, "Accept"));
+  ASSERT_TRUE(scene.PlayUntil([&] { return shell.Title() == "What shall we call you?"; }, 5000));
+  scene.Play(600);
+  player.Tap(*FindItem(*FindFirst<InputFieldView>(shell), "input"));
+  for (const char letter : std::string_view("Mossfoot"))
+    QTest::keyClick(&scene.Window.Window(), letter);
+  ASSERT_TRUE(player.PressInDialog(shell, "That's me"));
+  ASSERT_EQ(step(), BattleTutorialStep::StartPvpButtonTutorial);
+  QQuickItem& page = *scene.Floor->Dialogs.BattlePage.View();
+  const QPointer<FingerPointerView> menuHand = FindFirst<FingerPointerView>(page);
+  QQuickItem& duel = *FindItem(page, "start.pvp");
+  scene.Play(300);
+  ASSERT_TRUE(menuHand && menuHand->isVisible());
+  const QPointF tip = Player::Fingertip(*menuHand, false);
+  EXPECT_TRUE(duel.contains(duel.mapFromScene(tip))) << tip.x() << ", " << tip.y();
+
+  // Pressed where it taps, the duel button starts a duel at once, and the hand is gone.
+  player.Tap(tip);
+  EXPECT_NE(game.Data.Match.GetContext().Status.Value(), BattleStatus::None);
+  EXPECT_TRUE(game.Data.Account.HasMenuTutorialBeenShown);
+  EXPECT_TRUE(!menuHand || !menuHand->isVisible());  // the menu may have gone for the battle
 }
 
 }  // namespace

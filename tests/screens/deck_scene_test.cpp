@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include <QRegularExpression>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -271,6 +272,63 @@ TEST_F(DeckScene, AClosingDialogTakesNoPress) {
   EXPECT_FALSE(_scene.Game->State.Local.SelectedTower);
   _scene.Play(500);
   EXPECT_FALSE(popup->isVisible());
+}
+
+/// Every text of the dialog that shows, and whether any is cut short.
+std::vector<std::string> CutShort(QQuickItem& popup) {
+  std::vector<std::string> cut;
+  WalkItems(popup, [&](QQuickItem& item) {
+    if (item.isVisible() && item.property("truncated").toBool())
+      cut.push_back(item.property("text").toString().toStdString());
+  });
+  return cut;
+}
+
+TEST(TowerDescriptionDialog, EveryTowerReadsWholeWithOneDecimalSeparatorInBothLanguages) {
+  const struct {
+    SystemLanguage Language;
+    QRegularExpression Foreign;  // a number written with the other language's separator
+  } languages[] = {{SystemLanguage::English, QRegularExpression("[0-9],[0-9]")},
+                   {SystemLanguage::Russian, QRegularExpression("[0-9]\\.[0-9]")}};
+  for (const auto& language : languages) {
+    ManualScene scene(PastTheTutorials({.Language = language.Language}));
+    scene.Window.Window().show();
+    ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 3000));
+    scene.Game->State.Menus.Open(MenuType::Deck);
+    scene.Play(300);
+    auto& popup = scene.Floor->Decks.Popup;
+    for (const TowerEntity& tower : scene.GameData.Towers) {
+      popup.ShowDescription(tower);
+      scene.Play(400);
+      ASSERT_TRUE(popup.IsShown()) << tower.Id;
+      TowerDescriptionPopupView& view = *popup.View();
+      // At rest, and with each peek held: the increments make the rows longest.
+      for (const char* hold : {"", "popup.hold.upgrade", "popup.hold.powerup"}) {
+        QQuickItem* button = *hold ? FindItem(view, hold) : nullptr;
+        if (*hold && !(button && button->isVisible())) continue;
+        (void)scene.Grab();
+        QPoint at;
+        if (button) {
+          at = button->mapToScene({button->width() / 2, button->height() / 2}).toPoint();
+          QTest::mousePress(&scene.Window.Window(), Qt::LeftButton, {}, at);
+          scene.Play(50);
+        }
+        (void)scene.Grab();
+        EXPECT_THAT(CutShort(view), testing::IsEmpty()) << tower.Id << " " << hold;
+        for (const QVariant& cell : view.Cells()) {
+          const QVariantMap map = cell.toMap();
+          const QString text = map["value"].toString() + " " + map["extra"].toString();
+          EXPECT_FALSE(text.contains(language.Foreign)) << tower.Id << ": " << text.toStdString();
+        }
+        if (button) {
+          QTest::mouseRelease(&scene.Window.Window(), Qt::LeftButton, {}, at);
+          scene.Play(50);
+        }
+      }
+      popup.Hide();
+      scene.Play(400);
+    }
+  }
 }
 
 }  // namespace

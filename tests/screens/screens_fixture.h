@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -46,6 +47,7 @@ struct ScreensOptions {
   SystemLanguage Language = SystemLanguage::English;
   bool Saved = false;        // into a save file of the test's own, which `Restart` goes on from
   bool OfflineRoom = false;  // a battle searched for finds the bot at once
+  std::function<void(GameDataProvider&)> EditGameData;  // the shipped data, changed for a test
 };
 
 /// The whole game in its window, past loading, with the tutorials skipped; taps are real mouse
@@ -143,12 +145,17 @@ class ScreensTest : public testing::Test {
 
  private:
   void Begin(std::optional<GameContextSave> save, std::optional<std::int64_t> now) {
-    _scene = std::make_unique<ManualScene>(PastTheTutorials(
-        {.Language = _options.Language, .UtcNowMs = now, .EditSetup = [&](ClientSetup& setup) {
-           setup.OfflineRoom = _options.OfflineRoom;
-           if (_saves) setup.Saves = &*_saves;
-           setup.SavedGame = std::move(save);
-         }}));
+    _scene =
+        std::make_unique<ManualScene>(PastTheTutorials({.Language = _options.Language,
+                                                        .UtcNowMs = now,
+                                                        .EditSetup =
+                                                            [&](ClientSetup& setup) {
+                                                              setup.OfflineRoom =
+                                                                  _options.OfflineRoom;
+                                                              if (_saves) setup.Saves = &*_saves;
+                                                              setup.SavedGame = std::move(save);
+                                                            },
+                                                        .EditGameData = _options.EditGameData}));
     _scene->Window.Window().show();
     EXPECT_TRUE(
         _scene->PlayUntil([&] { return _scene->Floor->Menus.MainMenu.View() != nullptr; }, 3000));

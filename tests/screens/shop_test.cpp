@@ -100,6 +100,7 @@ TEST_F(Shop, BuyingByMoneyIsRefusedWhenShortAndOtherwiseTakesThePriceAndMarksASi
   Tap(*preview->ButtonsNamed("close").back());
   EXPECT_FALSE(preview->IsOpen());
   EXPECT_EQ(Card("shop.mainscreen.offers.1")->Model()->BuyAmount, 0);
+  EXPECT_EQ(Shown("item.hard"), hard);
 
   Game().Data.Account.Wallet.at("item.hard").Amount = 100;
   const int soft = Amount("item.soft");

@@ -237,6 +237,10 @@ TEST_F(RussianTowerDescriptions, UseTheCommaInEveryNumberOfARow) {
   for (const TowerEntity& tower : _game.Data.GameData.Towers)
     for (const auto& row : _service.GetTowerCharacteristicsDescriptions(tower))
       EXPECT_THAT(row.Name + row.Value, Not(HasSubstr(".name"))) << tower.Id;
+  // The upgrade button's label, in the language too.
+  EXPECT_THAT(
+      _service.GetTowerDescription(_game.Data.Account.Towers.front()).UpgradePricePresentation,
+      testing::StartsWith("Улучшить <sprite=1>"));
   EXPECT_TRUE(log.Errors.empty());
 }
 

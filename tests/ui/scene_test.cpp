@@ -55,7 +55,7 @@ TEST(Scene, ATabPressedOpensItsMenu) {
   EXPECT_EQ(scene.Floor->Menus.MainMenu.View()->CurrentTab(), static_cast<int>(MenuType::Main));
 }
 
-TEST(Scene, TheMainMenuComesFirstAndItsQuietFramesBuildTheShopAndTheBattlePassAhead) {
+TEST(Scene, TheMainMenuComesFirstAndItsQuietFramesBuildTheShopAhead) {
   ManualScene scene(PastTheTutorials());
   ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
   ShopPresenters& shop = scene.Floor->Shop;
@@ -71,10 +71,6 @@ TEST(Scene, TheMainMenuComesFirstAndItsQuietFramesBuildTheShopAndTheBattlePassAh
   EXPECT_EQ(shop.Screen.View()->parentItem(), shopPage);
   EXPECT_FALSE(shopPage->isVisible());  // built, not opened
   EXPECT_FALSE(shop.MainShop.Containers().empty());
-  const std::size_t cells =
-      scene.Game->Data.Settings.BattlePassSettings.BattlePassRewards.size() + 1;
-  ASSERT_EQ(shop.BattlePass.Rows().size(), 2u);
-  for (BattlePassContainerView* row : shop.BattlePass.Rows()) EXPECT_EQ(row->Size(), cells);
 
   scene.Game->State.Menus.Open(MenuType::Shop);
   scene.Step();

@@ -12,7 +12,7 @@ using testing::IsEmpty;
 /// The splash flow on its own sources: a task tracker, a game state and a match of its own.
 struct SplashFlow : testing::Test {
   explicit SplashFlow(bool hasRooms = true)
-      : flow(match, menus, tasks, tutorials, state, hasRooms) {
+      : flow(match, menus, tasks, tutorials, state, timers, hasRooms) {
     tasks.StartTask(GameLoadedTask);
     flow.Start();
     listening = menus.Opened().Subscribe([this](MenuType menu) { opened.push_back(menu); });
@@ -32,6 +32,8 @@ struct SplashFlow : testing::Test {
   DevSettings dev;
   TutorialService tutorials{account, dev};
   ReactiveProperty<GameState> state{GameState::ConnectingToMaster};
+  ManualClock clock;
+  Scheduler timers{clock};
   SplashMenuSystem flow;
   std::vector<MenuType> opened;
   Subscription listening;
@@ -70,6 +72,25 @@ TEST_F(SplashFlow, AReconnectingBattleSwitchesNoMenu) {
   state.Set(GameState::ConnectedToBattle);
   state.Set(GameState::ConnectedToMaster);
   EXPECT_THAT(opened, IsEmpty());
+}
+
+TEST_F(SplashFlow, ASplashOpenedBetweenBattlesOverAMasterAlreadyUpGivesWayToTheMainMenu) {
+  Load();
+  state.Set(GameState::ConnectedToMaster);
+  ASSERT_THAT(opened, ElementsAre(MenuType::Main));
+  // A battle that lost its room closes after the master came back: no change of state follows.
+  match.GetContext().Status.Set(BattleStatus::Closed);
+  menus.Open(MenuType::Splash);
+  EXPECT_THAT(opened, ElementsAre(MenuType::Main, MenuType::Splash));  // not within the opening
+  timers.Update();
+  EXPECT_THAT(opened, ElementsAre(MenuType::Main, MenuType::Splash, MenuType::Main));
+
+  // A battle waited for keeps the splash until it opens its own screen.
+  opened.clear();
+  match.GetContext().Status.Set(BattleStatus::Waiting);
+  menus.Open(MenuType::Splash);
+  timers.Update();
+  EXPECT_THAT(opened, ElementsAre(MenuType::Splash));
 }
 
 struct SplashFlowWithoutRooms : SplashFlow {

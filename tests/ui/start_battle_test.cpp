@@ -1,3 +1,4 @@
+#include <QTest>
 #include <gmock/gmock.h>
 
 #include "data/saves/game_save_file.h"
@@ -96,15 +97,22 @@ TEST(StartBattle, ARoomOfOnesOwnShowsItsCodeAndItsCancelGivesItUp) {
 }
 
 /// A room service that only writes down the rooms asked for, and is otherwise at the master.
+/// With `RefuseJoins` it knows no room by name, and says so at the next frame, as a real one does.
 class RoomsAskedFor final : public IPhotonAdapter {
  public:
   void StartClient() override { _stateChanges.OnNext(NetworkState::ConnectedToMasterServer); }
   void ReconnectToMaster() override {}
-  void Update() override {}
+  void Update() override {
+    if (RefuseJoins && std::exchange(_refusing, false) && _matchmaking)
+      _matchmaking->OnJoinRoomFailed(32758, "No room of that name", false);
+  }
   void JoinRandomRoom(const MatchmakingCriteria&) override {}
   void CreateAndJoinRoom(const std::string&, const MatchmakingCriteria&) override {}
   void CreateRoom(const std::string&) override {}
-  void JoinRoom(const std::string& roomName) override { Joined.push_back(roomName); }
+  void JoinRoom(const std::string& roomName) override {
+    Joined.push_back(roomName);
+    _refusing = true;
+  }
   void RejoinRoom(const std::string&) override {}
   void ReconnectAndRejoin() override {}
   void LeaveRoom() override {}
@@ -113,6 +121,10 @@ class RoomsAskedFor final : public IPhotonAdapter {
   int PlayerTtl() const override { return 0; }
 
   std::vector<std::string> Joined;
+  bool RefuseJoins = false;
+
+ private:
+  bool _refusing = false;
 };
 
 TEST(StartBattle, TheFixedRoomButtonIsADevelopersAndJoinsTheRoomOfItsCodeWithNoDialog) {
@@ -131,6 +143,28 @@ TEST(StartBattle, TheFixedRoomButtonIsADevelopersAndJoinsTheRoomOfItsCodeWithNoD
   ASSERT_EQ(rooms.Joined.size(), 1);
   EXPECT_TRUE(rooms.Joined[0].starts_with("123456_")) << rooms.Joined[0];
   EXPECT_FALSE(tab.Dialogs().Popups.Current());
+}
+
+TEST(StartBattle, AFriendsCodeThatNamesNoRoomSaysSoAndLeavesTheMenuAsItWas) {
+  RoomsAskedFor rooms;
+  rooms.RefuseJoins = true;
+  BattleTab tab({.EditSetup = [&](ClientSetup& setup) { setup.RoomService = &rooms; }});
+  tab.Press("start.pvp");
+  tab.PressInDialog("With a friend");
+  tab.PressInDialog("Join");
+  ASSERT_EQ(tab.Title(), "Play with a friend");
+  Click(tab.Scene, *FindItem(*FindFirst<InputFieldView>(tab.Shell()), "input"));
+  for (const char digit : std::string("9999")) QTest::keyClick(&tab.Scene.Window.Window(), digit);
+  tab.PressInDialog("Join");
+  tab.Scene.Play(400);
+
+  ASSERT_EQ(rooms.Joined.size(), 1);
+  EXPECT_TRUE(rooms.Joined[0].starts_with("9999_")) << rooms.Joined[0];
+  EXPECT_EQ(tab.Title(), tab.Scene.Floor->Texts.Get("common.popup.error.connection.title"));
+  EXPECT_EQ(tab.Scene.Game->State.Local.ReactiveLocalGameState.Value(), LocalGameState::Idle);
+  tab.PressInDialog("OK");
+  EXPECT_EQ(tab.Title(), "");
+  EXPECT_TRUE(tab.Dialogs().BattlePage.View()->isVisible());
 }
 
 TEST(Settings, TheSwitchesAreStoredAndComeBackAfterARestart) {

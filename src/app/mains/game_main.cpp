@@ -61,7 +61,20 @@ int Refuse(GameWindow& window, const Shipped& shipped, const LocalizationManager
   return 1;
 }
 
-int Play(const std::string& dataDir, const std::string& server, const DevSettings& dev) {
+/// Connects a log for as long as it lives, then gives back the one before.
+class LogScope {
+ public:
+  explicit LogScope(ILogSystem& log) : _previous(Log::Init(&log)) {}
+  ~LogScope() { Log::Init(_previous); }
+  LogScope(const LogScope&) = delete;
+  LogScope& operator=(const LogScope&) = delete;
+
+ private:
+  ILogSystem* _previous;
+};
+
+int Play(ILogSystem& console, const std::string& dataDir, const std::string& server,
+         const DevSettings& dev) {
   const Shipped shipped;
   GameWindow window({.ArtFolder = shipped.Art, .FontFolder = shipped.Folder / "fonts"});
   window.Window().setIcon(QIcon(QString::fromStdString((shipped.Art / "icon.svg").string())));
@@ -105,6 +118,9 @@ int Play(const std::string& dataDir, const std::string& server, const DevSetting
   setup.Sound = &sound;
 
   Client client(setup);
+  // While the client lives, its log reaches the crash reporter too (in the state folder).
+  LogSystem gameLog(console, client.Meta.CrashReporter);
+  const LogScope logScope(gameLog);
   WindowFloor floor(client, window, {shipped.Resources, shipped.Art});
   floor.Start();
   TellOfTheSave(floor, loaded, folders.Data, saves.IsWritable());
@@ -154,7 +170,8 @@ int main(int argc, char** argv) {
   Log::Init(&log);
   QGuiApplication qt(argc, argv);
   QGuiApplication::setApplicationName("Brindlemoor");
+  QGuiApplication::setDesktopFileName("brindlemoor");  // the desktop entry, for its icon and name
   std::signal(SIGTERM, RequestStop);
   std::signal(SIGINT, RequestStop);
-  return Play(dataDir, server, dev);
+  return Play(log, dataDir, server, dev);
 }

@@ -10,12 +10,14 @@
 #include "ui/dialogs/timer_presenter.h"
 #include "ui/menus/settings/settings_presenters.h"
 #include "ui/menus/start_battle/battle_page_presenter.h"
+#include "ui/menus/start_battle/menu_tutorial_pointer.h"
 #include "ui/menus/start_battle/start_battle_presenters.h"
 
 namespace quarn {
 
 /// The dialogs: the one queue of data-driven dialogs and the shell that draws them, the
-/// countdowns, the loading dialog, the ways into a battle, and the settings.
+/// countdowns, the loading dialog (searching, and a battle's reconnect), the ways into a battle,
+/// and the settings.
 struct DialogPresenters : Pinned {
   DialogPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks,
                    const LocalizationManager& texts)
@@ -75,6 +77,7 @@ struct DialogPresenters : Pinned {
     Reconnect.Start();
     Matchmaking.Start();
     BattlePage.Start(mainMenu);
+    MenuTutorialPointer.Start(mainMenu);
   }
 
   Client& Game;
@@ -93,6 +96,7 @@ struct DialogPresenters : Pinned {
   OurGamesPopupPresenter OurGames;
   SettingsViewPresenter Settings;
   BattlePagePresenter BattlePage;
+  MenuTutorialPointerPresenter MenuTutorialPointer{Game.Meta.TutorialOverlay, BattlePage};
 };
 
 }  // namespace quarn

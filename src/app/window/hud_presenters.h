@@ -5,6 +5,7 @@
 #include "battle_view/hud/battle_hud_presenter.h"
 #include "battle_view/hud/battle_results_presenter.h"
 #include "battle_view/hud/boss_reel_presenter.h"
+#include "battle_view/hud/burning_mode_presenters.h"
 #include "battle_view/hud/hud_presenters.h"
 #include "battle_view/hud/power_up_bar_presenter.h"
 #include "battle_view/hud/tutorial_overlay_presenter.h"
@@ -13,8 +14,8 @@
 
 namespace quarn {
 
-/// The battle's HUD, its power-up bar, the tutorial's overlay and the results dialog, over one
-/// client.
+/// The battle's HUD, its power-up bar and burning mode, the tutorial's overlay and the results
+/// dialog, over one client.
 struct HudPresenters : Pinned {
   HudPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks,
                 const LocalizationManager& texts, BoardPresenters& boards, PopupSystem& popups)
@@ -34,8 +35,10 @@ struct HudPresenters : Pinned {
     Counters.Start(completed, syncs);
     WaveAndBoss.Start(completed);
     Buttons.Start(syncs);
+    Burning.Start(syncs);
+    BurningPopup.Start();
     BossReel.Start(completed);
-    PowerUpBar.Start(completed, syncs);
+    PowerUpBar.Start(completed, syncs, Game.Battle.PowerUpTutorial.Changed());
     Tutorial.Start();
     TutorialPopup.Start();
     Results.Start();
@@ -67,10 +70,12 @@ struct HudPresenters : Pinned {
                                  Clicks,
                                  Popups,
                                  Texts};
+  BurningModePresenter Burning{Hud, Game.Data.Account, Game.Data.Match, Game.Meta.BurningMode,
+                               Clicks};
+  BurningModePopupPresenter BurningPopup{Game.Meta.BurningMode, Texts, Popups};
   BossReelPresenter BossReel{Hud, Game.Data.GameData, Game.Data.Match};
   PowerUpBarPresenter PowerUpBar{Hud,
                                  Game.Data.Match,
-                                 Game.Commands.PowerUpRules,
                                  Game.Battle.PowerUps,
                                  Game.Data.Settings.BattleSettings,
                                  Game.Data.Settings.AssetSettings.TowerFrames,

@@ -8,7 +8,7 @@ MenuPresenters::MenuPresenters(Client& game, GameWindow& window, AssetLoader& as
                                ButtonClickSystem& clicks, LocalizationManager& texts,
                                PopupSystem& popups, const PriceStringService& prices)
     : SplashFlow(game.Data.Match, game.State.Menus, game.Core.Tasks, game.Meta.TutorialGates,
-                 game.State.GameState, game.Net.Adapter != nullptr),
+                 game.State.GameState, game.Core.Timers, game.Net.Adapter != nullptr),
       Splash(game.State.Menus, assets, window.ScreenLayer()),
       MainMenu(game.State.Menus, assets, clicks, window.ScreenLayer()),
       FlyingLayer(MakeLayer(assets, window)),
@@ -44,10 +44,12 @@ MenuPresenters::MenuPresenters(Client& game, GameWindow& window, AssetLoader& as
                 .Popups = popups,
                 .Texts = texts},
       CommonPopups(popups, texts),
+      ConnectionErrors(game.Battle.Lifecycle.Connect, CommonPopups),
       Consent(FlowPorts, game.Meta.Urls),
       Nickname(FlowPorts, Nicknames),
       RateUs(FlowPorts, game.Meta.RateUs, game.Meta.AnalyticsLog),
       ResetProgress(FlowPorts, prices),
+      ResetButtons(ResetProgress, clicks, game.Commands.Sync.Stream()),
       DevHelpers({.Dev = game.Core.Setup.Dev,
                   .GameData = game.Data.GameData,
                   .Invoker = game.Net.Invoker,
@@ -74,6 +76,7 @@ void MenuPresenters::Start() {
   FlyingIcons.Start();
   Header.Start();
   Language.Start();
+  ConnectionErrors.Start();
   Consent.Start();
   Nickname.Start();
   RateUs.Start();

@@ -5,10 +5,12 @@
 #include "engine/window/game_window.h"
 #include "ui/debug/developer_helpers.h"
 #include "ui/menus/first_run/first_run_flows.h"
+#include "ui/menus/first_run/reset_progress_button.h"
 #include "ui/menus/language/language_system.h"
 #include "ui/menus/main_menu/main_menu_presenter.h"
 #include "ui/menus/splash/splash_menu_system.h"
 #include "ui/menus/splash/splash_presenter.h"
+#include "ui/menus/start_battle/connection_error_popup.h"
 #include "ui/wallet/coin_sources.h"
 #include "ui/wallet/flying_icons.h"
 #include "ui/wallet/header_presenters.h"
@@ -41,10 +43,12 @@ struct MenuPresenters : Pinned {
   NicknameValidateSystem Nicknames;
   MenuFlowPorts FlowPorts;
   CommonPopupSystem CommonPopups;
+  ConnectionErrorPopupSystem ConnectionErrors;
   GdprConsentSystem Consent;
   ChangeNicknameSystem Nickname;
   RateUsPopupSystem RateUs;
   ResetProgressSystem ResetProgress;
+  ResetProgressButtonPresenter ResetButtons;  // the settings dialog's
   // Only with the developers' switch
   DeveloperHelpersPresenter DevHelpers;
   ScreenshotHelper Screenshots;

@@ -22,9 +22,11 @@ void WindowFloor::Start() {
   Window.Display().SetItemIcons(std::move(icons));
 
   // Screens listen first: the client opens the splash as it starts.
-  // The settings dialog's language button opens the language choice.
-  Dialogs.Start(Menus.MainMenu,
-                [this](SettingsPopup& settings) { Menus.Language.WireButtons(settings); });
+  // The settings dialog's language button opens the language choice; its reset button, the reset.
+  Dialogs.Start(Menus.MainMenu, [this](SettingsPopup& settings) {
+    Menus.Language.WireButtons(settings);
+    Menus.ResetButtons.Start(settings);
+  });
   Menus.Start();
   Boards.Start();
   Towers.Start();
@@ -32,10 +34,11 @@ void WindowFloor::Start() {
   Hud.Start();
   Decks.Start();
   Loot.Start();
-  // The shop tab first, the likeliest next tap; then the battle tab's dialogs and the shell of
-  // every data-driven dialog.
+  Chest.Start();
+  // The shop tab first, the likeliest next tap; then the quests' dialog and the shell of every
+  // data-driven dialog. (The battle pass, some 40 ms of cells, is left to its first opening: the
+  // idle menu would spend more on it than on all the rest.)
   Ahead.Add([this] { return Shop.Screen.BuildAhead(); });
-  Ahead.Add([this] { return Shop.BattlePass.BuildAhead(); });
   Ahead.Add([this] {
     Shop.Quests.View();
     return false;

@@ -6,6 +6,7 @@
 
 #include "app/client/client.h"
 #include "app/window/board_presenters.h"
+#include "app/window/chest_presenters.h"
 #include "app/window/deck_presenters.h"
 #include "app/window/dialog_presenters.h"
 #include "app/window/hud_presenters.h"
@@ -65,6 +66,7 @@ struct WindowFloor : Pinned {
   HudPresenters Hud{Game, Window, Assets, Clicks, Texts, Boards, Dialogs.Popups};
   DeckPresenters Decks{Game, Window, Assets, Clicks, Texts, Prices, Menus.MainMenu};
   LootPresenters Loot{Game, Window, Assets, Texts, Clicks, Prices, Shop};
+  ChestPresenters Chest{Game, Window, Assets, Texts, Clicks, Menus.MainMenu, Dialogs.Popups};
 
   // What a tap on the main menu may open next, built in its quiet frames
   WorkAhead Ahead{Game.Core.Updates, [this] { return Menus.MainMenu.View() != nullptr; }};

@@ -120,11 +120,14 @@ bool StackTowersSystem::StackTowers(const SpawnedTowerModel& tower,
   return false;
 }
 
+bool PowerUpTowerSystem::CanPowerUpTower(const TowerEntity& tower, const Guid& playerId) const {
+  return _match.GetContext().BattleType == BattleType::Tutorial
+             ? _tutorial.CanPowerUp(tower.Id)
+             : _rules.CanPowerUp(tower.Id, playerId, /*checkMoney=*/true).IsPossible;
+}
+
 bool PowerUpTowerSystem::TryPowerUpTower(const TowerEntity& tower, const Guid& playerId) {
-  const bool allowed = _match.GetContext().BattleType == BattleType::Tutorial
-                           ? _tutorial.CanPowerUp(tower.Id)
-                           : _rules.CanPowerUp(tower.Id, playerId, /*checkMoney=*/true).IsPossible;
-  if (!allowed) return false;
+  if (!CanPowerUpTower(tower, playerId)) return false;
   _invoker.Invoke(PowerUpTowerCommandData{.TowerId = tower.Id, .TargetPlayerId = playerId});
   return true;
 }

@@ -95,6 +95,9 @@ class PowerUpTowerSystem {
                      const PowerUpTowerTutorialService& tutorial, InvokeCommandSystem& invoker)
       : _match(match), _rules(rules), _tutorial(tutorial), _invoker(invoker) {}
 
+  /// Whether the player may power that kind up now: in the tutorial's battle only as its steps
+  /// allow, elsewhere as the rules and the purse do.
+  bool CanPowerUpTower(const TowerEntity& tower, const Guid& playerId) const;
   /// True when the power-up was sent.
   bool TryPowerUpTower(const TowerEntity& tower, const Guid& playerId);
 

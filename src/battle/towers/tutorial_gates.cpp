@@ -16,8 +16,9 @@ const TowerEntity* StackTowersTutorialService::GetStackResultTower() const {
 bool PowerUpTowerTutorialService::CanPowerUp(std::string_view towerId) const {
   const BattleContext* own = _match.GetOwnContext();
   if (!_isEnabled || !own) return false;
-  const bool stands = std::ranges::any_of(
-      own->SpawnedTowers, [&](const auto& tower) { return tower->Entity->Id == towerId; });
+  const bool stands = std::ranges::any_of(own->SpawnedTowers, [&](const auto& tower) {
+    return tower && tower->Entity && tower->Entity->Id == towerId;
+  });
   return stands && _rules.CanPowerUp(towerId, own->PlayerId, /*checkMoney=*/true).IsPossible;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "commands/towers/power_ups.h"
+#include "core/streams/stream.h"
 
 // The battle tutorial lets the player stack and power up only when its steps say so, and decides
 // what a stacking gives, so that the lesson plays the same for everyone.
@@ -33,7 +34,12 @@ class PowerUpTowerTutorialService {
                               const PowerUpTowerRpcService& rules)
       : _match(match), _rules(rules) {}
 
-  void SetPowerUpEnabled(bool isEnabled) { _isEnabled = isEnabled; }
+  void SetPowerUpEnabled(bool isEnabled) {
+    _isEnabled = isEnabled;
+    _changed.OnNext(isEnabled);
+  }
+  /// The switch, each time it is set: what the bar may offer changes with it, and no sync says so.
+  const StreamBase<bool>& Changed() const { return _changed; }
 
   /// Only while enabled, for a kind that stands on the local board, and as the rules allow.
   bool CanPowerUp(std::string_view towerId) const;
@@ -42,6 +48,7 @@ class PowerUpTowerTutorialService {
   const MatchContextProvider& _match;
   const PowerUpTowerRpcService& _rules;
   bool _isEnabled = false;
+  StreamBase<bool> _changed;
 };
 
 }  // namespace quarn

@@ -2,9 +2,16 @@ import QtQuick
 import Brindlemoor.Ui
 import Brindlemoor.BattleView
 
-// The build button under the thumb, with the price of the next stone beside it.
+// The build button under the thumb, with the price of the next stone beside it, and burning mode
+// on its other side.
 Item {
     anchors.fill: parent
+
+    BurningMode {
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        height: Math.min(parent.height, implicitHeight)
+    }
 
     GameButton {
         id: build

@@ -1,39 +1,9 @@
 import QtQuick
 import Brindlemoor.Ui
-import Brindlemoor.BattleView
 
-// Over the whole battle screen: the tutorial's line and hand, and the question before leaving.
+// Over the whole battle screen: the tutorial's hand, which points anywhere on it.
 Item {
     anchors.fill: parent
-
-    TutorialMessageView {
-        id: message
-        objectName: "hud.tutorial.message"
-        width: Math.min(parent.width, 540) - Theme.margin * 2
-        height: line.implicitHeight + Theme.gap * 2
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height / 2 + 8
-        visible: message.message.length > 0
-
-        Rectangle {
-            anchors.fill: parent
-            radius: Theme.radius
-            color: "#e61b171f"
-            border.color: Theme.heather
-            border.width: Theme.outlineWidth
-        }
-        GameText {
-            id: line
-            x: Theme.gap
-            width: parent.width - Theme.gap * 2
-            anchors.verticalCenter: parent.verticalCenter
-            gameText: message.message
-            wrapMode: Text.WordWrap
-            elide: Text.ElideNone
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.textSmall
-        }
-    }
 
     FingerPointer {}
 }

@@ -20,6 +20,7 @@ class BattleHudPresenter : Pinned {
       {"Brindlemoor/BattleView/hud/HudOwnStrip", "hud.own"},
       {"Brindlemoor/BattleView/hud/HudPowerUps", "hud.powerups"},
       {"Brindlemoor/BattleView/hud/HudBuild", "hud.build"},
+      {"Brindlemoor/BattleView/hud/HudMessage", "hud.message"},
       {"Brindlemoor/BattleView/hud/HudOverlay", ""},
   };
 

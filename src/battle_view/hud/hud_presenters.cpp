@@ -174,6 +174,7 @@ void BattleButtonsPresenter::Start(const StreamBase<SyncFlag>& syncs) {
   _syncs = syncs.Subscribe([this](SyncFlag flag) {
     if (SharesBit(flag, SyncFlag::Battle | SyncFlag::Wallet)) DrawBuild();
   });
+  _tutorialAllowance = _tutorialBuilds.Changed().Subscribe([this](int) { DrawBuild(); });
   _made = _hud.Made.Subscribe([this](QQuickItem*) {
     Wire();
     DrawBuild();
@@ -191,9 +192,12 @@ void BattleButtonsPresenter::Wire() {
 void BattleButtonsPresenter::DrawBuild() {
   const BattleContext* own = _match.GetOwnContext();
   if (!own || !_hud.Root) return;
+  // The tutorial's battle builds only as many towers as its steps allow, where the press goes.
+  const bool allowed =
+      _match.GetContext().BattleType != BattleType::Tutorial || _tutorialBuilds.EnableToBuild() > 0;
   const bool canPay = _placement.CanPay(*own);
   if (auto* build = qobject_cast<ButtonView*>(FindItem(*_hud.Root, BuildButton)))
-    build->SetInteractable(canPay);
+    build->SetInteractable(canPay && allowed);
 }
 
 void BattleButtonsPresenter::AskToLeave() {

@@ -97,8 +97,8 @@ class WaveAndBossPresenter : Pinned {
   Subscription _made;
 };
 
-/// The build button, greyed while the next tower can't be paid, and the leave button, which asks
-/// first.
+/// The build button, greyed while the next tower can't be paid or the tutorial allows none, and
+/// the leave button, which asks first.
 class BattleButtonsPresenter : Pinned {
  public:
   static constexpr const char* BuildButton = "hud.build.button";
@@ -137,6 +137,7 @@ class BattleButtonsPresenter : Pinned {
   PopupSystem& _popups;
   const LocalizationManager& _texts;
   Subscription _syncs;
+  Subscription _tutorialAllowance;
   Subscription _made;
 };
 

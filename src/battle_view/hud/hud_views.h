@@ -173,6 +173,34 @@ class PowerUpButton : public quarn::ButtonView {
   int _index = 0;
 };
 
+/// Burning mode on the HUD: the button that offers it while it is off, the glow while it is on.
+class BurningModeView : public QQuickItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(bool burningModeActive READ IsBurningModeActive NOTIFY changed)
+  Q_PROPERTY(bool offered READ IsOffered NOTIFY changed)  // false where the battle offers none
+
+ public:
+  static constexpr const char* ActivateButton = "hud.burning.button";
+
+  using QQuickItem::QQuickItem;
+  bool IsBurningModeActive() const { return _isBurningModeActive; }
+  void SetBurningModeActive(bool active) {
+    SetAndNotify(_isBurningModeActive, active, [this] { emit changed(); });
+  }
+  bool IsOffered() const { return _offered; }
+  void SetOffered(bool offered) {
+    SetAndNotify(_offered, offered, [this] { emit changed(); });
+  }
+
+ signals:
+  void changed();
+
+ private:
+  bool _isBurningModeActive = false;
+  bool _offered = true;
+};
+
 /// The line of the current tutorial step.
 class TutorialMessageView : public QQuickItem {
   Q_OBJECT

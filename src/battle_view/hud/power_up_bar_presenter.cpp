@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle_view/hud/finger_pointer_view.h"
 #include "battle_view/hud/hud_views.h"
 #include "battle_view/hud/power_up_views.h"
 #include "commands/match/match_records.h"
 #include "commands/towers/tower_records.h"
 #include "core/util/numbers.h"
+#include "ui/tutorial/finger_pointer_view.h"
 
 namespace quarn {
 namespace {
@@ -32,7 +32,8 @@ std::vector<View*> Cards(const HudScreen& hud) {
 }  // namespace
 
 void PowerUpBarPresenter::Start(const StreamBase<RpcCommandData>& completed,
-                                const StreamBase<SyncFlag>& syncs) {
+                                const StreamBase<SyncFlag>& syncs,
+                                const StreamBase<bool>& tutorialGate) {
   _completed = completed.Subscribe([this](const RpcCommandData& record) {
     if (record.Is<StartBattleCommandData>()) {
       DrawOwn(/*lockAll=*/true);
@@ -49,6 +50,7 @@ void PowerUpBarPresenter::Start(const StreamBase<RpcCommandData>& completed,
     if ((flag & (SyncFlag::Battle | SyncFlag::BattleSpawnedTowers)) != SyncFlag::None)
       DrawPointedCard();
   });
+  _gate = tutorialGate.Subscribe([this](bool) { DrawAvailability(); });
   _made = _hud.Made.Subscribe([this](QQuickItem*) {
     Wire();
     DrawAll();
@@ -122,7 +124,7 @@ void PowerUpBarPresenter::DrawAvailability() {
   const bool hasTower = !own->SpawnedTowers.empty();
   const auto enabled = [&](std::size_t i) {
     return i < deck.size() && deck[i] && hasTower &&
-           _rules.CanPowerUp(deck[i]->Id, own->PlayerId, /*checkMoney=*/true).IsPossible;
+           _powerUps.CanPowerUpTower(*deck[i], own->PlayerId);
   };
   const std::vector<TowerPowerUpElementView*> cards = Cards<TowerPowerUpElementView>(_hud);
   for (std::size_t i = 0; i < cards.size(); ++i) cards[i]->SetAvailable(enabled(i));
@@ -130,7 +132,6 @@ void PowerUpBarPresenter::DrawAvailability() {
     button.SetInteractable(button.Index() >= 0 &&
                            enabled(static_cast<std::size_t>(button.Index())));
   });
-  ;
 }
 
 void PowerUpBarPresenter::PowerUp(int index) {

@@ -10,23 +10,24 @@ namespace quarn {
 
 /// The two rows of deck cards in battle: the player's with power-up levels, prices and buttons
 /// that power a tower type up, the opponent's with levels alone. A deck of any length is drawn
-/// into as many cards as there are; cards beyond the deck are hidden.
+/// into as many cards as there are; cards beyond the deck are hidden. A card looks pressable only
+/// when its press would be taken: in the tutorial's battle, only as the tutorial allows.
 class PowerUpBarPresenter : Pinned {
  public:
   PowerUpBarPresenter(HudScreen& hud, const MatchContextProvider& match,
-                      const PowerUpTowerRpcService& rules, PowerUpTowerSystem& powerUps,
-                      const BattleSettingsEntity& battle, const TowerFrameAsset& frames,
-                      ButtonClickSystem& clicks)
+                      PowerUpTowerSystem& powerUps, const BattleSettingsEntity& battle,
+                      const TowerFrameAsset& frames, ButtonClickSystem& clicks)
       : _hud(hud),
         _match(match),
-        _rules(rules),
         _powerUps(powerUps),
         _battle(battle),
         _ownCards(&frames.SmallFrames),
         _enemyCards(&frames.EnemyFrames),
         _clicks(clicks) {}
 
-  void Start(const StreamBase<RpcCommandData>& completed, const StreamBase<SyncFlag>& syncs);
+  /// `tutorialGate` tells when the tutorial's battle lets powering up begin or end.
+  void Start(const StreamBase<RpcCommandData>& completed, const StreamBase<SyncFlag>& syncs,
+             const StreamBase<bool>& tutorialGate);
 
  private:
   void Wire();
@@ -41,7 +42,6 @@ class PowerUpBarPresenter : Pinned {
 
   HudScreen& _hud;
   const MatchContextProvider& _match;
-  const PowerUpTowerRpcService& _rules;
   PowerUpTowerSystem& _powerUps;
   const BattleSettingsEntity& _battle;
   TowerSetElementPresenter _ownCards;
@@ -49,6 +49,7 @@ class PowerUpBarPresenter : Pinned {
   ButtonClickSystem& _clicks;
   Subscription _completed;
   Subscription _syncs;
+  Subscription _gate;
   Subscription _made;
 };
 

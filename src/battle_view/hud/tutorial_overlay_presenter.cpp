@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "battle_view/hud/finger_pointer_view.h"
 #include "battle_view/hud/hud_views.h"
+#include "ui/tutorial/finger_pointer_view.h"
 
 namespace quarn {
 
@@ -77,9 +77,7 @@ void TutorialOverlayPresenter::ShowPointer(BattleTutorialStep step) {
   });
   if (!target) return;
   _pointer = step;
-  const QPointF centre =
-      target->mapToItem(hand->parentItem(), QPointF(target->width() / 2, target->height() / 2));
-  hand->Show(centre, target->PointerRotation());
+  PointAt(*hand, *target);
 }
 
 void TutorialOverlayPresenter::HidePointer() {

@@ -63,6 +63,16 @@ BattleScreenView {
             width: parent.width - 2 * Theme.margin
             height: 88
         }
+        // Over the opponent's board, which stands empty in the tutorial (its bot does nothing), so
+        // that the player's own board, where the tutorial's mobs walk, stays in sight.
+        Item {
+            objectName: "hud.message"
+            x: Theme.margin
+            y: field.enemyTop
+            z: 1   // above the actors
+            width: parent.width - 2 * Theme.margin
+            height: screen.boardHeight
+        }
         Item {
             objectName: "hud.build"
             x: Theme.margin

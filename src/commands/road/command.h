@@ -36,9 +36,12 @@ class IRpcCommand {
   virtual Refusal Validate(const RpcCommandData& record) const = 0;
   virtual void Execute(const RpcCommandData& record) const = 0;
 
-  /// Takes back what a `BattleFat` record's prediction did here, once the room's answer can no
-  /// longer be run: it came after the battle's end.
+  /// Takes back what a `BattleFat` record's prediction did here: for a while, so that a record of
+  /// the room meets the state that the room's order gives it; or for good, once the room's answer
+  /// can no longer be run because it came after the battle's end.
   virtual void Withdraw(const RpcCommandData& record) const = 0;
+  /// Whether `Withdraw` takes anything back.
+  virtual bool HasWithdrawal() const = 0;
 };
 
 /// Finds the command that runs a record.
@@ -100,6 +103,9 @@ class RpcCommandProvider {
     void Withdraw(const RpcCommandData& record) const override {
       if constexpr (requires { &Command::WithdrawPrediction; })
         _command.WithdrawPrediction(DataOf(record));
+    }
+    bool HasWithdrawal() const override {
+      return requires { &Command::WithdrawPrediction; };
     }
 
    private:

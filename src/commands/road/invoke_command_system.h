@@ -19,7 +19,7 @@ class InvokeCommandSystem : Pinned {
   /// Where a record can go from here.
   struct Road {
     const RpcCommandProvider& Commands;
-    const RunCommandSystem& Runner;
+    RunCommandSystem& Runner;
     SyncSystem& Sync;
     IServerCommandSystem& Server;
     IPhotonCommandSystem& Room;

@@ -7,7 +7,7 @@
 namespace quarn {
 
 RunResult RunCommandSystem::Run(const IRpcCommand& command, const RpcCommandData& record,
-                                RecordOrigin origin) const {
+                                RecordOrigin origin) {
   LogRun(command, record);
 
   const auto* completed = CompletedSet(command.Type(), record->Synced);
@@ -19,12 +19,70 @@ RunResult RunCommandSystem::Run(const IRpcCommand& command, const RpcCommandData
   }
 
   try {
-    const bool ran = PredictIfMissed(command, record) && ExecuteCommand(command, record);
-    return ran ? RunResult::Completed : RunResult::Failed;
+    return RunInOrder(command, record, origin) ? RunResult::Completed : RunResult::Failed;
   } catch (const std::exception& failure) {
     Log::Error("{}\nin {}", failure.what(), record.CommandName());
     return RunResult::Failed;
   }
+}
+
+bool RunCommandSystem::RunInOrder(const IRpcCommand& command, const RpcCommandData& record,
+                                  RecordOrigin origin) {
+  ForgetAnswered(/*alsoUnpredicted=*/true);
+  const bool isFromRoom = origin == RecordOrigin::Room && !_predictions.empty();
+  if (isFromRoom) TakeBackPredictions();
+  const auto predictAgain = [&] {
+    if (!isFromRoom) return;
+    ForgetAnswered(/*alsoUnpredicted=*/false);
+    PredictAgain();
+  };
+  bool ran = false;
+  try {
+    ran = PredictIfMissed(command, record) && ExecuteCommand(command, record);
+  } catch (...) {
+    predictAgain();  // what the record broke stays broken, but not the predictions
+    throw;
+  }
+  predictAgain();
+  if (ran && origin == RecordOrigin::Device) KeepPrediction(command, record);
+  return ran;
+}
+
+void RunCommandSystem::KeepPrediction(const IRpcCommand& command, const RpcCommandData& record) {
+  if (command.Type() != RpcCommandType::BattleFat || record->Synced || !command.HasWithdrawal())
+    return;
+  if (_predictions.size() >= MaxPredictions) _predictions.erase(_predictions.begin());
+  _predictions.push_back({&command, record});
+}
+
+/// Newest first, since each withdrawal undoes its prediction on the state that came after it. A
+/// prediction taken back is no longer one: on its arrival it runs as on the other device.
+void RunCommandSystem::TakeBackPredictions() {
+  std::unordered_set<Guid>* predicted = CompletedSet(RpcCommandType::BattleFat, false);
+  for (auto it = _predictions.rbegin(); it != _predictions.rend(); ++it) {
+    it->Command->Withdraw(it->Record);
+    if (predicted) predicted->erase(it->Record->Guid);
+  }
+}
+
+/// Oldest first, in the order they were made. One that no longer can be made stays waiting: its
+/// arrival decides, as on the other device.
+void RunCommandSystem::PredictAgain() {
+  for (std::size_t i = 0; i < _predictions.size(); ++i) {
+    const Prediction& prediction = _predictions[i];
+    (void)ExecuteCommand(*prediction.Command, prediction.Record);
+  }
+}
+
+/// Drops the predictions that the room has answered; and, unless they are taken back for the
+/// moment, those that are predictions no more: refused again, or of another battle.
+void RunCommandSystem::ForgetAnswered(bool alsoUnpredicted) {
+  const BattleContext* own = _match.GetOwnContext();
+  std::erase_if(_predictions, [own, alsoUnpredicted](const Prediction& prediction) {
+    const Guid& guid = prediction.Record->Guid;
+    return !own || own->CompletedBattleFatCommands.contains(guid) ||
+           (alsoUnpredicted && !own->CompletedBattleCommands.contains(guid));
+  });
 }
 
 void RunCommandSystem::LogRun(const IRpcCommand& command, const RpcCommandData& record) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <unordered_set>
+#include <vector>
 
 #include "commands/road/command.h"
 #include "core/log/dev_settings.h"
@@ -18,25 +20,45 @@ enum class RunResult {
 };
 
 /// The one place where a command runs. Nothing is rolled back after a failure.
+///
+/// This device's predictions run ahead of the room's order, and the other device runs them only
+/// when they arrive. So that both run every record of the room on the same state, the predictions
+/// that the room has not yet answered are taken back before such a record runs, and made again
+/// after it, oldest first; each then meets the state that it will meet on its arrival.
 class RunCommandSystem {
  public:
+  /// Far above what a battle predicts in the time a record takes to come back.
+  static constexpr std::size_t MaxPredictions = 256;
+
   RunCommandSystem(const MatchContextProvider& match, const DevSettings& dev)
       : _match(match), _dev(dev) {}
 
   RunResult Run(const IRpcCommand& command, const RpcCommandData& record,
-                RecordOrigin origin = RecordOrigin::Device) const;
+                RecordOrigin origin = RecordOrigin::Device);
 
  private:
+  struct Prediction {
+    const IRpcCommand* Command = nullptr;
+    RpcCommandData Record;
+  };
+
   void LogRun(const IRpcCommand& command, const RpcCommandData& record) const;
   bool MayRunNow(const IRpcCommand& command, RecordOrigin origin) const;
+  bool RunInOrder(const IRpcCommand& command, const RpcCommandData& record, RecordOrigin origin);
   bool PredictIfMissed(const IRpcCommand& command, const RpcCommandData& record) const;
   bool ExecuteCommand(const IRpcCommand& command, const RpcCommandData& record) const;
+
+  void KeepPrediction(const IRpcCommand& command, const RpcCommandData& record);
+  void TakeBackPredictions();
+  void PredictAgain();
+  void ForgetAnswered(bool alsoUnpredicted);
 
   /// Where a run of this kind is remembered; null when it isn't.
   std::unordered_set<Guid>* CompletedSet(RpcCommandType type, bool synced) const;
 
   const MatchContextProvider& _match;
   const DevSettings& _dev;
+  std::vector<Prediction> _predictions;  // oldest first
 };
 
 }  // namespace quarn

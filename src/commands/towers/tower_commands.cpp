@@ -52,12 +52,15 @@ struct SpawnTowerCommand : TowerRules {
                        /*synced=*/false, /*stacks=*/1);
   }
 
-  /// Confirms the predicted tower, or places it where this device predicted none. Never a second
-  /// tower on a confirmed one's cell.
+  /// Confirms the predicted tower. The prediction has just run in the room's order, on every
+  /// device: where it placed none, the room's order left the player unable to pay, or the cell
+  /// taken, and no tower is given for nothing. Never a second tower on a confirmed one's cell.
   void OnlineExecute(const Data& data) const {
     BattleContext* board = Match.GetBattleContext(data.PlayerId, data.IsEnemy);
     if (!board || !Match.GetContext().IsUnderWay()) return;
     if (SpawnTowerRpcService::HasConfirmedTower(*board, data.X, data.Y)) return;
+    const auto predicted = FindActor(board->SpawnedTowers, data.TowerGuid);
+    if (!predicted || predicted->IsSynced) return;
     Spawner.SpawnTower(*board, data.BattleTime, data.TowerGuid, data.TowerId, data.X, data.Y,
                        /*synced=*/true, /*stacks=*/1);
   }

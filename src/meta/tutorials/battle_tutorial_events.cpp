@@ -10,7 +10,7 @@ namespace quarn {
 void BuildTowerTutorialSystem::BuildTower() {
   const BattleContext* board = _match.GetOwnContext();
   const auto& ids = _settings.BuildTowersIds;
-  if (EnableToBuild <= 0 || !board) return;
+  if (_enableToBuild <= 0 || !board) return;
   if (ids.empty()) {
     Log::Error("[Tutorial] No towers to build in the tutorial settings");
     return;
@@ -18,7 +18,7 @@ void BuildTowerTutorialSystem::BuildTower() {
   const int standing = Count(board->SpawnedTowers);
   _towers.SpawnTower(ids[static_cast<std::size_t>(standing) % ids.size()], /*isEnemy=*/false);
   // Offline, a placement lands at once: a build that didn't leaves the allowance as it was.
-  if (Count(board->SpawnedTowers) > standing) --EnableToBuild;
+  if (Count(board->SpawnedTowers) > standing) SetEnableToBuild(_enableToBuild - 1);
 }
 
 Subscription PauseTutorialBattleSystem::Pause(std::int64_t pauseAfterMs,

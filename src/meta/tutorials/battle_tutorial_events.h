@@ -21,7 +21,14 @@ class BuildTowerTutorialSystem {
                            const TutorialSettingsEntity& settings)
       : _towers(towers), _match(match), _settings(settings) {}
 
-  int EnableToBuild = 0;  // builds the button may still make
+  /// Builds the button may still make.
+  int EnableToBuild() const { return _enableToBuild; }
+  void SetEnableToBuild(int count) {
+    _enableToBuild = count;
+    _changed.OnNext(count);
+  }
+  /// The allowance, each time it is set: whether the build button takes a press changes with it.
+  const StreamBase<int>& Changed() const { return _changed; }
 
   /// A build that places nothing (no money, no free tile) uses none of the allowance.
   void BuildTower();
@@ -30,6 +37,8 @@ class BuildTowerTutorialSystem {
   SpawnTowerSystem& _towers;
   const MatchContextProvider& _match;
   const TutorialSettingsEntity& _settings;
+  int _enableToBuild = 0;
+  StreamBase<int> _changed;
 };
 
 /// Stops the tutorial battle for a message, and lets it go on.

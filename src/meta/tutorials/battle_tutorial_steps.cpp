@@ -87,7 +87,7 @@ void BuildTowersStepTutorialSystem::StartTutorial() {
 
 void BuildTowersStepTutorialSystem::OnFirstPause() {
   Message(LocalizationKeys::TutorialBattleBuildTowerFirst);
-  Ports.Builds.EnableToBuild = 1;
+  Ports.Builds.SetEnableToBuild(1);
   Ports.Overlay.ShowPointer(Step());
   Ports.BuildTrigger.StartListenTrigger(1, [this] { OnFirstBuilt(); });
 }
@@ -108,7 +108,7 @@ void BuildTowersStepTutorialSystem::OnFirstKilled() {
 void BuildTowersStepTutorialSystem::OnMorePause() {
   Message(LocalizationKeys::TutorialBattleBuildTowerMore);
   Ports.Overlay.ShowPointer(Step());
-  Ports.Builds.EnableToBuild = 3;
+  Ports.Builds.SetEnableToBuild(3);
   Ports.BuildTrigger.StartListenTrigger(3, [this] { OnMoreBuilt(); });
 }
 
@@ -181,7 +181,7 @@ void TutorialBattleEndWatch::OnStatus(BattleStatus status) {
   _ports.KillTrigger.Release();
   _ports.PowerUpTrigger.Release();
   _ports.StackTrigger.Release();
-  _ports.Builds.EnableToBuild = 0;
+  _ports.Builds.SetEnableToBuild(0);
   _ports.PowerUpGate.SetPowerUpEnabled(false);
   _ports.Overlay.Clear();
   _ports.Tutorial.SkipTo(BattleTutorialStep::FinishTutorialBattle);

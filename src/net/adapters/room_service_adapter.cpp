@@ -44,7 +44,7 @@ std::string RoomServiceAdapter::RandomRoomFilter(const MatchmakingCriteria& crit
 void RoomServiceAdapter::StartClient() {
   const RoomClientState state = _client.State();
   if (state != RoomClientState::None && state != RoomClientState::Disconnected) return;
-  _client.SetDisconnectTimeout(std::chrono::milliseconds(5000));
+  _client.SetDisconnectTimeout(std::chrono::milliseconds(_settings.DisconnectTimeoutMs));
   _started = true;
   if (!_client.Connect(ServerAddress(), _localPlayerId.ToString())) {
     Log::Error("[Rooms] Can't reach the room service at '{}'", _client.ServerAddress());

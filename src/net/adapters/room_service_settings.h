@@ -12,6 +12,8 @@ struct RoomServiceSettings {
 
   std::string Server;  // "HOST:PORT" of a server to use; empty: this machine's own
   std::uint16_t LocalPort = DefaultPort;  // of this machine's own; 0 hosts one on any free port
+  // Real ms of silence after which a connection, or an attempt at one, counts as lost.
+  int DisconnectTimeoutMs = 5000;
 };
 
 }  // namespace quarn

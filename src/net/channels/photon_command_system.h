@@ -16,7 +16,7 @@ class PhotonCommandSystem final : public IPhotonCommandSystem, Pinned {
   /// What a record goes through on this device.
   struct Road {
     const RpcCommandProvider& Commands;
-    const RunCommandSystem& Runner;
+    RunCommandSystem& Runner;
     ReceivedCommandHandleSystem& Completed;
     SyncSystem& Sync;
   };

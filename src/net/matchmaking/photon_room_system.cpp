@@ -128,7 +128,10 @@ void PhotonRoomSystem::OnRoomCreateFailed() {
 
 void PhotonRoomSystem::OnDisconnected() {
   if (_reconnect.IsStarted()) return;
-  if (_match.GetContext().Is(BattleStatus::Finished)) {
+  // A finished battle's room, or one given up (a rejoin that was still on its way when the tries
+  // ran out ends here): only the way back to the master server is left.
+  if (_match.GetContext().Is(BattleStatus::Finished) ||
+      _status == RoomConnectionStatus::Disconnected) {
     if (_adapter) _adapter->ReconnectToMaster();
     return;
   }

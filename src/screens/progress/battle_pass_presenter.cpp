@@ -19,21 +19,10 @@ void BattlePassPresenter::Start() {
   });
 }
 
-namespace {
-
-constexpr std::size_t CellsAhead = 6;  // half a millisecond or more each
-
-}  // namespace
-
 QuarnPopupBase* BattlePassPresenter::View() {
-  if (_view.Get() && !_isWhole) Draw();
+  if (_view.IfMade()) return _view.IfMade();
+  if (_view.Get()) Draw();
   return _view.IfMade();
-}
-
-bool BattlePassPresenter::BuildAhead() {
-  if (!_view.IfMade()) return _view.Get() != nullptr;  // the dialog now, its cells from the next
-  if (!_isWhole) Draw(CellsAhead);
-  return !_isWhole;
 }
 
 void BattlePassPresenter::OpenPopup() {
@@ -56,9 +45,8 @@ std::vector<BattlePassContainerView*> BattlePassPresenter::Rows() const {
   return rows;
 }
 
-void BattlePassPresenter::Draw(std::size_t newCells) {
+void BattlePassPresenter::Draw() {
   if (!_view.IfMade()) return;  // drawn when made
-  bool isWhole = true;
   const std::vector<BattlePassRewardEntity>& steps =
       _ports.GameData.Settings.BattlePassSettings.BattlePassRewards;
   const int n = static_cast<int>(steps.size());
@@ -73,12 +61,7 @@ void BattlePassPresenter::Draw(std::size_t newCells) {
     const std::string id = k < n ? steps[k].Id : std::string(LastId);
     for (BattlePassContainerView* row : rows) {
       BattlePassRewardView* cell = row->Get(id);
-      if (!cell && newCells == 0) {
-        isWhole = false;
-        continue;
-      }
       if (!cell) {
-        --newCells;
         QQuickItem* item = _ports.Assets.Instantiate(row->CellTemplate(), row->Container(), false);
         cell = item ? FindView<BattlePassRewardView>(*item) : nullptr;
         if (!cell) {
@@ -110,7 +93,6 @@ void BattlePassPresenter::Draw(std::size_t newCells) {
       }
     }
   }
-  _isWhole = isWhole;
 }
 
 }  // namespace quarn

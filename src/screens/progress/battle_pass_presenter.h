@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include <QPointer>
 
 #include "commands/road/dispatch.h"
@@ -40,21 +38,16 @@ class BattlePassPresenter : Pinned {
   void Start();
   void OpenPopup();
 
-  /// The dialog, made and drawn whole now if it hasn't been.
+  /// The dialog, made and drawn now if it hasn't been.
   QuarnPopupBase* View();
-  /// Builds the next part of the dialog before it opens, for a quiet frame: the dialog, then a
-  /// few cells at a time. True while parts remain.
-  bool BuildAhead();
   /// The tracks, free first.
   std::vector<BattlePassContainerView*> Rows() const;
 
  private:
-  /// Draws every cell made, and makes at most `newCells` of those missing.
-  void Draw(std::size_t newCells = SIZE_MAX);
+  void Draw();
 
   Ports _ports;
   LazyDialog<QuarnPopupBase> _view;
-  bool _isWhole = false;  // every cell is made
   Subscription _syncs;
 };
 

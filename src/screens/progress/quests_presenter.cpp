@@ -51,14 +51,13 @@ void QuestsPresenter::Start() {
     }
   });
   _ports.Quests.SetTickCallback([this](int seconds) {
-    QuarnPopupBase* view = _view.IfMade();
-    if (!view) return;
     // The units' letters in the player's language: "23ч 59м", not "23h 59m".
     const std::string d = _ports.Texts.Get("common.duration.d");
     const std::string h = _ports.Texts.Get("common.duration.h");
     const std::string m = _ports.Texts.Get("common.duration.m");
     const std::string s = _ports.Texts.Get("common.duration.s");
-    view->setProperty("timeLeft", QString::fromStdString(GetTimeLeft(seconds, true, {d, h, m, s})));
+    _timeLeft = QString::fromStdString(GetTimeLeft(seconds, true, {d, h, m, s}));
+    if (QuarnPopupBase* view = _view.IfMade()) view->setProperty("timeLeft", _timeLeft);
   });
   _ports.Quests.SetCompletedQuestsChangedCallback([this] { DrawCounters(); });
 }
@@ -67,6 +66,7 @@ QuarnPopupBase* QuestsPresenter::View() {
   if (_view.IfMade()) return _view.IfMade();
   if (!_view.Get()) return nullptr;
   SetTitle();
+  if (!_timeLeft.isEmpty()) _view.IfMade()->setProperty("timeLeft", _timeLeft);
   RequestDraw();
   return _view.IfMade();
 }

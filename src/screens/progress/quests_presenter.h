@@ -67,6 +67,7 @@ class QuestsPresenter : Pinned {
   void SetTitle();
 
   LazyDialog<QuarnPopupBase> _view;
+  QString _timeLeft;                                     // until new quests, as last told
   std::map<std::string, QPointer<QuestItemView>> _rows;  // by quest id
   std::vector<QPointer<OpenQuestsButton>> _buttons;
   bool _isDrawing = false;

@@ -114,7 +114,8 @@ TowerDescriptionPopupViewModel TowerDescriptionService::GetTowerDescription(
   const PriceGroup* price = IsMaxLevel(settings, card) ? nullptr : GetLevelUpPrice(settings, card);
   model.CanPay = price && CanPay(_ports.Wallets, _ports.PlayerId, *price);
   if (price)
-    model.UpgradePricePresentation = _ports.Prices.Convert(*price, "Upgrade {0}", model.CanPay);
+    model.UpgradePricePresentation =
+        _ports.Prices.Convert(*price, _ports.Texts.Get("tower.popup.button.upgrade"), model.CanPay);
   return model;
 }
 

@@ -22,7 +22,7 @@ InputFieldView {
         selectionColor: Theme.heather
         font.family: Theme.fontFamily
         font.pixelSize: Theme.textBody
-        maximumLength: 12
+        maximumLength: layer.maxLength > 0 ? layer.maxLength : 32767   // Qt's own "any"
         clip: true
         text: layer.text
         onTextEdited: layer.text = text

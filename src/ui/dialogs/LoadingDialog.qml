@@ -26,6 +26,8 @@ LoadingView {
         actions: GameButton {
             objectName: "cancel"
             visible: loading.isClosable
+            // A column misses a child hidden while the dialog is: no height, no room kept for it.
+            height: loading.isClosable ? implicitHeight : 0
             width: parent.width
             primary: false
             gameText: loading.buttonText

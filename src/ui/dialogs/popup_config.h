@@ -73,11 +73,12 @@ struct StarsPopupLayer : PopupLayer {
   std::function<void(int)> OnStarClicked;
 };
 
-/// A text field; every change of its text is reported.
+/// A text field; every change of its text is reported. It takes at most `MaxLength` UTF-16 units
+/// when that is positive.
 class InputFieldLayer : public PopupLayer {
  public:
-  explicit InputFieldLayer(std::function<void(const std::string&)> onTextChanged)
-      : OnTextChanged(std::move(onTextChanged)) {}
+  explicit InputFieldLayer(std::function<void(const std::string&)> onTextChanged, int maxLength = 0)
+      : OnTextChanged(std::move(onTextChanged)), MaxLength(maxLength) {}
   PopupLayerType Type() const override { return PopupLayerType::Content; }
   std::string_view ClassName() const override { return "InputFieldLayer"; }
 
@@ -90,6 +91,7 @@ class InputFieldLayer : public PopupLayer {
   }
 
   std::function<void(const std::string&)> OnTextChanged;
+  int MaxLength = 0;
 
  private:
   std::vector<std::function<void(const std::string&)>> _onTextSet;

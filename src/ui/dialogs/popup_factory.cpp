@@ -35,8 +35,8 @@ std::shared_ptr<StarsPopupLayer> CreateStarsPopupLayer(std::function<void(int)> 
 }
 
 std::shared_ptr<InputFieldLayer> CreateInputFieldLayer(
-    std::function<void(const std::string&)> onTextChanged) {
-  return std::make_shared<InputFieldLayer>(std::move(onTextChanged));
+    std::function<void(const std::string&)> onTextChanged, int maxLength) {
+  return std::make_shared<InputFieldLayer>(std::move(onTextChanged), maxLength);
 }
 
 std::shared_ptr<ButtonsPopupLayer> CreateButtonsLayer() {

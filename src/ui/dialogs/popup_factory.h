@@ -11,8 +11,9 @@ PopupConfigPtr CreatePopup(std::optional<std::string> title, bool noCloseOnBackg
 std::shared_ptr<TextPopupLayer> CreateTextLayer(std::string text);
 std::shared_ptr<TextPopupLayer> CreateFramedTextLayer(std::string text);
 std::shared_ptr<StarsPopupLayer> CreateStarsPopupLayer(std::function<void(int)> onClicked);
+/// `maxLength` in UTF-16 units; 0 takes any length.
 std::shared_ptr<InputFieldLayer> CreateInputFieldLayer(
-    std::function<void(const std::string&)> onTextChanged);
+    std::function<void(const std::string&)> onTextChanged, int maxLength = 0);
 std::shared_ptr<ButtonsPopupLayer> CreateButtonsLayer();
 std::shared_ptr<PopupButton> CreateButton(std::string text, PopupButtonType type, bool autoClose,
                                           bool isInteractable, std::function<void()> onClick);

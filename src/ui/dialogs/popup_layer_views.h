@@ -122,6 +122,8 @@ class InputFieldView : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
+  // UTF-16 units the field takes; 0 for any number
+  Q_PROPERTY(int maxLength READ MaxLength NOTIFY maxLengthChanged)
 
  public:
   using QQuickItem::QQuickItem;
@@ -133,12 +135,20 @@ class InputFieldView : public QQuickItem {
   /// The QML's field writes here on each edit, and code may too.
   void SetText(const QString& text);
   QString Text() const { return _text; }
+  int MaxLength() const { return _maxLength; }
+  void SetMaxLength(int maxLength) {
+    if (maxLength == _maxLength) return;
+    _maxLength = maxLength;
+    emit maxLengthChanged();
+  }
 
  signals:
   void textChanged();
+  void maxLengthChanged();
 
  private:
   QString _text;
+  int _maxLength = 0;
   std::vector<std::function<void(const QString&)>> _onChange;
 };
 

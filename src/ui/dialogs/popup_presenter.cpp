@@ -114,6 +114,7 @@ void PopupPresenter::DrawStars(StarsPopupLayer& layer, QQuickItem& instance) {
 void PopupPresenter::DrawInputField(InputFieldLayer& layer, QQuickItem& instance) {
   QPointer<InputFieldView> view = FirstView<InputFieldView>(instance);
   if (!view) return;
+  view->SetMaxLength(layer.MaxLength);
   view->SetOnTextChange([onChange = layer.OnTextChanged](const QString& text) {
     if (onChange) onChange(text.toStdString());
   });

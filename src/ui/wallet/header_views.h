@@ -84,7 +84,8 @@ class MoneyView : public QQuickItem {
   bool IsInited() const { return _inited; }
 
   void SetAmount(int amount) { SetAmount(amount, _animated); }
-  void SetAmount(int amount, bool animated);
+  /// A counter that never counts, such as a bar, sets the amount at once whatever it is asked.
+  virtual void SetAmount(int amount, bool animated);
 
   int ShownAmount() const { return _shownAmount; }
   void SetShownAmount(int amount) {

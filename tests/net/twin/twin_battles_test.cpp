@@ -135,6 +135,52 @@ TEST(TwinBattles, ATowerPlacedAsTheBattleEndsStandsOnNeitherDevice) {
   EXPECT_EQ(rig.Difference(), "");
 }
 
+/// The device raises a power-up and, before the room answers, predicts a tower, with coins for one
+/// of the two. The room's order pays the power-up first on both devices, and then leaves nothing
+/// for the tower, which stands on neither, paid or given.
+TEST(TwinBattles, APowerUpRaisedJustBeforeATowerIsPaidFirstOnBothDevices) {
+  TwinRig rig({.Seed = 3, .First = {.DelayMs = 150}, .Second = {.DelayMs = 150}, .IsLive = false});
+  rig.SearchBoth(BattleType::ClassicPvp);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.AreInBattle(); }, 30'000));
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Room.IsQuiet(); }, 5000));
+
+  // No tower stands, so no kill pays anything in between.
+  const Guid player = rig.First->Data.Profile.PlayerGuid;
+  BattleContext& board = *rig.First->Data.Match.GetBattleContext(player);
+  ASSERT_TRUE(board.SpawnedTowers.empty());
+  const BattleSettingsEntity& settings = rig.First->GameData.Settings.BattleSettings;
+  const std::string& coin = settings.BaseBattleCurrency.Id;
+  const int price = settings.TowerUpgradesPrice.at(0);
+  const int coins = std::max(price, board.NextTowerSpawnCost);
+  ASSERT_LT(coins, price + board.NextTowerSpawnCost);
+  for (TestClient* client : {rig.First.get(), rig.Second.get()})
+    client->Data.Match.GetBattleContext(player)->Wallet.at(coin).Amount = coins;
+  const int cost = board.NextTowerSpawnCost;
+
+  const TowerEntity& kind = *board.SelectedTowerSet.Towers.front();
+  ASSERT_TRUE(rig.First->Battle.PowerUps.TryPowerUpTower(kind, player));
+  rig.First->Battle.TowerSpawner.SpawnTower(/*isEnemy=*/false);
+  ASSERT_EQ(board.SpawnedTowers.size(), 1U);  // predicted, and paid for the while
+
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Room.IsQuiet(); }, 5000));
+  EXPECT_EQ(rig.Difference(), "");
+  EXPECT_TRUE(board.SpawnedTowers.empty());
+  EXPECT_EQ(board.PowerUpLevels.at(kind.Id), 1);
+  EXPECT_EQ(board.Wallet.at(coin).Amount, coins - price);
+  EXPECT_EQ(board.NextTowerSpawnCost, cost);
+}
+
+/// Battles that once ended apart: a device paid for a tower before its own earlier power-up, which
+/// the room ran first.
+TEST(TwinBattles, CoopBattlesWhosePowerUpsRaceTheirTowersAgree) {
+  for (const std::uint64_t seed : {6, 48}) {
+    const TwinOptions options = Drawn(seed);
+    const TwinOutcome outcome = PlayBattle(options, BattleType::ClassicCoop);
+    EXPECT_TRUE(outcome.Finished) << "seed " << seed;
+    EXPECT_EQ(outcome.Divergence, "") << "seed " << seed << " at " << outcome.DivergedAtMs << " ms";
+  }
+}
+
 /// The busiest stretch of a battle each way, per device: late, when both boards are full.
 TEST(TwinBattles, ALateBattleStaysFarUnderTheRoomsFloodGuard) {
   TwinRig rig({.Seed = 2, .First = {.DelayMs = 80}, .Second = {.DelayMs = 80}});

@@ -28,9 +28,13 @@ std::uint64_t SharedDigest(const BattleContext& board, std::string& what) {
   StateHasher hasher;
   hasher.Add(board.LifeCount);
   hasher.Add(board.Wallet);
-  what = fmt::format("lives {} towers {} mobs {} wallet {} mines {} spikes {}", board.LifeCount,
-                     board.SpawnedTowers.size(), board.SpawnedMobs.size(), board.Wallet.size(),
-                     board.Mines.size(), board.Spikes.size());
+  hasher.Add(board.NextTowerSpawnCost);
+  hasher.Add(board.PowerUpLevels);
+  what = fmt::format("lives {} towers {} mobs {} wallet {} mines {} spikes {} next tower {}",
+                     board.LifeCount, board.SpawnedTowers.size(), board.SpawnedMobs.size(),
+                     board.Wallet.size(), board.Mines.size(), board.Spikes.size(),
+                     board.NextTowerSpawnCost);
+  for (const auto& [id, level] : board.PowerUpLevels) what += fmt::format(" {}+{}", id, level);
   // Enough of each to see which one differs: stacks at x:y, health, amounts.
   for (const auto& tower : board.SpawnedTowers)
     what += fmt::format(" tower {}@{}:{}", tower->Stacks, tower->X, tower->Y);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <fmt/core.h>
 
+#include "commands/cards/card_levels.h"
 #include "ui/dialogs/popup_system.h"
 
 namespace quarn {
@@ -56,6 +57,22 @@ ManualSceneOptions PastTheTutorials(const Language& language, const Shape& shape
                 game.Data.Account.GdprConsentReceived = true;
                 game.Data.Profile.PlayerNickname = "Heath";
               }};
+}
+
+void OwnEveryTowerFarUp(Client& game) {
+  PrivateOnlineContext& account = game.Data.Account;
+  const TowerSettingsEntity& settings = game.Data.Settings.TowerSettings;
+  for (const TowerEntity& each : game.Data.GameData.Towers)
+    if (!account.FindCard(each.Id)) account.Towers.push_back(CreateTowerCard(settings, each));
+  SortCards(account.Towers);
+  for (std::size_t i = 0; i < account.Towers.size(); ++i) {
+    TowerModel& card = account.Towers[i];
+    const auto levels = settings.ExpMap.find(card.Entity->Quality);
+    if (levels == settings.ExpMap.end() || levels->second.empty()) continue;
+    card.Level = levels->second.rbegin()->first + (i % 3 == 0 ? 1 : 0);
+    card.Exp = i % 3 == 1 ? GetExpForNextLevel(settings, card) : 0;
+  }
+  game.Commands.Sync.Sync(SyncFlag::TowerCollection);
 }
 
 void CloseDialogs(ManualScene& scene, const QList<QQuickItem*>& keep) {

@@ -48,6 +48,10 @@ std::string Prefix(const Language& language, const Shape& shape);
 /// A scene in that language and shape whose player is past both tutorials and the first questions.
 ManualSceneOptions PastTheTutorials(const Language& language, const Shape& shape);
 
+/// Every tower owned, each card at the top or a level below it, every third with a level-up due;
+/// drawn anew.
+void OwnEveryTowerFarUp(Client& game);
+
 /// Lets every dialog go, as when the player presses OK: the queued ones through their queue, the
 /// dialogs made for the picture, but for `keep`, by deleting them.
 void CloseDialogs(ManualScene& scene, const QList<QQuickItem*>& keep);

@@ -125,8 +125,9 @@ void PhotographTowerBattle(Album& album, ManualScene& scene, const std::string& 
   scene.Play(300);
 }
 
-/// The battle's HUD early and late, the boss reel rolling, the results won and lost with their
-/// rewards, and the tutorial's first pointing: each in a battle of its own against the bot.
+/// The battle's HUD early and late, a reconnect, burning mode offered and lit, the boss reel
+/// rolling, the results won and lost with their rewards, the tutorial's first pointing, each in a
+/// battle of its own against the bot; and the menu tutorial's hand.
 void PhotographBattle(Album& album, const Language& language, const Shape& shape) {
   const std::string prefix = Prefix(language, shape);
   const auto battleScene = [&](bool tutorial) {
@@ -172,6 +173,25 @@ void PhotographBattle(Album& album, const Language& language, const Shape& shape
       for (int i = 0; i < 6; ++i) scene->Game->Battle.TowerSpawner.SpawnTower(false);
       scene->Game->Battle.PowerUps.TryPowerUpTower(*own.SelectedTowerSet.Towers[0], own.PlayerId);
       album.Take(*scene, prefix + "battle-hud-late", 12000);
+      // The opponent's connection lost: the battle stands still till they are back.
+      const Guid enemy = match.GetEnemyContext()->PlayerId;
+      scene->Game->Net.Invoker.Invoke(
+          ForPlayer(enemy, PauseBattleCommandData{.Time = scene->Game->Data.Time.GetTime()}));
+      album.Take(*scene, prefix + "battle-reconnect", 1500);
+      scene->Game->Net.Invoker.Invoke(
+          ForPlayer(enemy, ResumeBattleCommandData{.Time = scene->Game->Data.Time.GetTime()}));
+      scene->Play(600);
+    }
+    if (win) {
+      // Burning mode offered, then lit: the win earns its bonus.
+      if (QQuickItem* offer = scene->Floor->Hud.Hud.Root
+                                  ? FindItem(*scene->Floor->Hud.Hud.Root, "hud.burning.button")
+                                  : nullptr) {
+        ShowAndTake(album, *scene, prefix + "battle-burning-offer", [&] { Press(*scene, offer); });
+      }
+      scene->Game->Data.Account.IsBurningModeActivated = true;
+      scene->Game->Commands.Sync.Sync(SyncFlag::Player);
+      album.Take(*scene, prefix + "battle-burning-on", 1000);
     }
     leak(*scene, win ? *match.GetEnemyContext() : *match.GetOwnContext());
     const std::string name = win ? "battle-results-win" : "battle-results-loss";
@@ -185,6 +205,14 @@ void PhotographBattle(Album& album, const Language& language, const Shape& shape
   if (tutorial->PlayUntil(
           [&] { return overlay.Pointer() == BattleTutorialStep::BuildTowersTutorial; }, 60000)) {
     album.Take(*tutorial, prefix + "battle-tutorial-build");
+  }
+  tutorial.reset();
+
+  // The menu tutorial's hand on the duel button, as a new player sees it after the first name.
+  auto menu = battleScene(false);
+  if (menu->PlayUntil([&] { return menu->Floor->Menus.MainMenu.View() != nullptr; }, 5000)) {
+    menu->Game->Meta.TutorialOverlay.ShowPointer(BattleTutorialStep::StartPvpButtonTutorial);
+    album.Take(*menu, prefix + "menu-tutorial-duel", 700);
   }
 }
 

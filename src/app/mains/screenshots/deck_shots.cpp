@@ -47,16 +47,7 @@ void PhotographDecks(Album& album, ManualScene& scene, const std::string& prefix
   }
 
   // Every tower owned, most of them near the top, and a deck of the rarest.
-  for (const TowerEntity& each : scene.GameData.Towers)
-    if (!account.FindCard(each.Id)) account.Towers.push_back(CreateTowerCard(settings, each));
-  SortCards(account.Towers);
-  for (std::size_t i = 0; i < account.Towers.size(); ++i) {
-    TowerModel& card = account.Towers[i];
-    const auto levels = settings.ExpMap.find(card.Entity->Quality);
-    if (levels == settings.ExpMap.end() || levels->second.empty()) continue;
-    card.Level = levels->second.rbegin()->first + (i % 3 == 0 ? 1 : 0);
-    card.Exp = i % 3 == 1 ? GetExpForNextLevel(settings, card) : 0;
-  }
+  OwnEveryTowerFarUp(game);
   account.CritPower = 2.35f;
   account.Wallet["item.soft"].Amount = 987654;
   TowerBattleSet& deck = account.SelectedTowerSet();

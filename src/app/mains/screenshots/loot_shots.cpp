@@ -4,31 +4,36 @@
 #include <fmt/core.h>
 
 #include "app/mains/screenshots/album.h"
-#include "commands/cards/card_levels.h"
 #include "commands/economy/wallet_records.h"
 
 namespace quarn {
 namespace {
 
-/// A player far along: every tower owned, a third of the cards at the top, a third with a level-up
-/// due, and the rest with a few copies.
-void AdvanceCollection(Client& game) {
-  PrivateOnlineContext& account = game.Data.Account;
-  const TowerSettingsEntity& settings = game.Data.Settings.TowerSettings;
-  for (const TowerEntity& tower : game.Data.GameData.Towers)
-    if (!account.FindCard(tower.Id)) account.Towers.push_back(CreateTowerCard(settings, tower));
-  SortCards(account.Towers);
-  for (std::size_t i = 0; i < account.Towers.size(); ++i) {
-    TowerModel& card = account.Towers[i];
-    const auto levels = settings.ExpMap.find(card.Entity->Quality);
-    if (levels == settings.ExpMap.end() || levels->second.empty()) continue;
-    const int top = levels->second.rbegin()->first + 1;
-    card.Level = i % 3 == 0 ? top : std::max(card.Level, top - 3);
-    card.Exp = i % 3 == 1 ? GetExpForNextLevel(settings, card) : 1;
-  }
-  account.Wallet.at("item.soft").Amount = 48'250;
-  account.Wallet.at("item.hard").Amount = 1'320;
-  game.Commands.Sync.Sync(SyncFlag::TowerCollection | SyncFlag::Wallet);
+/// The watch chest's button on the battle tab, and its dialog with runes enough for three chests,
+/// then too few for one, and what buying then says.
+void PhotographCardsChest(Album& album, ManualScene& scene, const std::string& prefix) {
+  ChestPresenters& chest = scene.Floor->Chest;
+  scene.Game->State.Menus.Open(MenuType::Main);
+  GiveInGameItemCommandData runes;
+  runes.ItemId = "item.card";
+  runes.Amount = 130;
+  scene.Game->Net.Invoker.Invoke(runes);
+  album.Take(scene, prefix + "chest-button", 1500);
+  QQuickItem* button = chest.Progress.View();
+  Press(scene, button);
+  CardsChestPopup* popup = chest.Popup.View();
+  if (!popup) return;
+  Press(scene, FindItem(*popup, "chest.addAll"));
+  album.Take(scene, prefix + "chest-dialog");
+  popup->HidePopup(true);
+  scene.Play(400);
+
+  scene.Game->Data.Account.Wallet.at("item.card").Amount = 20;  // spent elsewhere
+  Press(scene, button);
+  album.Take(scene, prefix + "chest-dialog-short");
+  Press(scene, chest.Popup.View()->BuyButton());
+  album.Take(scene, prefix + "chest-short-info");
+  CloseDialogs(scene, scene.Window.DialogLayer().childItems());
 }
 
 /// Each chest's preview, then the chest received, through its stages.
@@ -78,7 +83,14 @@ void PhotographLoot(Album& album, const Language& language, const Shape& shape) 
     if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000))
       return;
     scene.Play(300);
-    if (far) AdvanceCollection(*scene.Game);
+    if (!far) PhotographCardsChest(album, scene, Prefix(language, shape) + "loot-");
+    if (far) {
+      OwnEveryTowerFarUp(*scene.Game);
+      scene.Game->Data.Account.Wallet.at("item.soft").Amount = 48'250;
+      scene.Game->Data.Account.Wallet.at("item.hard").Amount = 1'320;
+      scene.Game->Commands.Sync.Sync(SyncFlag::Wallet);
+      scene.Play(3000);  // the header's counters have counted up
+    }
     PhotographChests(album, scene,
                      fmt::format("{}loot-{}", Prefix(language, shape), far ? "far-" : ""),
                      far ? std::vector<const char*>{"loot.chest.barrow"}

@@ -15,6 +15,11 @@ void AdvancePlayer(ManualScene& scene) {
   account.Wallet.at(game.Data.Settings.CoopSettings.CoopCurrencyId).Amount = 0;
   account.CoopTicketsResetTime = game.Data.Time.GetTime() + 47 * 60 * 1000;
   game.Data.Profile.MaxReachedExp = game.Meta.BattlePass.GetNeededExp(6) + 40;
+  // The first steps taken on the free track, the first on the premium one.
+  const auto& steps = game.Data.Settings.BattlePassSettings.BattlePassRewards;
+  for (std::size_t i = 0; i < steps.size() && i < 3; ++i)
+    account.FreeBattlePassRewards.push_back(&steps[i]);
+  if (!steps.empty()) account.PremiumBattlePassRewards.push_back(&steps[0]);
   for (std::size_t i = 0; i < account.Quests.size(); ++i) {
     QuestModel& quest = account.Quests[i];
     if (!quest.Entity) continue;

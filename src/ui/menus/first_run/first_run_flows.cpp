@@ -67,7 +67,8 @@ void ChangeNicknameSystem::Show() {
   auto nickname = std::make_shared<std::string>();
   auto hint = CreateTextLayer(texts.Get("nickname.hint"));
   hint->SetColor(std::string(DefaultColor));
-  auto input = CreateInputFieldLayer({});
+  // The field takes no more than a nickname may hold.
+  auto input = CreateInputFieldLayer({}, NicknameValidateSystem::NickMax);
   input->OnTextChanged = [this, nickname, weakHint = std::weak_ptr(hint),
                           weakInput = std::weak_ptr(input)](const std::string& typed) {
     const std::string cleaned = _validate.ValidateAndReplace(typed);

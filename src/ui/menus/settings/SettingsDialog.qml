@@ -1,8 +1,8 @@
 import QtQuick
 import Brindlemoor.Ui
 
-// The settings: who is playing, the three switches, and the ways to help, other games and the
-// language.
+// The settings: who is playing, the three switches, the language, the paid reset of the battle
+// record, and the ways to help and other games.
 SettingsPopup {
     id: settings
     anchors.fill: parent
@@ -98,6 +98,43 @@ SettingsPopup {
                     textKey: "window.settings.language.current"
                     horizontalAlignment: Text.AlignHCenter
                     font.bold: true
+                }
+            }
+        }
+        SettingRow {
+            textKey: "mainmenu.popup.settings.reset_progress"
+            controlWidth: 240
+            ResetProgressButton {
+                id: reset
+                objectName: "resetProgress"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 240
+                height: Theme.touchTarget + Theme.spacing
+                pressMs: Theme.pressMs
+                Frame {
+                    anchors.fill: parent
+                    address: reset.interactable ? "Ui/button-secondary" : "Ui/button-disabled"
+                    border: 22
+                }
+                // "Reset" and the price, which turns red while it can't be paid
+                Row {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -2
+                    spacing: Theme.spacing
+                    GameText {
+                        textKey: "mainmenu.popup.settings.reset_progress.button"
+                        font.bold: true
+                        color: reset.interactable ? Theme.text : Theme.textDim
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    GameText {
+                        objectName: "resetProgress.price"
+                        rich: true
+                        gameText: reset.text
+                        font.bold: true
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
                 }
             }
         }

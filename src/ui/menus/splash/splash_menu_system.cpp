@@ -7,6 +7,19 @@ void SplashMenuSystem::Start() {
     if (task == GameLoadedTask) TaskFinished();
   });
   _states = _gameState.Subscribe([this](GameState state) { OnGameStateChanged(state); });
+  _menusOpened = _menus.Opened().Subscribe([this](MenuType menu) {
+    _opened = menu;
+    // A frame later: the others hear of the splash first, and whatever opened it has finished.
+    if (menu == MenuType::Splash) _nextFrame = _timers.NextFrame([this] { OnSplashOpened(); });
+  });
+}
+
+void SplashMenuSystem::OnSplashOpened() {
+  if (_opened != MenuType::Splash || !_loadTaskCompleted) return;
+  // Only between battles: a battle being joined or waited for opens its own screen.
+  const MatchContext& match = _match.GetContext();
+  if (!match.Is(BattleStatus::None) && !match.Is(BattleStatus::Closed)) return;
+  if (_gameState.Value() == GameState::ConnectedToMaster) _menus.Open(MenuType::Main);
 }
 
 void SplashMenuSystem::TaskFinished() {

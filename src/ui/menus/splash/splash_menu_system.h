@@ -2,6 +2,7 @@
 
 #include "battle/state/game_state_observer_system.h"
 #include "battle/state/open_menu_system.h"
+#include "core/loop/scheduler.h"
 #include "core/loop/task_tracker_system.h"
 #include "data/match/match_context.h"
 #include "meta/tutorials/tutorial_framework.h"
@@ -10,19 +11,23 @@ namespace quarn {
 
 /// Leaves the splash once the game has loaded: for the main menu when the master connection is up,
 /// for a battle when one is connected, or not at all for a new player, whose battle tutorial the
-/// client starts as loading ends. Afterwards it opens the menus that the game state asks for.
+/// client starts as loading ends. Afterwards it opens the menus that the game state asks for, and
+/// never leaves the splash standing over a master connection that is up already: a battle that
+/// closes after the game found the master again (its room lost, the master back before the results
+/// were left) brings no further change of state.
 class SplashMenuSystem : Pinned {
  public:
   /// `hasRooms`: whether the client has a room service at all; without one no master connection
   /// ever comes, and the main menu opens as soon as loading ends.
   SplashMenuSystem(const MatchContextProvider& match, OpenMenuSystem& menus,
                    const TaskTrackerSystem& tasks, const TutorialService& tutorials,
-                   const ReactiveProperty<GameState>& gameState, bool hasRooms)
+                   const ReactiveProperty<GameState>& gameState, Scheduler& timers, bool hasRooms)
       : _match(match),
         _menus(menus),
         _tasks(tasks),
         _tutorials(tutorials),
         _gameState(gameState),
+        _timers(timers),
         _needFirstMenuOpened(!hasRooms) {}
 
   void Start();
@@ -32,16 +37,21 @@ class SplashMenuSystem : Pinned {
  private:
   void TaskFinished();
   void OnGameStateChanged(GameState state);
+  void OnSplashOpened();
 
   const MatchContextProvider& _match;
   OpenMenuSystem& _menus;
   const TaskTrackerSystem& _tasks;
   const TutorialService& _tutorials;
   const ReactiveProperty<GameState>& _gameState;
+  Scheduler& _timers;
+  MenuType _opened = MenuType::None;
   bool _needFirstMenuOpened;        // the master connection came up before loading ended
   bool _loadTaskCompleted = false;  // never cleared
   Subscription _loaded;
   Subscription _states;
+  Subscription _menusOpened;
+  Subscription _nextFrame;
 };
 
 }  // namespace quarn

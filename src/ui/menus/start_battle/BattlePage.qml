@@ -45,6 +45,15 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
+            // Where the menu tutorial's hand taps: from above, down onto the button's middle.
+            FingerPointerTargetView {
+                step: 21   // BattleTutorialStep.StartPvpButtonTutorial
+                pointerRotation: 160
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 0
+                width: 1
+                height: 1
+            }
         }
         StartBattleButton {
             objectName: "start.coop"
@@ -97,6 +106,11 @@ Item {
                 minimumPixelSize: Theme.textSmall
             }
         }
+    }
+    // Over the buttons, hidden until the menu tutorial points.
+    FingerPointer {
+        objectName: "start.pointer"
+        z: 1
     }
     SettingsButton {
         objectName: "settings"

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindlemoor.Ui
-import Brindlemoor.BattleView
 
 // The tutorial's hand; its fingertip is at its top left, where it is placed.
 FingerPointerView {

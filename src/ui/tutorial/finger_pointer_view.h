@@ -57,4 +57,11 @@ class FingerPointerTargetView : public QQuickItem {
   qreal _pointerRotation = 0;
 };
 
+/// The hand taps the centre of `target`, turned as the target says; the hand and the target may
+/// lie in different parts of the scene.
+void PointAt(FingerPointerView& hand, FingerPointerTargetView& target);
+
+/// The first target of `step` below `root`, in scene order, or null.
+FingerPointerTargetView* FindTarget(QQuickItem& root, BattleTutorialStep step);
+
 }  // namespace quarn

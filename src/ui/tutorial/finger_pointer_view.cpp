@@ -1,8 +1,10 @@
-#include "battle_view/hud/finger_pointer_view.h"
+#include "ui/tutorial/finger_pointer_view.h"
 
 #include <QParallelAnimationGroup>
 #include <QPauseAnimation>
 #include <QPropertyAnimation>
+
+#include "engine/window/game_window.h"
 
 namespace quarn {
 namespace {
@@ -71,6 +73,25 @@ void FingerPointerView::ShowDragAnimation(QPointF start, QPointF end) {
 void FingerPointerView::Hide() {
   Kill(_sequence);
   setVisible(false);
+}
+
+void PointAt(FingerPointerView& hand, FingerPointerTargetView& target) {
+  QQuickItem* layer = hand.parentItem();
+  if (!layer) return;
+  // A positioner places its children as the next frame is drawn: a page just made has its target
+  // where it will stand only once the positioners above it have laid out.
+  for (QQuickItem* item = &target; item; item = item->parentItem()) item->ensurePolished();
+  const QPointF centre = target.mapToItem(layer, QPointF(target.width() / 2, target.height() / 2));
+  hand.Show(centre, target.PointerRotation());
+}
+
+FingerPointerTargetView* FindTarget(QQuickItem& root, BattleTutorialStep step) {
+  FingerPointerTargetView* found = nullptr;
+  WalkItems(root, [&](QQuickItem& item) {
+    auto* target = qobject_cast<FingerPointerTargetView*>(&item);
+    if (!found && target && target->Step() == step) found = target;
+  });
+  return found;
 }
 
 }  // namespace quarn

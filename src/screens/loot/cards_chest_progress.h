@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include <QPointer>
+
+#include "battle/state/local_context.h"
+#include "engine/assets/asset_loader.h"
+#include "screens/loot/cards_chest_popup_presenter.h"
+#include "ui/wallet/header_views.h"
+
+namespace quarn {
+
+/// The runes gathered towards the next watch chest, as a bar out of a chest's price. It is one of
+/// the money counters, so runes earned fly into it; it never counts, the bar moves at once.
+class CardsChestProgressView : public quarn::MoneyView {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(int requiredAmount READ RequiredAmount NOTIFY requiredAmountChanged)
+
+ public:
+  using MoneyView::MoneyView;
+  using MoneyView::SetAmount;
+
+  void SetAmount(int amount, bool /*animated*/) override { MoneyView::SetAmount(amount, false); }
+
+  int RequiredAmount() const { return _requiredAmount; }
+  void SetRequiredAmount(int amount) {
+    if (amount == _requiredAmount) return;
+    _requiredAmount = amount;
+    emit requiredAmountChanged();
+  }
+
+ signals:
+  void requiredAmountChanged();
+
+ private:
+  int _requiredAmount = 0;
+};
+
+/// Puts the watch chest's button on the battle tab each time the tab's page is made: its bar runs
+/// to a chest's price, and a tap opens the chest's dialog.
+class CardsChestProgressPresenter : Pinned {
+ public:
+  static constexpr std::string_view Address = "Brindlemoor/Screens/loot/CardsChestButton";
+  using PageOf = std::function<QQuickItem*(MenuType tab)>;
+
+  struct Ports {
+    const StreamBase<MenuType>& TabOpened;
+    AssetLoader& Assets;
+    ButtonClickSystem& Clicks;
+    CardsChestPopupPresenter& Popup;
+    int RequiredAmount;  // runes a chest
+  };
+
+  CardsChestProgressPresenter(const Ports& ports, PageOf page)
+      : _ports(ports), _page(std::move(page)) {}
+  /// The button goes with its presenter: its tap calls it.
+  ~CardsChestProgressPresenter() { delete _view.data(); }
+
+  void Start();
+
+  QQuickItem* View() const { return _view; }
+
+ private:
+  void Follow(MenuType tab);
+
+  Ports _ports;
+  PageOf _page;
+  QPointer<QQuickItem> _view;
+  Subscription _opening;
+};
+
+}  // namespace quarn

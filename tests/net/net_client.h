@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "net/adapters/room_service_adapter.h"
+#include "support/test_client.h"
+
+namespace quarn {
+
+/// A whole client on a room service over real UDP, with its own preferences to outlive it.
+struct NetClient {
+  NetClient(std::uint64_t seed, RoomServiceSettings settings, MemoryPreferences& preferences)
+      : Client({.Seed = seed,
+                .Dev = {.SkipBattleTutorial = true, .SkipMenuTutorial = true},
+                .EditGameData =
+                    [](GameDataProvider& data) {
+                      // The bot must not stand in while the other device is on its way.
+                      data.Settings.GameSettings.EnemyWaitingTimeout = 1'000'000'000;
+                    },
+                .EditSetup = [settings](ClientSetup& setup) { setup.RoomServer = settings; },
+                .Preferences = &preferences}) {}
+
+  RoomServiceAdapter& Adapter() { return static_cast<RoomServiceAdapter&>(*Client.Net.Adapter); }
+  NetworkState State() { return Client.Net.Network.ReactiveNetworkState().Value(); }
+  bool OnServer() { return State() == NetworkState::ConnectedToMasterServer; }
+  MatchContext& Match() { return Client.Data.Match.GetContext(); }
+  bool InBattle() { return Match().Is(BattleStatus::InBattle); }
+  Guid Player() { return Client.Data.Profile.PlayerGuid; }
+  ConnectToBattleSystem& Connect() { return Client.Battle.Lifecycle.Connect; }
+
+  TestClient Client;
+};
+
+/// Runs frames of every client until `isDone`, for at most ten seconds of real time.
+template <class... Clients>
+bool Pump(const std::function<bool()>& isDone, Clients&... clients) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!isDone() && std::chrono::steady_clock::now() < deadline) {
+    (clients.Client.Advance(TestClient::FrameMs), ...);
+    std::this_thread::yield();
+  }
+  return isDone();
+}
+
+}  // namespace quarn
