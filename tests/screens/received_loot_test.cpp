@@ -211,5 +211,13 @@ TEST_F(ReceivedLoot, LootsOfOneSyncFillTheBarFromWhereTheOneBeforeLeftIt) {
   EXPECT_EQ(FilledBar().Text, "9/2");
 }
 
+// The popup's stages are hidden as it is made; each stage's buttons still say what they do.
+TEST_F(ReceivedLoot, EveryStagesButtonsSayWhatTheyDo) {
+  Grant("loot.chest.oak");
+  ASSERT_TRUE(View().isVisible());
+  for (const char* name : {"loot.ok", "loot.showAll", "loot.take"})
+    EXPECT_FALSE(Named(name).property("gameText").toString().isEmpty()) << name;
+}
+
 }  // namespace
 }  // namespace quarn

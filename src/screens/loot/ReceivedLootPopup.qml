@@ -245,6 +245,9 @@ ReceivedLootPopupView {
             y: 180
             width: columns * (112 + spacing) - spacing
             spacing: Theme.spacing
+            // Drawn smaller when its rows would run under the take button.
+            transformOrigin: Item.Top
+            scale: Math.min(1, (parent.height - y - 120 - 64 - Theme.gap) / Math.max(1, height))
             Repeater {
                 model: popup.grid
                 Item {

@@ -7,6 +7,7 @@
 #include "commands/cards/card_levels.h"
 #include "commands/economy/wallet_records.h"
 #include "core/util/numbers.h"
+#include "engine/text/localized_texts.h"
 #include "ui/widgets/list_presenter.h"
 
 namespace quarn {
@@ -38,6 +39,8 @@ void ReceivedLootPopupPresenter::Start() {
       return view;
     }
     view->setVisible(false);
+    // Its stages are hidden as it is made; their buttons' texts are filled now, all of them.
+    FillEveryLocalizedText(*view, _ports.Texts);
     const auto bind = [this, view](const char* name, std::function<void()> action) {
       if (auto* button = qobject_cast<ButtonView*>(FindItem(*view, name)))
         _ports.Clicks.Set(*button, std::move(action));

@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include "commands/cards/card_levels.h"
+#include "engine/text/localized_texts.h"
 #include "engine/window/game_window.h"
 #include "ui/common/hold_view.h"
 #include "ui/widgets/list_presenter.h"
@@ -12,16 +13,6 @@ namespace {
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
-}
-
-/// Every keyed text of the dialog, its hidden parts too: the dialog is made hidden, and its
-/// buttons come and go with the card shown.
-void FillKeyedTexts(QQuickItem& root, const LocalizationManager& texts) {
-  WalkItems(root, [&](QQuickItem& item) {
-    const QString key = item.property("textKey").toString();
-    if (!key.isEmpty())
-      item.setProperty("gameText", QString::fromStdString(texts.Get(key.toStdString())));
-  });
 }
 
 }  // namespace
@@ -86,7 +77,9 @@ void TowerDescriptionPopupPresenter::Draw(const TowerDescriptionPopupViewModel& 
   // A hold that ended while the dialog was away must not colour the next showing.
   if (opening) {
     _upgradeHeld = _powerUpHeld = false;
-    FillKeyedTexts(*_view, _ports.Texts);  // in the language of the moment
+    // In the language of the moment, its hidden parts too: the dialog is made hidden, and its
+    // buttons come and go with the card shown.
+    FillEveryLocalizedText(*_view, _ports.Texts);
   }
   _model = model;
   _upgradesByDefault = model.CanBeUpgraded;
