@@ -224,6 +224,7 @@ void Monkey::SeekABattle() {
   // The search and the countdown take their time, as a player waits for them.
   (void)_scene->PlayUntil([&] { return _scene->Floor->Boards.Screen.View() != nullptr; }, 20000);
   Play(1000);
+  if (_random() % 3 == 0) LoseLink();  // the link is most at risk in a battle's first moments
 }
 
 void Monkey::LoseLink() {
@@ -301,11 +302,16 @@ void Monkey::Check() {
 
 std::string Monkey::Where() {
   const CustomPopupView* dialog = _scene->Floor->Dialogs.Renderer.View();
-  return fmt::format("seed {}, at {} ms of game time, game state {}, battle {}, dialog \"{}\"",
-                     _options.Seed, _tally.GameMs,
-                     static_cast<int>(_scene->Game->State.GameState.Value()),
-                     static_cast<int>(_scene->Game->Data.Match.GetContext().Status.Value()),
-                     dialog && dialog->IsShown() ? dialog->Title().toStdString() : "");
+  return fmt::format(
+      "seed {}, at {} ms of game time, game state {}, local state {}, menu {}, battle {}, "
+      "{}{}dialog \"{}\"",
+      _options.Seed, _tally.GameMs, static_cast<int>(_scene->Game->State.GameState.Value()),
+      static_cast<int>(_scene->Game->State.Local.ReactiveLocalGameState.Value()),
+      static_cast<int>(_scene->Game->State.Local.OpenedMenu),
+      static_cast<int>(_scene->Game->Data.Match.GetContext().Status.Value()),
+      _scene->Floor->Menus.MainMenu.View() ? "main menu, " : "",
+      _scene->Floor->Boards.Screen.View() ? "battle screen, " : "",
+      dialog && dialog->IsShown() ? dialog->Title().toStdString() : "");
 }
 
 }  // namespace quarn

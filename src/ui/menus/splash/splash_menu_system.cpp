@@ -7,6 +7,18 @@ void SplashMenuSystem::Start() {
     if (task == GameLoadedTask) TaskFinished();
   });
   _states = _gameState.Subscribe([this](GameState state) { OnGameStateChanged(state); });
+  _splashes = _menus.Opened().Subscribe([this](MenuType menu) {
+    if (menu == MenuType::Splash) OnSplashOpened();
+  });
+}
+
+void SplashMenuSystem::OnSplashOpened() {
+  // A search or a battle that closes once the master connection is back up leaves no change of
+  // the game state to follow, and the splash would stay for good.
+  const MatchContext& match = _match.GetContext();
+  if (!_loadTaskCompleted || _gameState.Value() != GameState::ConnectedToMaster) return;
+  if (!match.Is(BattleStatus::None) && !match.Is(BattleStatus::Closed)) return;
+  _menus.Open(MenuType::Main);
 }
 
 void SplashMenuSystem::TaskFinished() {

@@ -10,7 +10,8 @@ namespace quarn {
 
 /// Leaves the splash once the game has loaded: for the main menu when the master connection is up,
 /// for a battle when one is connected, or not at all for a new player, whose battle tutorial the
-/// client starts as loading ends. Afterwards it opens the menus that the game state asks for.
+/// client starts as loading ends. Afterwards it opens the menus that the game state asks for, and
+/// leaves a splash that a closing match opens while the master connection is up.
 class SplashMenuSystem : Pinned {
  public:
   /// `hasRooms`: whether the client has a room service at all; without one no master connection
@@ -32,6 +33,7 @@ class SplashMenuSystem : Pinned {
  private:
   void TaskFinished();
   void OnGameStateChanged(GameState state);
+  void OnSplashOpened();
 
   const MatchContextProvider& _match;
   OpenMenuSystem& _menus;
@@ -42,6 +44,7 @@ class SplashMenuSystem : Pinned {
   bool _loadTaskCompleted = false;  // never cleared
   Subscription _loaded;
   Subscription _states;
+  Subscription _splashes;
 };
 
 }  // namespace quarn
