@@ -103,6 +103,8 @@ void Monkey::Close(bool cleanly) {
   _utcNowMs = _scene->Clock.UtcNowMs();
   _completed = {};
   _scene.reset();
+  // What the old window let go of goes now, before a new one's animations start.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   _saves.reset();
 }
 
