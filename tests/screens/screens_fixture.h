@@ -145,16 +145,17 @@ class ScreensTest : public testing::Test {
 
  private:
   void Begin(std::optional<GameContextSave> save, std::optional<std::int64_t> now) {
-    _scene = std::make_unique<ManualScene>(PastTheTutorials(
-        {.Language = _options.Language,
-         .UtcNowMs = now,
-         .EditSetup =
-             [&](ClientSetup& setup) {
-               setup.OfflineRoom = _options.OfflineRoom;
-               if (_saves) setup.Saves = &*_saves;
-               setup.SavedGame = std::move(save);
-             },
-         .EditGameData = _options.EditGameData}));
+    _scene =
+        std::make_unique<ManualScene>(PastTheTutorials({.Language = _options.Language,
+                                                        .UtcNowMs = now,
+                                                        .EditSetup =
+                                                            [&](ClientSetup& setup) {
+                                                              setup.OfflineRoom =
+                                                                  _options.OfflineRoom;
+                                                              if (_saves) setup.Saves = &*_saves;
+                                                              setup.SavedGame = std::move(save);
+                                                            },
+                                                        .EditGameData = _options.EditGameData}));
     _scene->Window.Window().show();
     EXPECT_TRUE(
         _scene->PlayUntil([&] { return _scene->Floor->Menus.MainMenu.View() != nullptr; }, 3000));

@@ -1,6 +1,7 @@
+#include "app/window/notice/refusals.h"
+
 #include <gmock/gmock.h>
 
-#include "app/window/notice/refusals.h"
 #include "support/shipped_data.h"
 
 namespace quarn {

@@ -21,7 +21,8 @@ void LootPreviewPopupView::RunAction() {
 }
 
 void LootPreviewPopupView::Add(QVariantList& list, const Entry& entry) {
-  list.push_back(QVariantMap{{"icon", entry.Icon}, {"amount", entry.Amount}, {"unknown", entry.Unknown}});
+  list.push_back(
+      QVariantMap{{"icon", entry.Icon}, {"amount", entry.Amount}, {"unknown", entry.Unknown}});
   emit changed();
 }
 

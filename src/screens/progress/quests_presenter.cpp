@@ -58,8 +58,7 @@ void QuestsPresenter::Start() {
     const std::string h = _ports.Texts.Get("common.duration.h");
     const std::string m = _ports.Texts.Get("common.duration.m");
     const std::string s = _ports.Texts.Get("common.duration.s");
-    view->setProperty("timeLeft",
-                      QString::fromStdString(GetTimeLeft(seconds, true, {d, h, m, s})));
+    view->setProperty("timeLeft", QString::fromStdString(GetTimeLeft(seconds, true, {d, h, m, s})));
   });
   _ports.Quests.SetCompletedQuestsChangedCallback([this] { DrawCounters(); });
 }
