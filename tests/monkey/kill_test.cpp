@@ -15,6 +15,7 @@
 
 #include "data/entities/economy_entities.h"
 #include "data/saves/game_save_file.h"
+#include "environment.h"
 #include "support/temp_folder.h"
 
 extern char** environ;
@@ -116,11 +117,6 @@ int Hard(const GameContextSave& save) {
     if (item.Id.Value() == HardMoneyId) return item.Amount;
   }
   return 0;
-}
-
-std::int64_t FromEnvironment(const char* name, std::int64_t otherwise) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::stoll(value) : otherwise;
 }
 
 /// The real program is killed at random moments, KILL_TIMES times (a handful without it), on one

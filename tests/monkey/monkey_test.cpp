@@ -5,16 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include "environment.h"
 #include "support/temp_folder.h"
 
 namespace quarn {
 namespace {
-
-/// A number from the environment, or `otherwise`.
-std::int64_t FromEnvironment(const char* name, std::int64_t otherwise) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::stoll(value) : otherwise;
-}
 
 /// A few seeds for three minutes of game time each, or, with MONKEY_SEEDS and MONKEY_MINUTES (of
 /// game time per seed) set, as long a run as asked for; MONKEY_FIRST_SEED picks where the seeds
