@@ -160,6 +160,20 @@ TEST_F(Shell, ADoubleTapActsOnceForTheClosingDialogTakesNoInput) {
   EXPECT_EQ(View().LayerCount(), 0);
 }
 
+// The closing ease overshoots its end; a panel scaled below nothing would be drawn mirrored, which
+// the software renderer can't do for a framed image (it crashed).
+TEST_F(Shell, AClosingPanelShrinksToNothingAndNeverTurnsInsideOut) {
+  Popups().Show(CreatePopup("Gone soon", false), false);
+  _scene.Play(400);
+  Popups().Hide();
+  qreal least = 1;
+  for (int ms = 0; ms < 400; ms += ManualScene::FrameMs) {
+    _scene.Step();
+    least = std::min(least, View().PanelScale());
+  }
+  EXPECT_EQ(least, 0);
+}
+
 TEST_F(Shell, TheCloseControlsCloseOnlyADialogThatAllowsIt) {
   for (const bool noCustomClose : {true, false}) {
     Popups().Show(CreatePopup("Wait", noCustomClose), false);

@@ -93,6 +93,19 @@ TEST_F(SplashFlow, ASplashOpenedBetweenBattlesOverAMasterAlreadyUpGivesWayToTheM
   EXPECT_THAT(opened, ElementsAre(MenuType::Splash));
 }
 
+// The room's link lost while the search waits: the master is up before the match closes.
+TEST_F(SplashFlow, ASplashThatAClosedMatchOpensWithTheMasterUpGoesOnToTheMainMenu) {
+  Load();
+  state.Set(GameState::ConnectedToMaster);
+  match.GetContext().Status.Set(BattleStatus::Waiting);
+  menus.Open(MenuType::Splash);
+  EXPECT_EQ(local.OpenedMenu, MenuType::Splash);  // the search is still on
+  match.GetContext().Status.Set(BattleStatus::Closed);
+  menus.Open(MenuType::Splash);
+  timers.Update();
+  EXPECT_EQ(local.OpenedMenu, MenuType::Main);
+}
+
 struct SplashFlowWithoutRooms : SplashFlow {
   SplashFlowWithoutRooms() : SplashFlow(/*hasRooms=*/false) {}
 };

@@ -1,5 +1,7 @@
 #include "ui/dialogs/popup_motion.h"
 
+#include <algorithm>
+
 #include <QParallelAnimationGroup>
 
 namespace quarn {
@@ -11,6 +13,9 @@ const QColor Clear(0, 0, 0, 0);
 }  // namespace
 
 void PopupMotion::SetPanelScale(qreal scale) {
+  // The closing ease overshoots past nothing; a panel scaled below 0 would be drawn mirrored, and
+  // the software renderer crashes on a mirrored framed image.
+  scale = std::max(scale, 0.0);
   if (qFuzzyCompare(scale, _panelScale)) return;
   _panelScale = scale;
   emit panelScaleChanged();
