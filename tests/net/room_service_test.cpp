@@ -101,6 +101,46 @@ TEST_F(RealServerTest, AFriendJoinsByTheRoomsCode) {
   EXPECT_FALSE(host.Adapter().Client().Room()->IsOpen);
 }
 
+TEST_F(RealServerTest, AFriendWhoseGameStoodStillForFiveSecondsRejoinsTheSameDuel) {
+  NetClient& host = Host;
+  NetClient& friendly = *Guest;
+  host.Connect().CreateRoom(BattleType::ClassicPvp);
+  ASSERT_TRUE(Pump([&] { return !host.Adapter().CurrentRoomName().empty(); }, host, friendly));
+  const std::string room = host.Adapter().CurrentRoomName();
+  friendly.Connect().ConnectToBattle(room.substr(0, 4), BattleType::ClassicPvp);
+  ASSERT_TRUE(Pump([&] { return host.InBattle() && friendly.InBattle(); }, host, friendly));
+
+  // The friend's game is stopped: only the host runs, until the server has given the friend up.
+  const auto isFriendAway = [&] {
+    const std::optional<CurrentRoom>& seats = host.Adapter().Client().Room();
+    return seats && std::ranges::any_of(seats->Players, [&](const RoomPlayer& player) {
+             return player.UserId == friendly.Player().ToString() && !player.IsActive;
+           });
+  };
+  const auto stoppedAt = std::chrono::steady_clock::now();
+  PumpInRealTime([] { return false; }, std::chrono::seconds(5), host);
+  ASSERT_TRUE(PumpInRealTime(isFriendAway, std::chrono::seconds(5), host));
+  const auto stoppedFor = std::chrono::steady_clock::now() - stoppedAt;
+
+  // It goes on: its clock has jumped, and it learns at once that the room went on without it.
+  friendly.Client.Clock.Advance(
+      std::chrono::duration_cast<std::chrono::milliseconds>(stoppedFor).count());
+  EXPECT_TRUE(PumpInRealTime([&] { return friendly.Match().Is(BattleStatus::Reconnect); },
+                             std::chrono::seconds(1), host, friendly));
+
+  // Its rejoin comes while the seat is kept, and both play on against each other.
+  const auto isPlayingTheOther = [](NetClient& client) {
+    const BattleContext* enemy = client.Client.Data.Match.GetEnemyContext();
+    return client.InBattle() && !client.Match().Offline && enemy && !enemy->IsBot;
+  };
+  EXPECT_TRUE(
+      Pump([&] { return isPlayingTheOther(host) && isPlayingTheOther(friendly); }, host, friendly))
+      << EnumName(host.Match().Status.Value()) << " " << EnumName(friendly.Match().Status.Value());
+  EXPECT_EQ(friendly.Adapter().CurrentRoomName(), room);
+  EXPECT_EQ(friendly.Client.Data.Match.GetEnemyContext()->PlayerId, host.Player());
+  EXPECT_EQ(host.Client.Data.Match.GetEnemyContext()->PlayerId, friendly.Player());
+}
+
 TEST(RoomService, TheFirstCopyHostsTheMachinesServiceAndTheNextTakesOverWhenItGoes) {
   MemoryPreferences firstPreferences, secondPreferences, thirdPreferences;
   auto first =
