@@ -139,6 +139,18 @@ TEST_F(RealServerTest, AFriendWhoseGameStoodStillForFiveSecondsRejoinsTheSameDue
   EXPECT_EQ(friendly.Adapter().CurrentRoomName(), room);
   EXPECT_EQ(friendly.Client.Data.Match.GetEnemyContext()->PlayerId, host.Player());
   EXPECT_EQ(host.Client.Data.Match.GetEnemyContext()->PlayerId, friendly.Player());
+
+  // The same battle: what either places from now on stands on both devices.
+  const auto towers = [](NetClient& device, NetClient& owner) {
+    return device.Client.Data.Match.GetBattleContext(owner.Player())->SpawnedTowers.size();
+  };
+  for (NetClient* placer : {&friendly, &host}) {
+    NetClient& other = placer == &host ? friendly : host;
+    const std::size_t before = towers(*placer, *placer);
+    ASSERT_EQ(towers(other, *placer), before);
+    placer->Client.Battle.TowerSpawner.SpawnTower(/*isEnemy=*/false);
+    EXPECT_TRUE(Pump([&] { return towers(other, *placer) == before + 1; }, host, friendly));
+  }
 }
 
 TEST(RoomService, TheFirstCopyHostsTheMachinesServiceAndTheNextTakesOverWhenItGoes) {
