@@ -21,6 +21,16 @@ class RealServerTest : public testing::Test {
     ASSERT_TRUE(Pump([&] { return Host.OnServer() && Guest->OnServer(); }, Host, *Guest));
   }
 
+  /// The host makes a friend's room and the guest joins it by its code; empty if they don't meet.
+  std::string FriendJoins(BattleType type) {
+    Host.Connect().CreateRoom(type);
+    if (!Pump([&] { return !Host.Adapter().CurrentRoomName().empty(); }, Host, *Guest)) return {};
+    const std::string room = Host.Adapter().CurrentRoomName();
+    Guest->Connect().ConnectToBattle(room.substr(0, 4), type);
+    if (!Pump([&] { return Host.InBattle() && Guest->InBattle(); }, Host, *Guest)) return {};
+    return room;
+  }
+
   RoomsProgram Program;
   const std::string Address = Program.ListenAddress();
   MemoryPreferences HostPreferences, GuestPreferences;
@@ -88,14 +98,8 @@ TEST_F(RealServerTest, ABattleStartsAndADroppedPlayerRejoinsAfterARestart) {
 TEST_F(RealServerTest, AFriendJoinsByTheRoomsCode) {
   NetClient& host = Host;
   NetClient& friendly = *Guest;
-
-  host.Connect().CreateRoom(BattleType::ClassicCoop);
-  ASSERT_TRUE(Pump([&] { return !host.Adapter().CurrentRoomName().empty(); }, host, friendly));
-  const std::string room = host.Adapter().CurrentRoomName();
+  const std::string room = FriendJoins(BattleType::ClassicCoop);
   ASSERT_THAT(room, testing::MatchesRegex("[0-9]{4}_ClassicCoop_[0-9]+"));
-
-  friendly.Connect().ConnectToBattle(room.substr(0, 4), BattleType::ClassicCoop);
-  ASSERT_TRUE(Pump([&] { return host.InBattle() && friendly.InBattle(); }, host, friendly));
   EXPECT_EQ(friendly.Adapter().CurrentRoomName(), room);
   EXPECT_EQ(host.Client.Data.Match.GetEnemyContext()->PlayerId, friendly.Player());
   EXPECT_FALSE(host.Adapter().Client().Room()->IsOpen);
@@ -104,11 +108,8 @@ TEST_F(RealServerTest, AFriendJoinsByTheRoomsCode) {
 TEST_F(RealServerTest, AFriendWhoseGameStoodStillForFiveSecondsRejoinsTheSameDuel) {
   NetClient& host = Host;
   NetClient& friendly = *Guest;
-  host.Connect().CreateRoom(BattleType::ClassicPvp);
-  ASSERT_TRUE(Pump([&] { return !host.Adapter().CurrentRoomName().empty(); }, host, friendly));
-  const std::string room = host.Adapter().CurrentRoomName();
-  friendly.Connect().ConnectToBattle(room.substr(0, 4), BattleType::ClassicPvp);
-  ASSERT_TRUE(Pump([&] { return host.InBattle() && friendly.InBattle(); }, host, friendly));
+  const std::string room = FriendJoins(BattleType::ClassicPvp);
+  ASSERT_FALSE(room.empty());
 
   // The friend's game is stopped: only the host runs, until the server has given the friend up.
   const auto isFriendAway = [&] {
