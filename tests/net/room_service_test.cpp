@@ -105,28 +105,28 @@ TEST_F(RealServerTest, AFriendJoinsByTheRoomsCode) {
   EXPECT_FALSE(host.Adapter().Client().Room()->IsOpen);
 }
 
-TEST_F(RealServerTest, AFriendWhoseGameStoodStillForFiveSecondsRejoinsTheSameDuel) {
-  NetClient& host = Host;
-  NetClient& friendly = *Guest;
-  const std::string room = FriendJoins(BattleType::ClassicPvp);
-  ASSERT_FALSE(room.empty());
+/// One device of a friend's duel is stopped for five seconds, and then goes on.
+void StandStillAndRejoin(NetClient& stopped, NetClient& running) {
+  NetClient& host = stopped.Client.Data.Match.GetOwnContext()->IsHost ? stopped : running;
+  NetClient& friendly = &host == &stopped ? running : stopped;
+  const std::string room = stopped.Adapter().CurrentRoomName();
 
-  // The friend's game is stopped: only the host runs, until the server has given the friend up.
-  const auto isFriendAway = [&] {
-    const std::optional<CurrentRoom>& seats = host.Adapter().Client().Room();
+  // Only the other runs, until the server has given the stopped one up.
+  const auto isStoppedAway = [&] {
+    const std::optional<CurrentRoom>& seats = running.Adapter().Client().Room();
     return seats && std::ranges::any_of(seats->Players, [&](const RoomPlayer& player) {
-             return player.UserId == friendly.Player().ToString() && !player.IsActive;
+             return player.UserId == stopped.Player().ToString() && !player.IsActive;
            });
   };
   const auto stoppedAt = std::chrono::steady_clock::now();
-  PumpInRealTime([] { return false; }, std::chrono::seconds(5), host);
-  ASSERT_TRUE(PumpInRealTime(isFriendAway, std::chrono::seconds(5), host));
+  PumpInRealTime([] { return false; }, std::chrono::seconds(5), running);
+  ASSERT_TRUE(PumpInRealTime(isStoppedAway, std::chrono::seconds(5), running));
   const auto stoppedFor = std::chrono::steady_clock::now() - stoppedAt;
 
   // It goes on: its clock has jumped, and it learns at once that the room went on without it.
-  friendly.Client.Clock.Advance(
+  stopped.Client.Clock.Advance(
       std::chrono::duration_cast<std::chrono::milliseconds>(stoppedFor).count());
-  EXPECT_TRUE(PumpInRealTime([&] { return friendly.Match().Is(BattleStatus::Reconnect); },
+  EXPECT_TRUE(PumpInRealTime([&] { return stopped.Match().Is(BattleStatus::Reconnect); },
                              std::chrono::seconds(1), host, friendly));
 
   // Its rejoin comes while the seat is kept, and both play on against each other.
@@ -137,7 +137,8 @@ TEST_F(RealServerTest, AFriendWhoseGameStoodStillForFiveSecondsRejoinsTheSameDue
   EXPECT_TRUE(
       Pump([&] { return isPlayingTheOther(host) && isPlayingTheOther(friendly); }, host, friendly))
       << EnumName(host.Match().Status.Value()) << " " << EnumName(friendly.Match().Status.Value());
-  EXPECT_EQ(friendly.Adapter().CurrentRoomName(), room);
+  EXPECT_EQ(stopped.Adapter().CurrentRoomName(), room);
+  EXPECT_TRUE(host.Client.Data.Match.GetOwnContext()->IsHost);
   EXPECT_EQ(friendly.Client.Data.Match.GetEnemyContext()->PlayerId, host.Player());
   EXPECT_EQ(host.Client.Data.Match.GetEnemyContext()->PlayerId, friendly.Player());
 
@@ -152,6 +153,16 @@ TEST_F(RealServerTest, AFriendWhoseGameStoodStillForFiveSecondsRejoinsTheSameDue
     placer->Client.Battle.TowerSpawner.SpawnTower(/*isEnemy=*/false);
     EXPECT_TRUE(Pump([&] { return towers(other, *placer) == before + 1; }, host, friendly));
   }
+}
+
+TEST_F(RealServerTest, AFriendWhoseGameStoodStillForFiveSecondsRejoinsTheSameDuel) {
+  ASSERT_FALSE(FriendJoins(BattleType::ClassicPvp).empty());
+  StandStillAndRejoin(*Guest, Host);
+}
+
+TEST_F(RealServerTest, AHostWhoseGameStoodStillForFiveSecondsRejoinsTheSameDuel) {
+  ASSERT_FALSE(FriendJoins(BattleType::ClassicPvp).empty());
+  StandStillAndRejoin(Host, *Guest);
 }
 
 TEST(RoomService, TheFirstCopyHostsTheMachinesServiceAndTheNextTakesOverWhenItGoes) {
