@@ -44,4 +44,22 @@ bool Pump(const std::function<bool()>& isDone, Clients&... clients) {
   return isDone();
 }
 
+/// Runs frames of every client in step with real time, as a window does, until `isDone` or `limit`.
+template <class... Clients>
+bool PumpInRealTime(const std::function<bool()>& isDone, std::chrono::milliseconds limit,
+                    Clients&... clients) {
+  const auto start = std::chrono::steady_clock::now();
+  std::int64_t doneMs = 0;  // of game time, since the start
+  while (!isDone()) {
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    if (elapsed > limit) return false;
+    const std::int64_t dueMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+    for (; doneMs + TestClient::FrameMs <= dueMs; doneMs += TestClient::FrameMs)
+      (clients.Client.Advance(TestClient::FrameMs), ...);
+    std::this_thread::yield();
+  }
+  return true;
+}
+
 }  // namespace quarn

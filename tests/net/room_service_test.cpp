@@ -21,6 +21,16 @@ class RealServerTest : public testing::Test {
     ASSERT_TRUE(Pump([&] { return Host.OnServer() && Guest->OnServer(); }, Host, *Guest));
   }
 
+  /// The host makes a friend's room and the guest joins it by its code; empty if they don't meet.
+  std::string FriendJoins(BattleType type) {
+    Host.Connect().CreateRoom(type);
+    if (!Pump([&] { return !Host.Adapter().CurrentRoomName().empty(); }, Host, *Guest)) return {};
+    const std::string room = Host.Adapter().CurrentRoomName();
+    Guest->Connect().ConnectToBattle(room.substr(0, 4), type);
+    if (!Pump([&] { return Host.InBattle() && Guest->InBattle(); }, Host, *Guest)) return {};
+    return room;
+  }
+
   RoomsProgram Program;
   const std::string Address = Program.ListenAddress();
   MemoryPreferences HostPreferences, GuestPreferences;
@@ -88,17 +98,71 @@ TEST_F(RealServerTest, ABattleStartsAndADroppedPlayerRejoinsAfterARestart) {
 TEST_F(RealServerTest, AFriendJoinsByTheRoomsCode) {
   NetClient& host = Host;
   NetClient& friendly = *Guest;
-
-  host.Connect().CreateRoom(BattleType::ClassicCoop);
-  ASSERT_TRUE(Pump([&] { return !host.Adapter().CurrentRoomName().empty(); }, host, friendly));
-  const std::string room = host.Adapter().CurrentRoomName();
+  const std::string room = FriendJoins(BattleType::ClassicCoop);
   ASSERT_THAT(room, testing::MatchesRegex("[0-9]{4}_ClassicCoop_[0-9]+"));
-
-  friendly.Connect().ConnectToBattle(room.substr(0, 4), BattleType::ClassicCoop);
-  ASSERT_TRUE(Pump([&] { return host.InBattle() && friendly.InBattle(); }, host, friendly));
   EXPECT_EQ(friendly.Adapter().CurrentRoomName(), room);
   EXPECT_EQ(host.Client.Data.Match.GetEnemyContext()->PlayerId, friendly.Player());
   EXPECT_FALSE(host.Adapter().Client().Room()->IsOpen);
+}
+
+/// One device of a friend's duel is stopped for five seconds, and then goes on.
+void StandStillAndRejoin(NetClient& stopped, NetClient& running) {
+  NetClient& host = stopped.Client.Data.Match.GetOwnContext()->IsHost ? stopped : running;
+  NetClient& friendly = &host == &stopped ? running : stopped;
+  const std::string room = stopped.Adapter().CurrentRoomName();
+
+  // Only the other runs, until the server has given the stopped one up.
+  const auto isStoppedAway = [&] {
+    const std::optional<CurrentRoom>& seats = running.Adapter().Client().Room();
+    return seats && std::ranges::any_of(seats->Players, [&](const RoomPlayer& player) {
+             return player.UserId == stopped.Player().ToString() && !player.IsActive;
+           });
+  };
+  const auto stoppedAt = std::chrono::steady_clock::now();
+  PumpInRealTime([] { return false; }, std::chrono::seconds(5), running);
+  ASSERT_TRUE(PumpInRealTime(isStoppedAway, std::chrono::seconds(5), running));
+  const auto stoppedFor = std::chrono::steady_clock::now() - stoppedAt;
+
+  // It goes on: its clock has jumped, and it learns at once that the room went on without it.
+  stopped.Client.Clock.Advance(
+      std::chrono::duration_cast<std::chrono::milliseconds>(stoppedFor).count());
+  EXPECT_TRUE(PumpInRealTime([&] { return stopped.Match().Is(BattleStatus::Reconnect); },
+                             std::chrono::seconds(1), host, friendly));
+
+  // Its rejoin comes while the seat is kept, and both play on against each other.
+  const auto isPlayingTheOther = [](NetClient& client) {
+    const BattleContext* enemy = client.Client.Data.Match.GetEnemyContext();
+    return client.InBattle() && !client.Match().Offline && enemy && !enemy->IsBot;
+  };
+  EXPECT_TRUE(
+      Pump([&] { return isPlayingTheOther(host) && isPlayingTheOther(friendly); }, host, friendly))
+      << EnumName(host.Match().Status.Value()) << " " << EnumName(friendly.Match().Status.Value());
+  EXPECT_EQ(stopped.Adapter().CurrentRoomName(), room);
+  EXPECT_TRUE(host.Client.Data.Match.GetOwnContext()->IsHost);
+  EXPECT_EQ(friendly.Client.Data.Match.GetEnemyContext()->PlayerId, host.Player());
+  EXPECT_EQ(host.Client.Data.Match.GetEnemyContext()->PlayerId, friendly.Player());
+
+  // The same battle: what either places from now on stands on both devices.
+  const auto towers = [](NetClient& device, NetClient& owner) {
+    return device.Client.Data.Match.GetBattleContext(owner.Player())->SpawnedTowers.size();
+  };
+  for (NetClient* placer : {&friendly, &host}) {
+    NetClient& other = placer == &host ? friendly : host;
+    const std::size_t before = towers(*placer, *placer);
+    ASSERT_EQ(towers(other, *placer), before);
+    placer->Client.Battle.TowerSpawner.SpawnTower(/*isEnemy=*/false);
+    EXPECT_TRUE(Pump([&] { return towers(other, *placer) == before + 1; }, host, friendly));
+  }
+}
+
+TEST_F(RealServerTest, AFriendWhoseGameStoodStillForFiveSecondsRejoinsTheSameDuel) {
+  ASSERT_FALSE(FriendJoins(BattleType::ClassicPvp).empty());
+  StandStillAndRejoin(*Guest, Host);
+}
+
+TEST_F(RealServerTest, AHostWhoseGameStoodStillForFiveSecondsRejoinsTheSameDuel) {
+  ASSERT_FALSE(FriendJoins(BattleType::ClassicPvp).empty());
+  StandStillAndRejoin(Host, *Guest);
 }
 
 TEST(RoomService, TheFirstCopyHostsTheMachinesServiceAndTheNextTakesOverWhenItGoes) {

@@ -68,6 +68,18 @@ bool RoomClient::Open(bool rejoin) {
 }
 
 void RoomClient::Service() {
+  if (HasStoodStill()) {
+    // The server gives a silent client up after the same time-out, and ignores it from then on:
+    // waiting for our own time-out, counted from now, would report the loss that much later,
+    // when too little of the seat's time-to-live is left to rejoin in. Saying so to the server
+    // frees the seat at once if it had not noticed yet.
+    Log::Info("[Rooms] Not serviced for over {} ms: the connection to {} counts as lost",
+              _timeout.count(), _address);
+    enet_peer_disconnect_now(
+        _peer, static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByClientLogic));
+    _peer = nullptr;
+    _lostWithoutPeer = RoomDisconnectCause::ClientTimeout;
+  }
   if (const std::optional cause = std::exchange(_lostWithoutPeer, std::nullopt)) OnLost(*cause);
   if (!_host) return;
   ENetEvent event;
@@ -103,6 +115,14 @@ void RoomClient::Service() {
     }
   }
   if (_host) enet_host_flush(_host);
+}
+
+bool RoomClient::HasStoodStill() {
+  const auto now = std::chrono::steady_clock::now();
+  const std::optional last = std::exchange(_lastService, now);
+  // Only an established connection: ENet times an attempt at one out by itself.
+  return last && now - *last >= _timeout && _peer && _peer->state == ENET_PEER_STATE_CONNECTED &&
+         _state != RoomClientState::Disconnecting;
 }
 
 void RoomClient::Disconnect() {

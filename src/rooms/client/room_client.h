@@ -95,6 +95,7 @@ class RoomClient : Pinned {
   void OnReceive(std::span<const std::uint8_t> bytes);
   void OnServerMessage(RoomServerMessage& message);
   void OnLost(RoomDisconnectCause cause);
+  bool HasStoodStill();
 
   IRoomClientListener& _listener;
   EnetLibrary _enet;
@@ -104,6 +105,7 @@ class RoomClient : Pinned {
   std::string _address;
   std::string _userId;
   std::chrono::milliseconds _timeout{5000};
+  std::optional<std::chrono::steady_clock::time_point> _lastService;
   bool _welcomed = false;
   bool _rejoinOnWelcome = false;
   RoomServerRole _role = RoomServerRole::Name;

@@ -119,6 +119,36 @@ TEST(TwinDrops, ALongDropOrTheServersDeathLetsEachFinishAgainstTheBot) {
   }
 }
 
+TEST(TwinDrops, AfterTheFallbackEachDevicesBotPlaysTheOthersBoardAndCanBeBeaten) {
+  const std::unique_ptr<TwinRig> rig = InBattle(9);
+  ASSERT_TRUE(rig);
+  rig->Room.Kill();
+  rig->Step((TwinRoomService::TtlS + 5) * 1000);
+
+  for (TestClient* client : {rig->First.get(), rig->Second.get()}) {
+    SCOPED_TRACE(client == rig->First.get() ? "first" : "second");
+    BattleContext* own = client->Data.Match.GetOwnContext();
+    BattleContext* enemy = client->Data.Match.GetEnemyContext();
+    ASSERT_TRUE(own && enemy);
+    EXPECT_FALSE(own->IsBot) << "the player's own board stays the player's";
+    EXPECT_TRUE(enemy->IsBot);
+    EXPECT_NE(enemy->PlayerId, client->Data.Profile.PlayerGuid);
+  }
+  // Each device's battle is its own from here: a bot down to its last life loses it to a leak,
+  // and that device's player wins, whatever the other device's does.
+  const std::size_t botTowers = rig->First->Data.Match.GetEnemyContext()->SpawnedTowers.size();
+  for (TestClient* client : {rig->First.get(), rig->Second.get()}) {
+    client->Data.Match.GetOwnContext()->LifeCount = 1000;
+    client->Data.Match.GetEnemyContext()->LifeCount = 1;
+  }
+  ASSERT_TRUE(rig->RunUntil([&] { return rig->AreFinished(); }, BattleLimitMs));
+  for (TestClient* client : {rig->First.get(), rig->Second.get()}) {
+    EXPECT_EQ(MatchOf(*client).Winner, client->Data.Profile.PlayerGuid);
+  }
+  EXPECT_GT(rig->First->Data.Match.GetEnemyContext()->SpawnedTowers.size(), botTowers)
+      << "the bot builds on the board it took over";
+}
+
 TEST(TwinDrops, AfterTheServersDeathEachDeviceFindsItAgainWhenItReturns) {
   const std::unique_ptr<TwinRig> rig = InBattle(8);
   ASSERT_TRUE(rig);
