@@ -3,7 +3,8 @@ import Brindlemoor.Ui
 import Brindlemoor.BattleView
 
 // Between the boards: the opponent's mobs afoot, the countdown of the segment and the player's
-// mobs afoot; the wave number; the coming boss with its reel.
+// mobs afoot; the wave number; the coming boss with its reel. A battle without timed waves shows
+// no countdown, and one without bosses no boss.
 Item {
     anchors.fill: parent
 
@@ -21,6 +22,7 @@ Item {
         MobCounter { isEnemy: true; height: 14 }
         BattleTimerView {
             id: timer
+            visible: timer.battleTime.length > 0   // none in the tutorial, whose script sends its mobs
             width: 150
             height: 36
             GameText {
