@@ -147,7 +147,9 @@ TEST_F(MobActors, InACrowdOnlyLabelsThatCoverNoOtherShowTheLeadsAlways) {
   for (MobActor* a : shown) {
     for (MobActor* b : shown) {
       if (a == b) continue;
-      const QVector3D gap = a->Position() - b->Position();
+      // Each label hangs centred on its mob's lower edge.
+      const QVector3D gap = a->Position() - b->Position() +
+                            QVector3D(0, static_cast<float>(a->height() - b->height()) / 2, 0);
       EXPECT_FALSE(std::abs(gap.x()) < MobActorPresenter::LabelSpacePx.width() &&
                    std::abs(gap.y()) < MobActorPresenter::LabelSpacePx.height());
     }

@@ -59,10 +59,11 @@ void MobActorPresenter::MoveMob(const MobModel& mob, PathCell cell) {
   actor->SetPosition(_ports.Positions.GetCellPosition(cell, IsEnemy(), mob.ZOffset));
   if (!actor->IsShown()) Refresh(mob, *actor);
   if (!actor->IsShown() || actor->IsDead()) return;
+  // The label hangs centred on the mob's lower edge.
   const QVector3D at = actor->Position();
   _walked.push_back({.Model = &mob,
                      .Progress = static_cast<float>(cell.Index) + cell.Progress,
-                     .At = {at.x(), at.y()},
+                     .Label = {at.x(), at.y() + actor->height() / 2},
                      .IsBoss = mob.Entity && mob.Entity->IsBoss});
 }
 
@@ -113,13 +114,13 @@ void MobActorPresenter::MarkLeadAndLabels() {
   std::vector<const MobModel*> hidden;
   for (const Walked& mob : _walked) {
     const bool crowded = std::ranges::any_of(shown, [&](QPointF other) {
-      return std::abs(other.x() - mob.At.x()) < LabelSpacePx.width() &&
-             std::abs(other.y() - mob.At.y()) < LabelSpacePx.height();
+      return std::abs(other.x() - mob.Label.x()) < LabelSpacePx.width() &&
+             std::abs(other.y() - mob.Label.y()) < LabelSpacePx.height();
     });
     if (crowded) {
       hidden.push_back(mob.Model);
     } else {
-      shown.push_back(mob.At);
+      shown.push_back(mob.Label);
     }
   }
   const MobModel* leader = _walked.empty() ? nullptr : _walked.front().Model;

@@ -22,9 +22,9 @@ class MobActorPresenter final : public ActorPresenterBase<MobModel, MobActor>,
                                 public IMobPresenter {
  public:
   static constexpr SyncFlag SyncOn = SyncFlag::BattleSpawnedMobs;
-  /// How near two mobs' centres may stand, in actor layer pixels, before the label of the one
-  /// further back gives way: about a health label's size.
-  static constexpr QSizeF LabelSpacePx{40, 24};
+  /// How near two health labels' centres may stand, in actor layer pixels, before the one further
+  /// back gives way: a label's size and a little air, so that the mobs between them show too.
+  static constexpr QSizeF LabelSpacePx{40, 30};
 
   struct Ports {
     AssetLoader& Assets;
@@ -66,7 +66,7 @@ class MobActorPresenter final : public ActorPresenterBase<MobModel, MobActor>,
   struct Walked {
     const MobModel* Model;  // compared, never read: it may be gone by the step's end
     float Progress;         // path cells
-    QPointF At;             // actor layer pixels
+    QPointF Label;          // the centre of its health label, actor layer pixels
     bool IsBoss;
   };
   std::vector<Walked> _walked;  // during a step
