@@ -36,8 +36,10 @@ Item {
     }
     CurrentWaveView {
         id: wave
-        x: 166
-        width: boss.x - x - Theme.spacing   // "Волна 10" shrinks rather than run under the boss
+        // "Волна 10" shrinks rather than run under the boss; without a countdown or a boss (the
+        // tutorial), the number takes the middle of the panel.
+        x: timer.visible ? 166 : Theme.spacing
+        width: (boss.icon.length > 0 ? boss.x : parent.width) - x - Theme.spacing
         height: parent.height
         GameText {
             anchors.fill: parent
