@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "battle/lifecycle_support.h"
@@ -87,6 +89,25 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, AgainstTheBot,
                                          BattleRun{BattleType::ClassicPvp, false},
                                          BattleRun{BattleType::ClassicCoop, true},
                                          BattleRun{BattleType::ClassicCoop, false}));
+
+TEST(Lifecycle, ClosingWritesTheBoardsRandomDrawsOnlyBesideTheCommandLog) {
+  for (const bool logCommands : {false, true}) {
+    SCOPED_TRACE(logCommands);
+    RoomTestClient client(
+        {.Dev = {.OfflineMode = true, .LogCommands = logCommands, .SkipBattleTutorial = true}});
+    client.Lifecycle().Connect.ConnectToBattle(BattleType::ClassicPvp);
+    client.Advance(3000);
+    client.Lifecycle().Leave.LeaveBattle();
+    LogCapture log;
+    client.Lifecycle().Close.CloseBattle();
+    const bool drawsLogged =
+        std::any_of(log.Infos.begin(), log.Infos.end(), [](const std::string& line) {
+          return line.find("Range [") != std::string::npos ||
+                 line.find("random history") != std::string::npos;
+        });
+    EXPECT_EQ(drawsLogged, logCommands);
+  }
+}
 
 TEST(Lifecycle, InCoopEitherPartnersLastLifeEndsTheBattle) {
   RoomTestClient client(OfflineDevice());

@@ -103,6 +103,47 @@ TEST(Hud, ShowsBothSidesLivesNamesCountdownWaveAndADotForEachLivingMob) {
   EXPECT_THAT(wave->Wave().toStdString(), testing::StartsWith("Wave "));
 }
 
+TEST(Hud, InTheTutorialsBattleNoCountdownRunsAndTheWaveNumberCountsTheScriptsWaves) {
+  HudScene battle({.Type = BattleType::Tutorial, .IsLive = true});
+  auto* timer = battle.First<BattleTimerView>();
+  auto* wave = battle.First<CurrentWaveView>();
+  auto* boss = battle.First<CurrentBossView>();
+  ASSERT_TRUE(timer && wave && boss);
+  const auto waveIs = [&](int number) {
+    return battle.Text("battlemenu.wave").replace("{0}", QString::number(number));
+  };
+  // Long past the time the segments' waves would have come: nothing has, and nothing says so.
+  battle.Scene.Play(60'000);
+  EXPECT_TRUE(battle.Own().SpawnedMobs.empty());
+  EXPECT_EQ(timer->BattleTime(), QString());
+  EXPECT_FALSE(timer->isVisible());
+  EXPECT_EQ(wave->Wave(), waveIs(0));
+  EXPECT_EQ(boss->Icon(), QString());  // no boss ever comes
+
+  SpawnMobsTutorialSystem& script = battle.Game().Meta.TutorialMobs;
+  const std::string& mob = battle.Game().Data.GameData.Settings.TutorialSettings.BaseMobId;
+  script.SpawnMobs(mob, 1);
+  battle.Scene.Play(500);
+  EXPECT_EQ(wave->Wave(), waveIs(1));
+  script.SpawnMobs(mob, 5);  // five mobs, one wave
+  battle.Scene.Play(5000);
+  EXPECT_EQ(wave->Wave(), waveIs(2));
+  EXPECT_EQ(timer->BattleTime(), QString());
+
+  // A battle of the segments after it counts and counts down as ever.
+  battle.Game().Battle.Lifecycle.Leave.LeaveBattle();
+  ASSERT_TRUE(
+      battle.Scene.PlayUntil([&] { return battle.Match().Is(BattleStatus::Finished); }, 2000));
+  battle.Game().Battle.Lifecycle.Close.CloseBattle();
+  battle.Scene.Play(500);
+  battle.Join({.IsLive = true});
+  battle.Scene.Play(500);
+  timer = battle.First<BattleTimerView>();  // the new battle's screen
+  ASSERT_TRUE(timer);
+  EXPECT_THAT(timer->BattleTime().toStdString(), testing::MatchesRegex("[0-9][0-9]:[0-5][0-9]"));
+  EXPECT_TRUE(timer->isVisible());
+}
+
 TEST(Hud, TheDotsOfABattleAreGoneInTheNext) {
   HudScene battle({.IsLive = true});
   ASSERT_TRUE(battle.Scene.PlayUntil([&] { return !battle.Enemy().SpawnedMobs.empty(); }, 30000));

@@ -117,6 +117,62 @@ TEST_F(MobActors, TheMobFurthestAlongIsMarked) {
   EXPECT_FALSE(ActorOf(false, second)->Lead());
 }
 
+TEST_F(MobActors, InACrowdOnlyLabelsThatCoverNoOtherShowTheLeadsAlways) {
+  std::vector<std::shared_ptr<MobModel>> bunch;
+  for (int i = 0; i < 6; ++i) bunch.push_back(Spawn(false));  // all on one spot
+  battle.Scene.Play(1500);
+  const auto straggler = Spawn(false);  // a second and a half of path behind them
+  battle.Scene.Play(300);
+
+  std::vector<MobActor*> shown;
+  int shownInBunch = 0;
+  for (const auto& mob : bunch) {
+    MobActor* actor = ActorOf(false, mob);
+    ASSERT_TRUE(actor && actor->IsShown());
+    if (actor->Lead()) {
+      EXPECT_TRUE(actor->LabelShown());
+    }
+    if (actor->LabelShown()) {
+      ++shownInBunch;
+      shown.push_back(actor);
+    }
+  }
+  EXPECT_EQ(shownInBunch, 1);
+  EXPECT_EQ(std::ranges::count_if(bunch, [&](const auto& m) { return ActorOf(false, m)->Lead(); }),
+            1);
+  MobActor* last = ActorOf(false, straggler);
+  ASSERT_TRUE(last && last->IsShown());
+  EXPECT_TRUE(last->LabelShown());
+  shown.push_back(last);
+  for (MobActor* a : shown) {
+    for (MobActor* b : shown) {
+      if (a == b) continue;
+      // Each label hangs centred on its mob's lower edge.
+      const QVector3D gap = a->Position() - b->Position() +
+                            QVector3D(0, static_cast<float>(a->height() - b->height()) / 2, 0);
+      EXPECT_FALSE(std::abs(gap.x()) < MobActorPresenter::LabelSpacePx.width() &&
+                   std::abs(gap.y()) < MobActorPresenter::LabelSpacePx.height());
+    }
+  }
+
+  // The lead killed, another of the bunch leads, and its label shows.
+  const auto leadOf = [&] {
+    return std::ranges::find_if(bunch, [&](const auto& m) { return ActorOf(false, m)->Lead(); });
+  };
+  const auto killed = leadOf();
+  ASSERT_NE(killed, bunch.end());
+  battle.Game().Net.Invoker.Invoke(
+      HitMobCommandData{.MobGuid = (*killed)->Guid, .Damage = 50, .DamageTime = battle.Now()});
+  bunch.erase(killed);
+  battle.Scene.Play(100);
+  const auto next = leadOf();
+  ASSERT_NE(next, bunch.end());
+  EXPECT_TRUE(ActorOf(false, *next)->LabelShown());
+  EXPECT_EQ(
+      std::ranges::count_if(bunch, [&](const auto& m) { return ActorOf(false, m)->LabelShown(); }),
+      1);
+}
+
 TEST_F(MobActors, IceAndNetShowWhileTheirFreezesHold) {
   const auto mob = Spawn(false);
   battle.Scene.Play(100);

@@ -25,7 +25,7 @@ struct LifecycleFloor {
   LeaveBattleSystem Leave{Data.Match, Connect, Commands.Connection, Net.Invoker, Data.Time};
   ResumeBattleSystem Resume{Data.Match, Commands.Connection, Net.Invoker, Data.Time, Core.Timers};
   FinishBattleSystem Finish{Data.Match, State.Sound};
-  CloseBattleSystem Close{Data.Match, State.Local, Net.Rooms, Net.Invoker};
+  CloseBattleSystem Close{Data.Match, State.Local, Net.Rooms, Net.Invoker, Core.Setup.Dev};
 
   BattleResultsService Rewards{Data.Settings, Data.Game, Data.Match, Data.Time, Core.Random};
   BattleResultsSystem Results{Rewards,     Data.Match,  Data.Game.Offline,

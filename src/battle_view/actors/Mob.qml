@@ -3,7 +3,8 @@ import Brindlemoor.Ui
 import Brindlemoor.BattleView
 
 // A bog creature on the path. Its health stands on a dark tab below it; the one nearest to
-// leaking wears a lantern ring and a chevron, so a late wave's danger shows at a glance.
+// leaking wears a lantern ring and a chevron, so a late wave's danger shows at a glance. In a
+// crowd a tab gives way to the one nearer the front that it would cover.
 MobActor {
     id: mob
     width: [42, 50, 58, 78][size]
@@ -35,7 +36,10 @@ MobActor {
         visible: mob.netShown
     }
     Rectangle {
-        visible: mob.healthText.length > 0
+        // In a crowd the labels nearer the front are kept clear: the others fade out under them.
+        visible: mob.healthText.length > 0 && opacity > 0
+        opacity: mob.labelShown ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: -12

@@ -72,7 +72,13 @@ void MobActor::UpdateFreeze(FreezeType kind, int counter) {
 void MobActor::SetLead(bool lead) {
   if (lead == _lead) return;
   _lead = lead;
-  emit leadChanged();
+  emit marksChanged();
+}
+
+void MobActor::SetLabelShown(bool shown) {
+  if (shown == _labelShown) return;
+  _labelShown = shown;
+  emit marksChanged();
 }
 
 void MobActor::SetPosition(QVector3D position) {

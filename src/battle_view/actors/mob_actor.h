@@ -20,7 +20,9 @@ class MobActor : public quarn::ActorView {
   Q_PROPERTY(QString healthText MEMBER _healthText NOTIFY healthChanged)
   Q_PROPERTY(qreal iceOpacity MEMBER _iceOpacity NOTIFY freezeChanged)
   Q_PROPERTY(bool netShown MEMBER _netShown NOTIFY freezeChanged)
-  Q_PROPERTY(bool lead MEMBER _lead NOTIFY leadChanged)  // the nearest to leaking on its board
+  Q_PROPERTY(bool lead MEMBER _lead NOTIFY marksChanged)  // the nearest to leaking on its board
+  // False while a label nearer the front would lie under or over its own.
+  Q_PROPERTY(bool labelShown MEMBER _labelShown NOTIFY marksChanged)
   Q_PROPERTY(qreal freezeAlphaMod MEMBER _freezeAlphaMod)
 
  public:
@@ -42,6 +44,7 @@ class MobActor : public quarn::ActorView {
   /// Ice fades in with each freeze that holds; the net is on or off.
   void UpdateFreeze(FreezeType kind, int counter);
   void SetLead(bool lead);
+  void SetLabelShown(bool shown);
 
   /// Where the fixed step put it; between steps it glides on at the same pace.
   void SetPosition(QVector3D position) override;
@@ -52,12 +55,13 @@ class MobActor : public quarn::ActorView {
   qreal IceOpacity() const { return _iceOpacity; }
   bool NetShown() const { return _netShown; }
   bool Lead() const { return _lead; }
+  bool LabelShown() const { return _labelShown; }
 
  signals:
   void looksChanged();
   void healthChanged();
   void freezeChanged();
-  void leadChanged();
+  void marksChanged();
 
  private:
   void Place(QVector3D position) { ActorView::SetPosition(position); }
@@ -72,6 +76,7 @@ class MobActor : public quarn::ActorView {
   qreal _freezeAlphaMod = 70.0 / 255;
   bool _netShown = false;
   bool _lead = false;
+  bool _labelShown = true;
   bool _shown = false;
   bool _dead = false;
   bool _busy = false;

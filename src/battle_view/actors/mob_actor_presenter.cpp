@@ -1,5 +1,8 @@
 #include "battle_view/actors/mob_actor_presenter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/combat/effects/damage_effects.h"
 
 namespace quarn {
@@ -55,11 +58,13 @@ void MobActorPresenter::MoveMob(const MobModel& mob, PathCell cell) {
   if (!actor || actor->IsBusy()) return;
   actor->SetPosition(_ports.Positions.GetCellPosition(cell, IsEnemy(), mob.ZOffset));
   if (!actor->IsShown()) Refresh(mob, *actor);
-  const float progress = static_cast<float>(cell.Index) + cell.Progress;
-  if (actor->IsShown() && !actor->IsDead() && progress > _leaderProgress) {
-    _leader = &mob;
-    _leaderProgress = progress;
-  }
+  if (!actor->IsShown() || actor->IsDead()) return;
+  // The label hangs centred on the mob's lower edge.
+  const QVector3D at = actor->Position();
+  _walked.push_back({.Model = &mob,
+                     .Progress = static_cast<float>(cell.Index) + cell.Progress,
+                     .Label = {at.x(), at.y() + actor->height() / 2},
+                     .IsBoss = mob.Entity && mob.Entity->IsBoss});
 }
 
 void MobActorPresenter::HideMob(const MobModel& mob) {
@@ -83,12 +88,9 @@ void MobActorPresenter::FixedStep() {
   const int now = BattleTime();
   _lastStepTime = now;
 
-  // The mob movement has walked this board in this step: mark the one furthest along.
-  for (const Spawned& spawned : SpawnedActors()) {
-    if (spawned.Actor) spawned.Actor->SetLead(spawned.Model.get() == _leader);
-  }
-  _leader = nullptr;
-  _leaderProgress = -1;
+  // The mob movement has walked this board in this step: mark the one furthest along, and keep
+  // the health labels of a crowd from piling up.
+  MarkLeadAndLabels();
 
   if (std::ranges::none_of(_freezeEnds, [&](int end) { return end < now; })) return;
   for (const Spawned& spawned : SpawnedActors()) {
@@ -97,6 +99,37 @@ void MobActorPresenter::FixedStep() {
       spawned.Actor->UpdateFreeze(kind, GetFreezeCounter(*spawned.Model, now, kind));
   }
   std::erase_if(_freezeEnds, [&](int end) { return end < now; });
+}
+
+void MobActorPresenter::MarkLeadAndLabels() {
+  // The lead first, then bosses, then the rest by how near each is to leaking: each label is shown
+  // unless one shown before it would lie under or over it.
+  std::ranges::stable_sort(_walked, [](const Walked& a, const Walked& b) {
+    return a.IsBoss != b.IsBoss ? a.IsBoss : a.Progress > b.Progress;
+  });
+  const auto lead = std::ranges::max_element(
+      _walked, [](const Walked& a, const Walked& b) { return a.Progress < b.Progress; });
+  if (lead != _walked.end()) std::rotate(_walked.begin(), lead, lead + 1);
+  std::vector<QPointF> shown;
+  std::vector<const MobModel*> hidden;
+  for (const Walked& mob : _walked) {
+    const bool crowded = std::ranges::any_of(shown, [&](QPointF other) {
+      return std::abs(other.x() - mob.Label.x()) < LabelSpacePx.width() &&
+             std::abs(other.y() - mob.Label.y()) < LabelSpacePx.height();
+    });
+    if (crowded) {
+      hidden.push_back(mob.Model);
+    } else {
+      shown.push_back(mob.Label);
+    }
+  }
+  const MobModel* leader = _walked.empty() ? nullptr : _walked.front().Model;
+  for (const Spawned& spawned : SpawnedActors()) {
+    if (!spawned.Actor) continue;
+    spawned.Actor->SetLead(spawned.Model.get() == leader);
+    spawned.Actor->SetLabelShown(std::ranges::find(hidden, spawned.Model.get()) == hidden.end());
+  }
+  _walked.clear();
 }
 
 void MobActorPresenter::Frame() {

@@ -24,8 +24,9 @@ Item {
         FingerPointerTargetView {
             step: 2   // BattleTutorialStep.BuildTowersTutorial
             pointerRotation: 160   // from above, the hand pointing down at it
-            // The tap comes down by half the hand's height, to the button's middle.
-            anchors.horizontalCenter: parent.horizontalCenter
+            // The tap comes down by half the hand's height, to the button's middle, on its coin:
+            // the hand lies up and to the left of it, clear of the words.
+            x: build.iconCenterX
             y: 0
             width: 1
             height: 1

@@ -3,7 +3,8 @@ import Brindlemoor.Ui
 import Brindlemoor.BattleView
 
 // Between the boards: the opponent's mobs afoot, the countdown of the segment and the player's
-// mobs afoot; the wave number; the coming boss with its reel.
+// mobs afoot; the wave number; the coming boss with its reel. A battle without timed waves shows
+// no countdown, and one without bosses no boss.
 Item {
     anchors.fill: parent
 
@@ -21,6 +22,7 @@ Item {
         MobCounter { isEnemy: true; height: 14 }
         BattleTimerView {
             id: timer
+            visible: timer.battleTime.length > 0   // none in the tutorial, whose script sends its mobs
             width: 150
             height: 36
             GameText {
@@ -34,8 +36,10 @@ Item {
     }
     CurrentWaveView {
         id: wave
-        x: 166
-        width: boss.x - x - Theme.spacing   // "Волна 10" shrinks rather than run under the boss
+        // "Волна 10" shrinks rather than run under the boss; without a countdown or a boss (the
+        // tutorial), the number takes the middle of the panel.
+        x: timer.visible ? 166 : Theme.spacing
+        width: (boss.icon.length > 0 ? boss.x : parent.width) - x - Theme.spacing
         height: parent.height
         GameText {
             anchors.fill: parent

@@ -19,6 +19,12 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+/// Whether the battle's mobs come in the timed waves of the segments; the tutorial's come when its
+/// script sends them.
+bool HasSegments(const MatchContext& match) {
+  return match.BattleType != BattleType::Tutorial;
+}
+
 }  // namespace
 
 // The countdown.
@@ -48,7 +54,7 @@ void BattleTimePresenter::Follow(BattleStatus status) {
   _ticking.Dispose();
   if (status != BattleStatus::InBattle) return;
   Draw();
-  _ticking = _timers.Every(TickMs, [this] { Draw(); });
+  if (HasSegments(_match.GetContext())) _ticking = _timers.Every(TickMs, [this] { Draw(); });
 }
 
 void BattleTimePresenter::ComputeDuration() {
@@ -60,6 +66,10 @@ void BattleTimePresenter::Draw() {
   const BattleContext* own = _match.GetOwnContext();
   auto* view = _hud.First<BattleTimerView>();
   if (!own || !view) return;
+  if (!HasSegments(_match.GetContext())) {
+    view->UpdateBattleTime({});  // the tutorial's steps, not the clock, bring its mobs
+    return;
+  }
   const int left = SaturatingSub(SaturatingAdd(_segmentDurationMs, own->StartWaveSegmentTime),
                                  _time.GetBattleTime(*own));
   view->UpdateBattleTime(Q(TimeToStringFromMs(left)));
@@ -137,6 +147,13 @@ void BattleCountersPresenter::DrawNames() {
 
 void WaveAndBossPresenter::Start(const StreamBase<RpcCommandData>& completed) {
   _completed = completed.Subscribe([this](const RpcCommandData& record) {
+    if (record.Is<StartBattleCommandData>()) {
+      _scriptedWaves = 0;
+      _lastScriptedSpawn.reset();
+      DrawBoss();
+    } else if (const auto* spawn = record.As<SpawnMobCommandData>()) {
+      CountScriptedWave(*spawn);
+    }
     DrawWave(false);
     if (record.Is<ChangeWaveLevelCommandData>()) DrawBoss();
   });
@@ -149,17 +166,30 @@ void WaveAndBossPresenter::Start(const StreamBase<RpcCommandData>& completed) {
 void WaveAndBossPresenter::DrawWave(bool force) {
   const BattleContext* own = _match.GetOwnContext();
   if (!own) return;
+  const MatchContext& match = _match.GetContext();
   // Ahead of the first wave the count runs below 0; players see wave 0 until it comes.
-  const int wave =
-      std::max(0, GetCurrentWave(_waves, _match.GetContext(), *own, _time.GetBattleTime(*own)));
+  const int wave = HasSegments(match)
+                       ? std::max(0, GetCurrentWave(_waves, match, *own, _time.GetBattleTime(*own)))
+                       : _scriptedWaves;
   if (wave == _lastWave && !force) return;
   _lastWave = wave;
   const QString text = Q(_texts.Get("battlemenu.wave")).replace("{0}", QString::number(wave));
   _hud.ForEach<CurrentWaveView>([&](CurrentWaveView& view) { view.SetWave(text); });
 }
 
+void WaveAndBossPresenter::CountScriptedWave(const SpawnMobCommandData& spawn) {
+  if (HasSegments(_match.GetContext())) return;
+  // The script sends a wave's mobs all at one battle time.
+  if (_lastScriptedSpawn == spawn.SpawnTime) return;
+  _lastScriptedSpawn = spawn.SpawnTime;
+  _scriptedWaves = SaturatingAdd(_scriptedWaves, 1);
+}
+
 void WaveAndBossPresenter::DrawBoss() {
-  const MobEntity* boss = _match.GetContext().NextBoss;
+  const MatchContext& match = _match.GetContext();
+  // A battle that never sends a boss announces none.
+  const MobEntity* boss =
+      Allows(match.BattleType, BattleTypeAction::SpawnBoss) ? match.NextBoss : nullptr;
   const QString icon = boss ? Q(boss->IconAddress) : QString();
   const QString name = boss ? Q(_texts.Get(boss->Id + ".name")) : QString();
   _hud.ForEach<CurrentBossView>([&](CurrentBossView& view) {

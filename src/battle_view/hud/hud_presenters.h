@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "battle/lifecycle/leave_battle_system.h"
 #include "battle/towers/tower_systems.h"
 #include "battle_view/hud/hud_screen.h"
+#include "commands/mobs/mob_records.h"
 #include "commands/mobs/spawned_mob_rpc_service.h"
 #include "core/localization/localization_manager.h"
 #include "core/loop/scheduler.h"
@@ -74,7 +76,8 @@ class BattleCountersPresenter : Pinned {
   Subscription _looking;
 };
 
-/// The wave number and the coming boss.
+/// The wave number and the coming boss. In the tutorial, whose waves its script sends, the number
+/// counts those.
 class WaveAndBossPresenter : Pinned {
  public:
   WaveAndBossPresenter(HudScreen& hud, const MatchContextProvider& match, const ITimeProvider& time,
@@ -85,6 +88,7 @@ class WaveAndBossPresenter : Pinned {
 
  private:
   void DrawWave(bool force);
+  void CountScriptedWave(const SpawnMobCommandData& spawn);
   void DrawBoss();
 
   HudScreen& _hud;
@@ -93,6 +97,8 @@ class WaveAndBossPresenter : Pinned {
   const WavesSettingsEntity& _waves;
   const LocalizationManager& _texts;
   int _lastWave = -1;
+  int _scriptedWaves = 0;                 // the tutorial's waves sent so far in this battle
+  std::optional<int> _lastScriptedSpawn;  // battle ms of the tutorial's last wave
   Subscription _completed;
   Subscription _made;
 };

@@ -68,7 +68,7 @@ void AnalyticsTimerService::ReportMinutes() {
   EventValues values;
   values["time"] = std::to_string(minutes);
   _appsFlyer.SendEvent("timer", values);
-  Log::Info("<color=yellow>ReportMinutes</color> OnMinutePassed minutes = {} sessionsNum = {}",
+  Log::Info("[AnalyticsTimerService] ReportMinutes OnMinutePassed minutes = {} sessionsNum = {}",
             minutes, sessions);
 }
 
@@ -82,7 +82,7 @@ void AnalyticsTimerService::ReportDays() {
   const int sessions = _sessionsNum.Value();
   if (OnDayPassed) OnDayPassed(static_cast<int>(days), minutes, sessions);
   Log::Info(
-      "<color=yellow>ReportDays</color> OnDayPassed daysSpent = {} totalTimeStorage = {} "
+      "[AnalyticsTimerService] ReportDays OnDayPassed daysSpent = {} totalTimeStorage = {} "
       "sessionsNum = {}",
       days, minutes, sessions);
 }

@@ -9,6 +9,10 @@ ButtonView {
     property alias gameText: label.gameText
     property bool primary: true
     property string icon   // a sprite address before the text, if any
+    // The middle of the icon across the button, or of the text without one: where a pointing hand
+    // taps without hiding the words.
+    readonly property real iconCenterX: row.x + (icon.length > 0 ? Theme.textBody * 0.65
+                                                                   : row.width / 2)
 
     implicitWidth: Math.max(Theme.touchTarget, row.implicitWidth + Theme.margin * 2)
     implicitHeight: Math.max(Theme.touchTarget, 64)

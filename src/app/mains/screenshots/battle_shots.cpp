@@ -2,6 +2,7 @@
 
 #include "app/mains/screenshots/album.h"
 #include "battle_view/actors/bullet_actor.h"
+#include "battle_view/actors/mob_actor_presenter.h"
 #include "battle_view/actors/spawned_tower_actor.h"
 #include "battle_view/actors/tower_battle_frame.h"
 #include "commands/match/match_records.h"
@@ -202,6 +203,21 @@ void PhotographBattle(Album& album, const Language& language, const Shape& shape
 
   auto tutorial = battleScene(true);
   const TutorialOverlay& overlay = tutorial->Game->Meta.TutorialOverlay;
+  // The first creature on the path under the opening line, which must leave it in sight.
+  const auto firstMobShown = [&] {
+    const MobActorPresenter& mobs = tutorial->Floor->Boards.OwnMobs;
+    const BattleContext* own = tutorial->Game->Data.Match.GetOwnContext();
+    if (!own) return false;
+    for (const auto& mob : own->SpawnedMobs) {
+      const MobActor* actor = mobs.GetSpawnedActor(mob.get());
+      if (actor && actor->IsShown()) return true;
+    }
+    return false;
+  };
+  if (tutorial->PlayUntil(firstMobShown, 60000)) {
+    tutorial->Play(400);  // grown in
+    album.Take(*tutorial, prefix + "battle-tutorial-start");
+  }
   if (tutorial->PlayUntil(
           [&] { return overlay.Pointer() == BattleTutorialStep::BuildTowersTutorial; }, 60000)) {
     album.Take(*tutorial, prefix + "battle-tutorial-build");
