@@ -7,11 +7,8 @@ namespace quarn {
 
 void BattlePassPresenter::Start() {
   _view.Reserve(_ports.Layer, [this](QQuickItem& place) {
-    QQuickItem* item = _ports.Assets.Instantiate(Address, &place, /*withLocalizedText=*/true);
-    auto* view = item ? FindView<QuarnPopupBase>(*item) : nullptr;
-    if (!view) return view;
-    view->setVisible(false);
-    view->SubscribeCloseButtons(view->ButtonsNamed("close"));
+    auto* view = MakeDialog<QuarnPopupBase>(_ports.Assets, Address, place);
+    if (view) view->SubscribeCloseButtons(view->ButtonsNamed("close"));
     return view;
   });
   _syncs = _ports.Syncs.Subscribe([this](SyncFlag flag) {
