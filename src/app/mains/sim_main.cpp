@@ -38,7 +38,22 @@ struct Options {
   bool Json = false;
   std::string Player = "bot";
   int ThinkMs = PlayerMoves::DefaultThinkMs;
+  std::vector<std::string> Deck;
 };
+
+/// False, with a message, for a deck of unknown, repeated or more than five towers.
+bool CheckDeck(const GameDataProvider& gameData, const std::vector<std::string>& deck) {
+  for (std::size_t i = 0; i < deck.size(); ++i) {
+    if (!gameData.Towers.Get(deck[i]) || std::find(deck.begin(), deck.begin() + i, deck[i]) !=
+                                             deck.begin() + static_cast<std::ptrdiff_t>(i)) {
+      fmt::print(stderr, "brindlemoor-sim: unknown or repeated tower '{}'\n", deck[i]);
+      return false;
+    }
+  }
+  if (deck.size() <= 5) return true;
+  fmt::print(stderr, "brindlemoor-sim: a deck holds five towers at most\n");
+  return false;
+}
 
 /// The two seats' bots; null, with a message, for an id that the table lacks.
 std::vector<const BotEntity*> FindBots(const GameDataProvider& gameData,
@@ -102,7 +117,7 @@ int Simulate(const Options& options) {
   const GameDataProvider gameData = LoadGameData(FolderResources(ShippedResourcesFolder()));
   const std::optional<PlayerPolicy> policy = ParsePlayerPolicy(options.Player);
   if (!policy) {
-    fmt::print(stderr, "brindlemoor-sim: unknown player '{}'; bot, sensible or builder\n",
+    fmt::print(stderr, "brindlemoor-sim: unknown player '{}'; bot, sensible, builder or eager\n",
                options.Player);
     return 1;
   }
@@ -111,8 +126,9 @@ int Simulate(const Options& options) {
   if (ids.size() == 1) ids.insert(ids.begin(), ids[0]);
   const std::vector<const BotEntity*> bots = FindBots(gameData, ids);
   if (bots.size() != 2) return 1;
-  // A person in the first seat plays the deck a new player starts with.
-  const BotEntity newPlayer = NewPlayerSeat(gameData);
+  // A person in the first seat plays the deck a new player starts with, or the one asked for.
+  if (!CheckDeck(gameData, options.Deck)) return 1;
+  const BotEntity newPlayer = NewPlayerSeat(gameData, options.Deck);
   const BotEntity& first = *policy == PlayerPolicy::Bot ? *bots[0] : newPlayer;
 
   Simulator simulator(gameData);
@@ -152,14 +168,21 @@ int main(int argc, char** argv) {
                  "The two seats' bot ids, as A,B; one id plays both seats (the first bot twice)")
       ->delimiter(',')
       ->expected(1, 2);
-  app.add_option("--player", options.Player,
-                 "Who plays seat 1: its bot, or a new player with the starting deck at level 1 "
-                 "who plays 'sensible' (builds, stacks equal pairs, powers up its most numerous "
-                 "kind) or 'builder' (only builds); its opponent is the last of --bots")
+  app.add_option(
+         "--player", options.Player,
+         "Who plays seat 1: its bot, or a new player with the starting deck at level 1 "
+         "who plays 'sensible' (builds, merges equal pairs on a crowded board, powers up its most "
+         "numerous "
+         "kind), 'builder' (only builds) or 'eager' (as sensible, but merges every pair at once); "
+         "its opponent is the last of --bots")
       ->capture_default_str();
   app.add_option("--think-ms", options.ThinkMs, "The new player's least time between two moves")
       ->check(CLI::Range(0, 600'000))
       ->capture_default_str();
+  app.add_option("--deck", options.Deck,
+                 "The new player's towers in place of the starting deck, as A,B,...; fewer than "
+                 "five are filled up at random as a bot's deck is")
+      ->delimiter(',');
   app.add_flag("--json", options.Json, "One line of JSON a battle, in place of the summary");
   app.footer("Exits with 3 when the game logged an error line.");
   CLI11_PARSE(app, argc, argv);

@@ -9,12 +9,14 @@ std::optional<PlayerPolicy> ParsePlayerPolicy(std::string_view name) {
   if (name == "bot") return PlayerPolicy::Bot;
   if (name == "sensible") return PlayerPolicy::Sensible;
   if (name == "builder") return PlayerPolicy::Builder;
+  if (name == "eager") return PlayerPolicy::Eager;
   return std::nullopt;
 }
 
-BotEntity NewPlayerSeat(const GameDataProvider& gameData) {
+BotEntity NewPlayerSeat(const GameDataProvider& gameData, const std::vector<std::string>& deck) {
   BotEntity seat{.Id = "player.new"};
-  for (const std::string& id : gameData.Settings.StartGameSettings.InitialTowersDeck) {
+  for (const std::string& id :
+       deck.empty() ? gameData.Settings.StartGameSettings.InitialTowersDeck : deck) {
     seat.SelectedTowers.push_back(id);
     seat.TowerLevelsOverride[id] = 1;
   }
@@ -30,8 +32,10 @@ void PlayerMoves::Play(BattleContext& board, int battleTimeMs) {
 }
 
 bool PlayerMoves::Stack(BattleContext& board) const {
-  // The lowest equal pair first: cheap to make, and it frees a tile. Towers at the top stack are
-  // left alone: the stacker would swap them instead.
+  // Two towers merged fire no faster than the two did, so merging pays only for the tile it frees:
+  // a sensible player merges once the board is crowded, the lowest equal pair first. Towers at the
+  // top stack are left alone: the stacker would swap them instead.
+  if (_policy != PlayerPolicy::Eager && board.SpawnedTowers.size() < CrowdedBoard) return false;
   const SpawnedTowerModel* first = nullptr;
   const SpawnedTowerModel* second = nullptr;
   int lowest = INT_MAX;

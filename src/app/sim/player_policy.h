@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/bots/bot_actions.h"
 #include "data/game_data/game_data_provider.h"
@@ -15,20 +17,25 @@ namespace quarn {
 /// How the simulated player's seat is played.
 enum class PlayerPolicy {
   Bot,       // by the seat's bot, as in any simulation
-  Sensible,  // builds when it can pay, stacks any equal pair, powers up its most numerous kind
+  Sensible,  // builds when it can pay, stacks equal pairs on a crowded board, powers up its most
+             // numerous kind when that is cheaper than the next tower or the board is full
   Builder,   // only builds, never stacks nor powers up
+  Eager,     // as Sensible, but merges every equal pair at once, however empty the board
 };
 
-/// Null for a name that is none of "bot", "sensible", "builder".
+/// Null for a name that is none of "bot", "sensible", "builder", "eager".
 std::optional<PlayerPolicy> ParsePlayerPolicy(std::string_view name);
 
-/// The seat of a player who has just started: the starting deck, every card at level 1, no moves
-/// of a bot's own.
-BotEntity NewPlayerSeat(const GameDataProvider& gameData);
+/// The seat of a player who has just started: the starting deck, or `deck` (filled up to five at
+/// random as a bot's is), every card at level 1, no moves of a bot's own.
+BotEntity NewPlayerSeat(const GameDataProvider& gameData,
+                        const std::vector<std::string>& deck = {});
 
 /// Plays one board as a person would: one move at a time, a moment to think between moves.
 class PlayerMoves {
  public:
+  /// Towers on the board from which a sensible player starts merging pairs.
+  static constexpr std::size_t CrowdedBoard = 10;
   /// A person's move, seeing and tapping, takes about this long, in ms.
   static constexpr int DefaultThinkMs = 900;
 
