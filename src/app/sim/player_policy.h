@@ -18,7 +18,7 @@ namespace quarn {
 enum class PlayerPolicy {
   Bot,       // by the seat's bot, as in any simulation
   Sensible,  // builds when it can pay, stacks equal pairs on a crowded board, powers up its most
-             // numerous kind when that is cheaper than the next tower or the board is full
+             // numerous kind when that is cheaper than the next tower or none can be built
   Builder,   // only builds, never stacks nor powers up
   Eager,     // as Sensible, but merges every equal pair at once, however empty the board
 };
