@@ -224,3 +224,40 @@ TEST(Lifecycle, AnAbandonedPvpBattleIsChargedOnceAtTheNextConnection) {
 
 }  // namespace
 }  // namespace quarn
+
+namespace quarn {
+namespace {
+
+// A loss takes experience, but never more than the player holds: the result shows what is taken,
+// and the profile ends at what the result shows.
+TEST(Lifecycle, ALossTakesAtMostTheExperienceThePlayerHolds) {
+  struct Case {
+    int Held;
+    int Shown;
+  };
+  for (const Case& each : {Case{0, 0}, Case{4, -4}, Case{30, -10}}) {
+    SCOPED_TRACE(each.Held);
+    RoomTestClient client({.Dev = {.OfflineMode = true, .SkipBattleTutorial = true},
+                           .EditGameData = [](GameDataProvider& gameData) {
+                             auto& rewards =
+                                 gameData.Settings.BattleSettings.BattleRewardsSettingsEntity;
+                             rewards.MinWinExperience = rewards.MaxWinExperience = 20;
+                             rewards.RandomWinExperienceOffset = 0;
+                             rewards.LoseExperienceMod = -0.5F;  // a loss takes 10
+                           }});
+    client.Data.Profile.Exp = each.Held;
+    client.Lifecycle().Connect.ConnectToBattle(BattleType::ClassicPvp);
+    ASSERT_TRUE(client.Match().Is(BattleStatus::InBattle));
+    Leak(client, *client.Own());
+    ASSERT_TRUE(client.Lifecycle().Results.Results().Value().has_value());
+    const BattleResultModel& result = *client.Lifecycle().Results.Results().Value();
+    EXPECT_EQ(result.BaseReward->Exp, each.Shown);
+    EXPECT_EQ(result.OverallReward().Exp, each.Shown);
+
+    client.Invoke(TakeBattleLootCommandData{});
+    EXPECT_EQ(client.Data.Profile.Exp, each.Held + each.Shown);
+  }
+}
+
+}  // namespace
+}  // namespace quarn

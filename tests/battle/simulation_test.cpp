@@ -118,6 +118,27 @@ TEST(Simulation, SetsUpAPvpBattleOfTwoBotsWhoseBoardsAreSeededFromTheBattleSeed)
   EXPECT_EQ(joinSeeds, (std::vector<int>{1, 13}));
 }
 
+// A person in seat 1 plays the starting deck by its policy, through the board's own buttons, and
+// only a player who does more than build powers up.
+TEST(Simulation, ANewPlayerInSeatOnePlaysTheStartingDeckByItsPolicy) {
+  const GameDataProvider& gameData = ShippedGameData();
+  Simulator simulator(gameData);
+  const BotEntity newPlayer = NewPlayerSeat(gameData);
+  for (const PlayerPolicy policy :
+       {PlayerPolicy::Builder, PlayerPolicy::Sensible, PlayerPolicy::Eager}) {
+    SCOPED_TRACE(static_cast<int>(policy));
+    const BattleOutcome outcome =
+        simulator.Run(newPlayer, Bot(gameData, "bot.lamb"), /*seed=*/1, policy);
+    const BattleContext& own = *simulator.Game.Data.Match.GetOwnContext();
+    EXPECT_FALSE(own.IsBot);
+    std::vector<std::string> deck;
+    for (const TowerEntity* tower : own.SelectedTowerSet.Towers) deck.push_back(tower->Id);
+    EXPECT_EQ(deck, gameData.Settings.StartGameSettings.InitialTowersDeck);
+    EXPECT_FALSE(own.SpawnedTowers.empty());
+    EXPECT_EQ(own.PowerUpLevels.empty(), policy == PlayerPolicy::Builder) << ToJsonLine(outcome);
+  }
+}
+
 TEST(ManualTimeProvider, BattleTimeAndSecondsAreBothTheCounterInMs) {
   ManualTimeProvider time;
   const BattleContext board{.StartTime = 5000, .EndTime = 9000, .PauseTimes = {6000}};

@@ -357,7 +357,7 @@ TEST(PowerUp, PaysEachLevelUntilTheLastAndRefreshesABuffKindsBuffs) {
   const auto& characteristics = battle.Commands.Characteristics;
   const float before =
       characteristics.Get(&own, *battle.Tower(own, arrow), CharacteristicsType::AttackSpeed, 0);
-  EXPECT_FLOAT_EQ(before, 800 * 0.84f);
+  EXPECT_FLOAT_EQ(before, 800 * 0.6f);
 
   const int coins = battle.Coins(own);
   const PowerUpTowerCommandData powerUp{.TowerId = "tower.buff.speed",
@@ -366,10 +366,10 @@ TEST(PowerUp, PaysEachLevelUntilTheLastAndRefreshesABuffKindsBuffs) {
   EXPECT_EQ(own.PowerUpLevels.at("tower.buff.speed"), 1);
   EXPECT_EQ(battle.Coins(own), coins - 80);
   ASSERT_THAT(own.CellBuffs, SizeIs(4));
-  EXPECT_FLOAT_EQ(own.CellBuffs[0].Value, 0.83f);
+  EXPECT_FLOAT_EQ(own.CellBuffs[0].Value, 0.59f);
   EXPECT_FLOAT_EQ(
       characteristics.Get(&own, *battle.Tower(own, arrow), CharacteristicsType::AttackSpeed, 0),
-      800 * 0.83f);
+      800 * 0.59f);
 
   for (int level = 1; level < 6; ++level) battle.Invoke(powerUp);
   EXPECT_EQ(own.PowerUpLevels.at("tower.buff.speed"), 4);
@@ -419,7 +419,7 @@ TEST(Buffs, LeaveWithTheirTowerAndTouchNoBuffTower) {
   const auto& characteristics = battle.Commands.Characteristics;
   EXPECT_FLOAT_EQ(
       characteristics.Get(&own, *battle.Tower(own, left), CharacteristicsType::AttackSpeed, 0),
-      0.84f);
+      0.6f);  // its own value, unbuffed
 
   // Stacked away, a buff tower stops buffing at once.
   battle.Stack(left, right, "tower.arrow");

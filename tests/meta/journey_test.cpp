@@ -194,6 +194,37 @@ class Journey : public testing::Test {
   std::unique_ptr<Client> _game;
 };
 
+// The first evening pays: a new player who wins half of their first four battles against the bot
+// can buy the chest that costs soft money and then level a card up with what it gives.
+TEST_F(Journey, TwoWinsInTheFirstFourBattlesBuyTheSoftChestAndACardUpgrade) {
+  TutorialPlayer tutorial(Game(), [this] { Frame(); });
+  ASSERT_TRUE(tutorial.PlayThrough(600'000));
+  Game().Net.Invoker.Invoke(ChangePlayerNicknameCommandData{.Nickname = "Heath"});
+  for (const bool isWon : {false, true, false, true}) {
+    PlayBattle(BattleType::ClassicPvp, isWon);
+    TakeRewards();
+  }
+  ASSERT_EQ(Game().Data.Account.Wins, 2);
+
+  const ShopItemModel chest =
+      Game().Data.Shop.Create(GameData.ShopSections.Get("shop.section.chests")->ShopItems[0]);
+  ASSERT_EQ(chest.PriceGroup.Prices.Value().at(0).ItemId, "item.soft");
+  const int soft = Amount("item.soft");
+  ASSERT_TRUE(Game().Meta.Purchases.Buy(chest.Loot, chest.PriceGroup, 1)) << "soft " << soft;
+  EXPECT_EQ(Amount("item.soft"), soft - chest.PriceGroup.Prices.Value().at(0).Amount);
+
+  const TowerSettingsEntity& settings = GameData.Settings.TowerSettings;
+  const Guid player = Game().Data.Profile.PlayerGuid;
+  const TowerModel* card = nullptr;
+  for (const TowerModel& owned : Game().Data.Account.Towers) {
+    if (!card && CanLevelUp(settings, Game().Data.Wallets, player, &owned)) card = &owned;
+  }
+  ASSERT_NE(card, nullptr) << "no card can be levelled; soft " << Amount("item.soft");
+  const std::string towerId = card->Entity->Id;
+  Game().Meta.CardUpgrades.Upgrade(towerId);
+  EXPECT_EQ(Game().Data.Account.FindCard(towerId)->Level, 2);
+}
+
 TEST_F(Journey, ANewPlayersFirstDaysLoseNothingAndGrantNothingTwiceAcrossRestarts) {
   const Guid player = Game().Data.Profile.PlayerGuid;
 

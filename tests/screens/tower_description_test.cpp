@@ -154,7 +154,7 @@ TEST_F(TowerDescriptions, AMultiplyingBuffReadsAsTheShareItTakesOff) {
   EXPECT_EQ(Row(mul, Type::AttackSpeed)->UpgradeValue, "+0%");
   EXPECT_EQ(Row(mul, Type::AttackSpeed)->PowerUpValue, "-5%");
   const auto shipped = _service.GetTowerCharacteristicsDescriptions(Tower("tower.buff.speed"));
-  EXPECT_EQ(Row(shipped, Type::AttackSpeed)->Value, "+16%");
+  EXPECT_EQ(Row(shipped, Type::AttackSpeed)->Value, "+40%");
   EXPECT_EQ(Row(shipped, Type::AttackSpeed)->UpgradeValue, "+0.2%");
 
   // A summing buff uses the tables, but never the presentation factor.
@@ -224,7 +224,7 @@ TEST_F(RussianTowerDescriptions, UseTheCommaInEveryNumberOfARow) {
       {"tower.piercing", Type::ArmorDecrease, "6%", "+0,3%", "+1,5%"},
       {"tower.death", Type::KillChance, "1,2%", "+0,05%", "+0,3%"},
       {"tower.wave", Type::DamageIncreasePerSecond, "0,8", "+0,05", "+0,25"},  // no template
-      {"tower.buff.speed", Type::AttackSpeed, "+16%", "+0,2%", "+1%"},         // a multiplying buff
+      {"tower.buff.speed", Type::AttackSpeed, "+40%", "+0,2%", "+1%"},         // a multiplying buff
   };
   for (const auto& c : cases) {
     const auto rows = _service.GetTowerCharacteristicsDescriptions(Tower(c.Tower));

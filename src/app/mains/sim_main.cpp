@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -35,7 +36,24 @@ struct Options {
   int Seed = 1;
   std::vector<std::string> Bots;
   bool Json = false;
+  std::string Player = "bot";
+  int ThinkMs = PlayerMoves::DefaultThinkMs;
+  std::vector<std::string> Deck;
 };
+
+/// False, with a message, for a deck of unknown, repeated or more than five towers.
+bool CheckDeck(const GameDataProvider& gameData, const std::vector<std::string>& deck) {
+  for (std::size_t i = 0; i < deck.size(); ++i) {
+    if (!gameData.Towers.Get(deck[i]) || std::find(deck.begin(), deck.begin() + i, deck[i]) !=
+                                             deck.begin() + static_cast<std::ptrdiff_t>(i)) {
+      fmt::print(stderr, "brindlemoor-sim: unknown or repeated tower '{}'\n", deck[i]);
+      return false;
+    }
+  }
+  if (deck.size() <= 5) return true;
+  fmt::print(stderr, "brindlemoor-sim: a deck holds five towers at most\n");
+  return false;
+}
 
 /// The two seats' bots; null, with a message, for an id that the table lacks.
 std::vector<const BotEntity*> FindBots(const GameDataProvider& gameData,
@@ -97,13 +115,21 @@ int Simulate(const Options& options) {
   Log::Init(&log);
 
   const GameDataProvider gameData = LoadGameData(FolderResources(ShippedResourcesFolder()));
-  if (options.Bots.empty())
-    return Simulate({.Battles = options.Battles,
-                     .Seed = options.Seed,
-                     .Bots = {gameData.Bots.begin()->Id, gameData.Bots.begin()->Id},
-                     .Json = options.Json});
-  const std::vector<const BotEntity*> bots = FindBots(gameData, options.Bots);
+  const std::optional<PlayerPolicy> policy = ParsePlayerPolicy(options.Player);
+  if (!policy) {
+    fmt::print(stderr, "brindlemoor-sim: unknown player '{}'; bot, sensible, builder or eager\n",
+               options.Player);
+    return 1;
+  }
+  std::vector<std::string> ids = options.Bots;
+  if (ids.empty()) ids.push_back(gameData.Bots.begin()->Id);
+  if (ids.size() == 1) ids.insert(ids.begin(), ids[0]);
+  const std::vector<const BotEntity*> bots = FindBots(gameData, ids);
   if (bots.size() != 2) return 1;
+  // A person in the first seat plays the deck a new player starts with, or the one asked for.
+  if (!CheckDeck(gameData, options.Deck)) return 1;
+  const BotEntity newPlayer = NewPlayerSeat(gameData, options.Deck);
+  const BotEntity& first = *policy == PlayerPolicy::Bot ? *bots[0] : newPlayer;
 
   Simulator simulator(gameData);
   std::vector<BattleOutcome> outcomes;
@@ -112,7 +138,7 @@ int Simulate(const Options& options) {
   for (int i = 0; i < options.Battles; ++i) {
     // Unsigned, so that the seeds wrap rather than overflow.
     const int seed = static_cast<int>(static_cast<unsigned>(options.Seed) + i);
-    outcomes.push_back(simulator.Run(*bots[0], *bots[1], seed));
+    outcomes.push_back(simulator.Run(first, *bots[1], seed, *policy, options.ThinkMs));
     if (options.Json) fmt::print("{}\n", ToJsonLine(outcomes.back()));
     if (options.Battles >= 20 && (i + 1) % progressEvery == 0)
       fmt::print(stderr, "{} of {} battles\n", i + 1, options.Battles);
@@ -138,9 +164,25 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.Seed, "The first battle's seed; each next battle takes the next")
       ->check(CLI::Range(0, 1'000'000'000))
       ->capture_default_str();
-  app.add_option("--bots", options.Bots, "The two seats' bot ids, as A,B (the first bot twice)")
+  app.add_option("--bots", options.Bots,
+                 "The two seats' bot ids, as A,B; one id plays both seats (the first bot twice)")
       ->delimiter(',')
-      ->expected(2);
+      ->expected(1, 2);
+  app.add_option(
+         "--player", options.Player,
+         "Who plays seat 1: its bot, or a new player with the starting deck at level 1 "
+         "who plays 'sensible' (builds, merges equal pairs on a crowded board, powers up its most "
+         "numerous "
+         "kind), 'builder' (only builds) or 'eager' (as sensible, but merges every pair at once); "
+         "its opponent is the last of --bots")
+      ->capture_default_str();
+  app.add_option("--think-ms", options.ThinkMs, "The new player's least time between two moves")
+      ->check(CLI::Range(0, 600'000))
+      ->capture_default_str();
+  app.add_option("--deck", options.Deck,
+                 "The new player's towers in place of the starting deck, as A,B,...; fewer than "
+                 "five are filled up at random as a bot's deck is")
+      ->delimiter(',');
   app.add_flag("--json", options.Json, "One line of JSON a battle, in place of the summary");
   app.footer("Exits with 3 when the game logged an error line.");
   CLI11_PARSE(app, argc, argv);

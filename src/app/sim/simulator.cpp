@@ -52,12 +52,19 @@ ClientSetup Simulator::MakeSetup(const GameDataProvider& gameData, const IClock&
   return setup;  // with no save store and no sound
 }
 
-BattleOutcome Simulator::Run(const BotEntity& first, const BotEntity& second, int seed) {
+BattleOutcome Simulator::Run(const BotEntity& first, const BotEntity& second, int seed,
+                             PlayerPolicy policy, int thinkMs) {
   Battles.Close();
   Game.Data.Game = _newPlayer;  // in place: the systems hold references into it
   _commands = 0;
   Battles.Simulate(first, second, seed);
-  Battles.CalculateBattle();
+  if (policy == PlayerPolicy::Bot) {
+    Battles.CalculateBattle();
+  } else {
+    PlayerMoves player(policy, Game.Battle.BotActions, thinkMs);
+    Battles.CalculateBattle(
+        [&player](BattleContext& board, int battleTimeMs) { player.Play(board, battleTimeMs); });
+  }
 
   BattleOutcome outcome{.Seed = seed, .Bots = {first.Id, second.Id}};
   const MatchContextProvider& match = Game.Data.Match;

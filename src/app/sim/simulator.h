@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/client/client.h"
+#include "app/sim/player_policy.h"
 #include "battle/simulation/battle_calculation_system.h"
 
 namespace quarn {
@@ -33,8 +34,11 @@ class Simulator : Pinned {
   explicit Simulator(const GameDataProvider& gameData);
 
   /// One battle between the seats' bots, from its seed; the battle before it is closed first, and
-  /// the player is put back as it was before the first battle.
-  BattleOutcome Run(const BotEntity& first, const BotEntity& second, int seed);
+  /// the player is put back as it was before the first battle. The first seat is played by its bot,
+  /// or by `policy` with the first bot's deck and levels, a move each `thinkMs` at most.
+  BattleOutcome Run(const BotEntity& first, const BotEntity& second, int seed,
+                    PlayerPolicy policy = PlayerPolicy::Bot,
+                    int thinkMs = PlayerMoves::DefaultThinkMs);
 
   ManualTimeProvider Time;
   MemoryPreferences Preferences;

@@ -49,7 +49,12 @@ BattleRewardModel BattleResultsService::RollBaseReward(bool isWinner) const {
 
   const float exp =
       roll(rewards.MinWinExperience, rewards.MaxWinExperience, rewards.RandomWinExperienceOffset);
-  if (!isWinner) return {.Exp = RoundToInt(exp * rewards.LoseExperienceMod)};
+  if (!isWinner) {
+    // A loss takes at most what the player holds (experience never goes below 0), and the result
+    // shows what it takes.
+    const int lost = RoundToInt(exp * rewards.LoseExperienceMod);
+    return {.Exp = std::max(lost, -std::max(_game.Online.Public.Exp, 0))};
+  }
   const float soft = roll(rewards.MinWinSoft, rewards.MaxWinSoft, rewards.RandomWinSoftOffset);
   return {.Exp = RoundToInt(exp), .Soft = RoundToInt(soft)};
 }

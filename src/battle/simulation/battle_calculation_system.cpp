@@ -67,12 +67,16 @@ void BattleCalculationSystem::Close() {
   _tools.Match.Clear();  // whatever the close left, so that no board outlives its battle
 }
 
-void BattleCalculationSystem::CalculateBattle() {
+void BattleCalculationSystem::CalculateBattle(
+    const std::function<void(BattleContext&, int)>& ownMoves) {
   _tools.Match.GetContext().Offline = true;
   for (BattleContext* board : _tools.Match.GetBattleContexts()) board->IsBot = true;
+  BattleContext* own = ownMoves ? _tools.Match.GetOwnContext() : nullptr;
+  if (own) own->IsBot = false;
 
   while (IsUnderWay()) {
     HeadlessActorsSystem(_tools.Match).Update();  // no presenters here to show them
+    if (own) ownMoves(*own, _tools.Time.GetBattleTime(*own));
     _tools.Loop.Increment(StepMs);
     if (_tools.Time.GetTime() > TimeLimitMs) {
       Log::Info("Battle duration more than {} mins", TimeLimitMs / 60'000);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "battle/simulation/manual_update_system.h"
 #include "commands/road/invoke_command_system.h"
 #include "core/random/guid.h"
@@ -38,8 +40,10 @@ class BattleCalculationSystem {
   /// Closes the battle under way or finished, if any, and clears the match.
   void Close();
 
-  /// Plays the battle until a side has no lives left, or the time limit has passed.
-  void CalculateBattle();
+  /// Plays the battle until a side has no lives left, or the time limit has passed. Given
+  /// `ownMoves`, the own board is played by it, called before each step with the battle time in ms,
+  /// in place of its bot.
+  void CalculateBattle(const std::function<void(BattleContext&, int)>& ownMoves = {});
 
  private:
   bool IsUnderWay() const;
