@@ -12,8 +12,7 @@ namespace quarn {
 /// in quiet frames so that their first showing costs what a later one does. One piece runs a
 /// frame, in the order added, once the frames have been quiet for three in a row: never in the
 /// frame that made the quiet, which was busy making it, nor in the next, which draws it first. A
-/// piece whose work its owner has done meanwhile
-/// finds nothing left and costs nothing.
+/// piece whose work its owner has done meanwhile finds nothing left and costs nothing.
 class WorkAhead : Pinned {
  public:
   /// Does a part of its work; true while parts remain, to be called again a frame later.
