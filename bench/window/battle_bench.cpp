@@ -19,6 +19,7 @@
 
 #include "app/window/manual_scene.h"
 #include "core/log/log_system.h"
+#include "offscreen_bench.h"
 
 namespace {
 
@@ -198,10 +199,7 @@ std::vector<double> BareSprites(int sprites, const std::filesystem::path& pictur
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
-  ErrorsOnlyLog log;
-  Log::Init(&log);
+  const OffscreenBench process;
   QGuiApplication qt(argc, argv);
 
   int sprites = 0;

@@ -25,6 +25,7 @@
 #include "core/random/guid.h"
 #include "data/game_data/load_game_data.h"
 #include "data/saves/game_save_file.h"
+#include "offscreen_bench.h"
 
 extern char** environ;
 
@@ -169,10 +170,7 @@ Run Spawn(const std::string& self, std::vector<std::string> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
-  ErrorsOnlyLog log;
-  Log::Init(&log);
+  const OffscreenBench process;
   const std::string role = argc > 1 ? argv[1] : "";
   if (role == "--empty") return EmptyWindow(1, argv);
   if (role == "--game" && argc > 2) return Game(1, argv, argv[2]);

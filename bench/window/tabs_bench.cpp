@@ -13,6 +13,7 @@
 
 #include "app/window/manual_scene.h"
 #include "core/log/log_system.h"
+#include "offscreen_bench.h"
 
 namespace {
 
@@ -74,10 +75,7 @@ Moment ScrollCollection(ManualScene& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
-  ErrorsOnlyLog log;
-  Log::Init(&log);
+  const OffscreenBench process;
   QGuiApplication qt(argc, argv);
 
   ManualScene scene({.EditSetup = [](ClientSetup& setup) {

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
-#include <QPointer>
-
-#include "battle/state/local_context.h"
-#include "engine/assets/asset_loader.h"
 #include "screens/loot/cards_chest_popup_presenter.h"
+#include "ui/menus/main_menu/battle_tab_item.h"
 #include "ui/wallet/header_views.h"
 
 namespace quarn {
@@ -44,7 +40,7 @@ class CardsChestProgressView : public quarn::MoneyView {
 class CardsChestProgressPresenter : Pinned {
  public:
   static constexpr std::string_view Address = "Brindlemoor/Screens/loot/CardsChestButton";
-  using PageOf = std::function<QQuickItem*(MenuType tab)>;
+  using PageOf = BattleTabItem::PageOf;
 
   struct Ports {
     const StreamBase<MenuType>& TabOpened;
@@ -55,21 +51,17 @@ class CardsChestProgressPresenter : Pinned {
   };
 
   CardsChestProgressPresenter(const Ports& ports, PageOf page)
-      : _ports(ports), _page(std::move(page)) {}
-  /// The button goes with its presenter: its tap calls it.
-  ~CardsChestProgressPresenter() { delete _view.data(); }
+      : _ports(ports), _button(Address, ports.Assets, std::move(page)) {}
 
   void Start();
 
-  QQuickItem* View() const { return _view; }
+  QQuickItem* View() const { return _button.Item(); }
 
  private:
-  void Follow(MenuType tab);
+  void Wire(QQuickItem& button);
 
   Ports _ports;
-  PageOf _page;
-  QPointer<QQuickItem> _view;
-  Subscription _opening;
+  BattleTabItem _button;
 };
 
 }  // namespace quarn

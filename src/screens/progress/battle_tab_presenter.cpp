@@ -5,20 +5,15 @@
 namespace quarn {
 
 void BattleTabPresenter::Start() {
-  _opening = _ports.TabOpened.Subscribe([this](MenuType tab) { Follow(tab); });
+  _strip.Start(_ports.TabOpened, [this](QQuickItem& strip) { Wire(strip); });
 }
 
-void BattleTabPresenter::Follow(MenuType tab) {
-  if (tab != MenuType::Main) return;
-  QQuickItem* page = _page(tab);
-  if (!page || (_view && _view->parentItem() == page)) return;
-  _view = _ports.Assets.Instantiate(Address, page, /*withLocalizedText=*/true);
-  if (!_view) return;
-  WalkItems(*_view, [this](QQuickItem& item) {
+void BattleTabPresenter::Wire(QQuickItem& strip) {
+  WalkItems(strip, [this](QQuickItem& item) {
     if (auto* quests = qobject_cast<OpenQuestsButton*>(&item)) _ports.Quests.AddOpenButton(*quests);
     if (auto* tickets = qobject_cast<CoopTicketsView*>(&item)) _ports.Tickets.Add(*tickets);
   });
-  if (auto* pass = qobject_cast<ButtonView*>(FindItem(*_view, "battlePass")))
+  if (auto* pass = qobject_cast<ButtonView*>(FindItem(strip, "battlePass")))
     _ports.Clicks.Set(*pass, [this] { _ports.BattlePass.OpenPopup(); });
 }
 

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <functional>
-
-#include <QPointer>
-
-#include "battle/state/local_context.h"
 #include "screens/progress/battle_pass_presenter.h"
 #include "screens/progress/coop_tickets_presenter.h"
 #include "screens/progress/quests_presenter.h"
+#include "ui/menus/main_menu/battle_tab_item.h"
 
 namespace quarn {
 
@@ -16,7 +12,7 @@ namespace quarn {
 class BattleTabPresenter : Pinned {
  public:
   static constexpr std::string_view Address = "Brindlemoor/Screens/progress/BattleTabStrip";
-  using PageOf = std::function<QQuickItem*(MenuType tab)>;
+  using PageOf = BattleTabItem::PageOf;
 
   struct Ports {
     const StreamBase<MenuType>& TabOpened;
@@ -27,21 +23,18 @@ class BattleTabPresenter : Pinned {
     ButtonClickSystem& Clicks;
   };
 
-  BattleTabPresenter(const Ports& ports, PageOf page) : _ports(ports), _page(std::move(page)) {}
-  /// The strip goes with its presenters: its buttons call them.
-  ~BattleTabPresenter() { delete _view.data(); }
+  BattleTabPresenter(const Ports& ports, PageOf page)
+      : _ports(ports), _strip(Address, ports.Assets, std::move(page)) {}
 
   void Start();
 
-  QQuickItem* View() const { return _view; }
+  QQuickItem* View() const { return _strip.Item(); }
 
  private:
-  void Follow(MenuType tab);
+  void Wire(QQuickItem& strip);
 
   Ports _ports;
-  PageOf _page;
-  QPointer<QQuickItem> _view;
-  Subscription _opening;
+  BattleTabItem _strip;
 };
 
 }  // namespace quarn
