@@ -21,7 +21,9 @@ TEST(NewPlayer, GetsSortedCardsFiveEqualDecksAndNoBattleCurrency) {
 
   const PrivateOnlineContext account = CreateNewPlayer(data, {}, {}, 0).Online.Private;
   ASSERT_EQ(Count(account.TowerSets), 5);
-  for (const TowerBattleSet& deck : account.TowerSets) {
+  for (int index = 0; index < 5; ++index) {
+    const TowerBattleSet& deck = account.TowerSets[index];
+    EXPECT_EQ(deck.Index, index);
     EXPECT_THAT(deck.TowerIds(), ElementsAre("tower.wind", "tower.arrow", "tower.broken",
                                              "tower.fire", "tower.ice"));
   }
