@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "support/log_capture.h"
@@ -17,7 +19,7 @@ using Probe = SelectTowerBattleSetCommandData;
 class Road : public testing::Test {
  public:
   void HandleRpcCommandCompleted(const RpcCommandData& record) {
-    const Probe* probe = record.As<Probe>();
+    const auto* probe = record.As<Probe>();
     if (!probe) return;  // the game's own, such as the first quests' draw or the shop's refresh
     Trace.push_back(fmt::format("done {}", probe->Index));
     if (const auto react = std::exchange(OnNextCompleted, nullptr)) react();
@@ -50,7 +52,7 @@ class Road : public testing::Test {
     return std::exchange(Trace, {});
   }
 
-  RunResult Run(RpcCommandData record, RecordOrigin origin) {
+  RunResult Run(const RpcCommandData& record, RecordOrigin origin) {
     return Game.Commands.Runner.Run(*Game.Commands.Provider.GetCommand(record), record, origin);
   }
 
@@ -115,14 +117,15 @@ TEST_F(Road, RunsBothHalvesOfAPeersRecordOnce) {
 
 TEST_F(Road, RunsBattleCommandsOnlyWhileABattleDoes) {
   Use<Battle, SyncFlag::BattleSpawnedTowers>();
-  const std::tuple<BattleStatus, RecordOrigin, bool> cases[] = {
+  const auto cases = std::to_array<std::tuple<BattleStatus, RecordOrigin, bool>>({
       {BattleStatus::Waiting, RecordOrigin::Room, false},
       {BattleStatus::InBattle, RecordOrigin::Device, true},
       {BattleStatus::Pause, RecordOrigin::Device, true},
       {BattleStatus::Reconnect, RecordOrigin::Device, false},
       {BattleStatus::Reconnect, RecordOrigin::Room, true},
       {BattleStatus::Finished, RecordOrigin::Room, false},
-  };
+  });
+  ;
   for (const auto& [status, origin, runs] : cases) {
     Game.Data.Match.GetContext().Status.Set(status);
     EXPECT_EQ(Run(Delivered(), origin), runs ? RunResult::Completed : RunResult::NotInBattle)

@@ -18,8 +18,6 @@
 #include "environment.h"
 #include "support/temp_folder.h"
 
-extern char** environ;
-
 namespace quarn {
 namespace {
 
@@ -46,6 +44,7 @@ class GameProgram {
     // Qt's own objects outlive the program's end; under the sanitizers that is no fault of its.
     setenv("ASAN_OPTIONS", "detect_leaks=0", /*overwrite=*/0);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;

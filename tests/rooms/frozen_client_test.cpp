@@ -74,6 +74,7 @@ TEST_F(FrozenClients, LearnOfTheLossOnWakingAndRejoinWellWithinTheSeatsTimeToLiv
   ASSERT_TRUE(Guest.Client.ReconnectAndRejoin());
   ASSERT_TRUE(Until([&] { return !Guest.Failures.empty() || Guest.Joined.size() == 2; }, Both()));
   ASSERT_TRUE(Guest.Failures.empty()) << "refused: " << Name(Guest.Failures.front().Code);
+  ASSERT_TRUE(Guest.Client.Room());
   EXPECT_EQ(Guest.Client.Room()->LocalActor, 2);
   ASSERT_TRUE(Until([&] { return Guest.Events.size() == 3; }, Both()));
   EXPECT_EQ(Guest.Events.back().Payload, "while frozen");

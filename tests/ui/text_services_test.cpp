@@ -17,7 +17,7 @@ PriceGroup Money(std::vector<Price> prices) {
 /// The price labels over a whole client, in English.
 struct Prices : testing::Test {
   const PurchaseEntity& FirstOf(PurchaseType type) {
-    for (const PurchaseEntity& purchase : client.Data.GameData.Purchases)
+    for (const PurchaseEntity& purchase : Game.Data.GameData.Purchases)
       if (purchase.Type == type) return purchase;
     throw std::runtime_error("the shipped data has no such purchase");
   }
@@ -25,43 +25,43 @@ struct Prices : testing::Test {
     return {.Type = PriceType::InAppPurchase, .PurchaseId = purchase.Id};
   }
 
-  LogCapture log;
-  TestClient client;
-  LocalizationManager texts{ShippedResources(), SystemLanguage::English};
-  PriceStringService prices{client.Data.GameData, client.Meta.Store, client.Meta.Ads, texts, "."};
+  LogCapture Logs;
+  TestClient Game;
+  LocalizationManager Texts{ShippedResources(), SystemLanguage::English};
+  PriceStringService Labels{Game.Data.GameData, Game.Meta.Store, Game.Meta.Ads, Texts, "."};
 };
 
 TEST_F(Prices, MoneyShowsEachPictureAndAmountRedWhereThePlayerCantPay) {
   const PriceGroup both = Money({{"item.soft", 10}, {"item.hard", 2}});
-  EXPECT_EQ(prices.Convert(both, true), "<sprite=1>10 <sprite=0>2");
-  EXPECT_EQ(prices.Convert(both, false),
+  EXPECT_EQ(Labels.Convert(both, true), "<sprite=1>10 <sprite=0>2");
+  EXPECT_EQ(Labels.Convert(both, false),
             "<sprite=1><color=#FF2F52>10</color> <sprite=0><color=#FF2F52>2</color>");
-  EXPECT_EQ(prices.Convert(both, "Upgrade {0}", true), "Upgrade <sprite=1>10 <sprite=0>2");
-  EXPECT_EQ(prices.Convert(Money({}), true), "");
-  EXPECT_TRUE(log.Errors.empty());
+  EXPECT_EQ(Labels.Convert(both, "Upgrade {0}", true), "Upgrade <sprite=1>10 <sprite=0>2");
+  EXPECT_EQ(Labels.Convert(Money({}), true), "");
+  EXPECT_TRUE(Logs.Errors.empty());
 
   // A currency without a picture is left out, and logged; the space before the next stays.
-  EXPECT_EQ(prices.Convert(Money({{"item.gem", 3}, {"item.soft", 5}}), true), " <sprite=1>5");
-  EXPECT_THAT(log.Errors, ElementsAre("Unable to find icon for item item.gem"));
+  EXPECT_EQ(Labels.Convert(Money({{"item.gem", 3}, {"item.soft", 5}}), true), " <sprite=1>5");
+  EXPECT_THAT(Logs.Errors, ElementsAre("Unable to find icon for item item.gem"));
 }
 
 TEST_F(Prices, AnAdvertIsFreeOnceLoadedAndAStorePriceWaitsForTheStore) {
   const PriceGroup advert = Bought(FirstOf(PurchaseType::RewardedVideo));
   const PriceGroup store = Bought(FirstOf(PurchaseType::Consumable));
-  client.Advance(TestClient::FrameMs);
-  EXPECT_EQ(prices.Convert(advert, true), "Unavailable");
-  client.Meta.AdService.FinishLoading();
-  client.Advance(TestClient::FrameMs);
-  EXPECT_EQ(prices.Convert(advert, false), "Free");
+  Game.Advance(TestClient::FrameMs);
+  EXPECT_EQ(Labels.Convert(advert, true), "Unavailable");
+  Game.Meta.AdService.FinishLoading();
+  Game.Advance(TestClient::FrameMs);
+  EXPECT_EQ(Labels.Convert(advert, false), "Free");
 
-  if (!client.Meta.Store.IsInitialized()) {
-    EXPECT_EQ(prices.Convert(store, true), "Unavailable");
-    client.Meta.Store.Initialize([](const StorePurchase&) {});
+  if (!Game.Meta.Store.IsInitialized()) {
+    EXPECT_EQ(Labels.Convert(store, true), "Unavailable");
+    Game.Meta.Store.Initialize([](const StorePurchase&) {});
   }
-  const LocalStore::Product& product = client.Meta.Store.Products().front();
-  EXPECT_EQ(prices.Convert(store, true),
+  const LocalStore::Product& product = Game.Meta.Store.Products().front();
+  EXPECT_EQ(Labels.Convert(store, true),
             StorePriceText(product.Price, product.IsoCurrencyCode, "."));
-  EXPECT_EQ(prices.Convert({.Type = PriceType::InAppPurchase, .PurchaseId = "nothing"}, true),
+  EXPECT_EQ(Labels.Convert({.Type = PriceType::InAppPurchase, .PurchaseId = "nothing"}, true),
             "Unavailable");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/client/late_ports.h"
 #include "app/client/meta_floor.h"
 
@@ -9,7 +11,7 @@ namespace quarn {
 /// order they need each other. Constructing it does nothing yet; any number can share a process.
 class Client : Pinned {
  public:
-  explicit Client(const ClientSetup& setup) : Setup(setup) {}
+  explicit Client(ClientSetup setup) : Setup(std::move(setup)) {}
 
   /// A save that is due is written before the game goes.
   ~Client() {

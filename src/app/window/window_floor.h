@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <utility>
 
 #include <QLocale>
 
@@ -35,8 +36,8 @@ struct WindowSetup {
 /// The game's window and everything drawn in it, over one client. `Start` wires it to the client
 /// and starts the client, in the order the splash needs.
 struct WindowFloor : Pinned {
-  WindowFloor(Client& game, GameWindow& window, const WindowSetup& setup)
-      : Game(game), Window(window), Setup(setup) {}
+  WindowFloor(Client& game, GameWindow& window, WindowSetup setup)
+      : Game(game), Window(window), Setup(std::move(setup)) {}
 
   /// Hands the window's frames to the client, preloads, and starts the client behind the splash.
   void Start();

@@ -14,7 +14,7 @@ class HitPlayerSystem {
   void HitPlayer(const Guid& playerGuid, const MobModel& mob) {
     HitPlayerCommandData hit{.Damage = 1, .MobGuid = mob.Guid};
     hit.PlayerId = playerGuid;
-    _invoker.Invoke(std::move(hit));
+    _invoker.Invoke(hit);
   }
 
  private:

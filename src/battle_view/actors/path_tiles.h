@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "data/entities/map_entity.h"
@@ -42,7 +43,7 @@ struct PathTileLook {
 PathTileLook GetTileLook(PathTileType type);
 
 /// The pictures of the places where towers stand; they take turns in grid order.
-inline constexpr std::string_view TowerPlaceSprites[] = {"Sprites/Board/place_a",
-                                                         "Sprites/Board/place_b"};
+inline constexpr std::array<std::string_view, 2> TowerPlaceSprites{"Sprites/Board/place_a",
+                                                                   "Sprites/Board/place_b"};
 
 }  // namespace quarn

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QPointer>
@@ -14,7 +17,7 @@ namespace quarn {
 class BattleHudPresenter : Pinned {
  public:
   /// Each part's template, and the place of the screen it fills ("" for the whole screen).
-  static constexpr std::pair<std::string_view, const char*> Parts[] = {
+  static constexpr auto Parts = std::to_array<std::pair<std::string_view, const char*>>({
       {"Brindlemoor/BattleView/hud/HudEnemyStrip", "hud.enemy"},
       {"Brindlemoor/BattleView/hud/HudWavePanel", "hud.wave"},
       {"Brindlemoor/BattleView/hud/HudOwnStrip", "hud.own"},
@@ -22,7 +25,7 @@ class BattleHudPresenter : Pinned {
       {"Brindlemoor/BattleView/hud/HudBuild", "hud.build"},
       {"Brindlemoor/BattleView/hud/HudMessage", "hud.message"},
       {"Brindlemoor/BattleView/hud/HudOverlay", ""},
-  };
+  });
 
   BattleHudPresenter(HudScreen& hud, const BattleScreenPresenter& screen, AssetLoader& assets)
       : _hud(hud), _screen(screen), _assets(assets) {}

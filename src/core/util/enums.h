@@ -7,6 +7,8 @@
 #include <utility>
 
 /// Makes an enumeration a set of bits, with `|`, `&` and `SharesBit`.
+// The argument is a type name, which can't stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define QUARN_FLAGS(Enum)                                                  \
   constexpr Enum operator|(Enum a, Enum b) {                               \
     return static_cast<Enum>(::quarn::ToNumber(a) | ::quarn::ToNumber(b)); \
@@ -17,6 +19,7 @@
   constexpr bool SharesBit(Enum a, Enum b) {                               \
     return (a & b) != Enum{};                                              \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace quarn {
 

@@ -7,6 +7,7 @@ namespace quarn {
 
 std::vector<std::string> TowerBattleSet::TowerIds() const {
   std::vector<std::string> ids;
+  ids.reserve(Towers.size());
   for (const TowerEntity* tower : Towers) ids.push_back(tower->Id);
   return ids;
 }

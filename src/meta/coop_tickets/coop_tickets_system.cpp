@@ -41,7 +41,7 @@ void CoopTicketsSystem::UpdateTimer() {
   _resetTime = next;
   CoopTicketResetTimeCommandData record;
   record.ResetTime = next;
-  _ports.Invoker.Invoke(std::move(record));
+  _ports.Invoker.Invoke(record);
 }
 
 void CoopTicketsSystem::FixedUpdate() {
@@ -64,7 +64,7 @@ void BurningModeSystem::ReceiveBurningMode() {
     _adverts.Show("BurningMode", [this] {
       BurningModeActivationCommandData record;
       record.IsActive = true;
-      _invoker.Invoke(std::move(record));
+      _invoker.Invoke(record);
     });
   });
 }

@@ -16,7 +16,7 @@ struct RoomLimits {
   static constexpr std::size_t FilterBytes = 512;
   static constexpr std::size_t PropertyKeyBytes = 16;
   static constexpr std::size_t Properties = 8;
-  static constexpr std::size_t EventBytes = 64 * 1024;
+  static constexpr std::size_t EventBytes = std::size_t{64} * 1024;
   static constexpr std::size_t MessageBytes = EventBytes + 256;
   static constexpr int PlayersPerRoom = 4;
   static constexpr std::uint32_t PlayerTtlMs = 60'000;

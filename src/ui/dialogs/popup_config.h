@@ -84,7 +84,9 @@ class InputFieldLayer : public PopupLayer {
 
   /// Puts the text into the drawn field; the layer keeps no copy.
   void SetText(const std::string& text) {
-    for (std::size_t i = 0; i < _onTextSet.size(); ++i) _onTextSet[i](text);
+    // By index: a listener may subscribe another.
+    for (std::size_t i = 0; i < _onTextSet.size(); ++i)
+      _onTextSet[i](text);  // NOLINT(modernize-loop-convert)
   }
   void SubscribeTextSet(std::function<void(const std::string&)> listener) {
     _onTextSet.push_back(std::move(listener));

@@ -5,7 +5,7 @@
 #include "core/log/log.h"
 
 // Qt's own objects outlive the tests and count as leaks; these programs alone don't look for them.
-extern "C" const char* __asan_default_options() {
+extern "C" const char* __asan_default_options() {  // NOLINT: the sanitizer's own name
   return "detect_leaks=0";
 }
 

@@ -48,6 +48,7 @@ bool TwinRoomService::IsQuiet() const {
 
 std::vector<std::string> TwinRoomService::RoomNames() const {
   std::vector<std::string> names;
+  names.reserve(_rooms.size());
   for (const auto& [name, room] : _rooms) names.push_back(name);
   return names;
 }
@@ -151,7 +152,7 @@ void TwinRoomService::ExpireSeats() {
     Room& room = it->second;
     std::vector<Seat> expired;
     std::erase_if(room.Seats, [&](const Seat& seat) {
-      const bool isOver = !seat.IsActive && _now - seat.InactiveSince >= TtlS * 1000;
+      const bool isOver = !seat.IsActive && _now - seat.InactiveSince >= std::int64_t{TtlS} * 1000;
       if (isOver) expired.push_back(seat);
       return isOver;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -47,7 +48,7 @@ class LocalizationPresenter {
 class ChangeLanguageSystem : Pinned {
  public:
   static constexpr const char* LanguageButtonName = "language";
-  static constexpr SystemLanguage Available[] = {SystemLanguage::English, SystemLanguage::Russian};
+  static constexpr std::array Available{SystemLanguage::English, SystemLanguage::Russian};
 
   struct Ports {
     const PrivateOnlineContext& Account;

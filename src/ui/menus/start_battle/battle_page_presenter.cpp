@@ -6,22 +6,16 @@ namespace quarn {
 
 void BattlePagePresenter::Start(MainMenuPresenter& mainMenu) {
   _mainMenu = &mainMenu;
-  _opening = mainMenu.TabOpened().Subscribe([this](MenuType tab) {
-    if (tab == MenuType::Main) Make();
-  });
+  _page.Start(mainMenu.TabOpened(), [this](QQuickItem& view) { Wire(view); });
 }
 
-void BattlePagePresenter::Make() {
-  QQuickItem* page = _mainMenu->Page(MenuType::Main);
-  if (!page || (_view && _view->parentItem() == page)) return;
-  _view = _assets.Instantiate(Address, page, /*withLocalizedText=*/true);
-  if (!_view) return;
-  if (QQuickItem* fixedRoom = FindItem(*_view, "start.fixed_room"))
+void BattlePagePresenter::Wire(QQuickItem& view) {
+  if (QQuickItem* fixedRoom = FindItem(view, "start.fixed_room"))
     fixedRoom->setVisible(_withFixedRoom);
-  _startButtons.Wire(*_view, _clicks, _actions.StartBattle);
-  _friendButtons.Wire(*_view, _clicks,
+  _startButtons.Wire(view, _clicks, _actions.StartBattle);
+  _friendButtons.Wire(view, _clicks,
                       [this](ConnectToFriendButton&) { _actions.ConnectToFriend(); });
-  _settingsButtons.Wire(*_view, _clicks, [this](SettingsButton&) { _actions.OpenSettings(); });
+  _settingsButtons.Wire(view, _clicks, [this](SettingsButton&) { _actions.OpenSettings(); });
 }
 
 }  // namespace quarn

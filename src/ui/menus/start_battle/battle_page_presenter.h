@@ -2,9 +2,8 @@
 
 #include <functional>
 
-#include <QPointer>
-
 #include "ui/common/button_presenters.h"
+#include "ui/menus/main_menu/battle_tab_item.h"
 #include "ui/menus/main_menu/main_menu_presenter.h"
 #include "ui/menus/settings/settings_button.h"
 #include "ui/menus/start_battle/start_battle_buttons.h"
@@ -26,7 +25,7 @@ class BattlePagePresenter : Pinned {
   /// The fixed room, where two devices side by side meet, is a developer's tool.
   BattlePagePresenter(AssetLoader& assets, ButtonClickSystem& clicks, Actions actions,
                       bool withFixedRoom)
-      : _assets(assets),
+      : _page(Address, assets, [this](MenuType tab) { return _mainMenu->Page(tab); }),
         _clicks(clicks),
         _actions(std::move(actions)),
         _withFixedRoom(withFixedRoom) {}
@@ -34,22 +33,20 @@ class BattlePagePresenter : Pinned {
   /// Follows the main menu's battle tab.
   void Start(MainMenuPresenter& mainMenu);
 
-  QQuickItem* View() const { return _view; }
+  QQuickItem* View() const { return _page.Item(); }
   InteractableButtons<StartBattleButton>& StartButtons() { return _startButtons; }
 
  private:
-  void Make();
+  void Wire(QQuickItem& view);
 
   MainMenuPresenter* _mainMenu = nullptr;
-  AssetLoader& _assets;
+  BattleTabItem _page;
   ButtonClickSystem& _clicks;
   Actions _actions;
   bool _withFixedRoom;
-  QPointer<QQuickItem> _view;
   InteractableButtons<StartBattleButton> _startButtons;
   InteractableButtons<ConnectToFriendButton> _friendButtons;
   InteractableButtons<SettingsButton> _settingsButtons;
-  Subscription _opening;
 };
 
 }  // namespace quarn
