@@ -86,8 +86,7 @@ TEST_F(GroundAndEffects, AHitShowsItsDamageOverTheMobAndLabelsAreUsedAgain) {
   const std::vector<DamageLabel*> shown = Shown<DamageLabel>();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0]->Text(), "12");
-  EXPECT_FALSE(shown[0]->Crit());
-  EXPECT_TRUE(shown[1]->Crit());
+  EXPECT_EQ(shown[1]->Text(), "30");  // a critical hit's number is like any other
   const MobActor* actor = battle.Boards().EnemyMobs.GetSpawnedActor(mob.get());
   EXPECT_EQ(shown[0]->Position().toVector2D(), actor->Position().toVector2D());
 

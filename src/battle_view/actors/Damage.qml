@@ -16,23 +16,16 @@ DamageLabel {
         id: body
         anchors.fill: parent
 
-        Sprite {
-            visible: label.crit
-            address: "Sprites/Board/crit"
-            width: 46
-            height: 46
-            anchors.centerIn: parent
-        }
         Text {
             anchors.centerIn: parent
             // Rich: a tower's produce shows the item's picture after its amount.
-            text: Display.richText(label.text + (label.crit ? "!" : ""), font.pixelSize)
+            text: Display.richText(label.text, font.pixelSize)
             textFormat: Text.StyledText
-            color: label.crit ? Theme.textOnLantern : Theme.text
-            style: label.crit ? Text.Normal : Text.Outline
+            color: Theme.text
+            style: Text.Outline
             styleColor: Theme.outline
             font.family: Theme.fontFamily
-            font.pixelSize: label.crit ? Theme.textBody : Theme.textSmall
+            font.pixelSize: Theme.textSmall
             font.bold: true
         }
     }

@@ -8,16 +8,17 @@
 namespace quarn {
 
 void DamageLabelPresenter::OnMobHit(const MobModel& mob, const ScheduledDamage& damage, bool) {
+  // A critical hit's number looks like any other.
   if (damage.Damage <= 0) return;
   if (const MobActor* actor = _mobs.Find(mob))
-    ShowText(actor->Position(), QString::number(damage.Damage), damage.IsCrit);
+    ShowText(actor->Position(), QString::number(damage.Damage));
 }
 
-void DamageLabelPresenter::ShowText(QVector3D position, const QString& text, bool crit) {
+void DamageLabelPresenter::ShowText(QVector3D position, const QString& text) {
   DamageLabel* label = _labels.Take();
   if (!label) return;
   position.setZ(LabelZ);
-  label->ShowText(position, text, crit);
+  label->ShowText(position, text);
 }
 
 void TeleportEffectPresenter::HandleRpcCommandCompleted(const RpcCommandData& record) {

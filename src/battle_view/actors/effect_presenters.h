@@ -67,7 +67,7 @@ class DamageLabelPresenter final : public IHitMobHandler {
 
   void OnMobHit(const MobModel& mob, const ScheduledDamage& damage, bool isEnemy) override;
   /// A text rising from a position of the actor layer.
-  void ShowText(QVector3D position, const QString& text, bool crit = false);
+  void ShowText(QVector3D position, const QString& text);
 
   int PoolSize() const { return _labels.Size(); }
 

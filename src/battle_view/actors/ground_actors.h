@@ -68,12 +68,11 @@ class TeleportActor : public quarn::ActorView {
 };
 
 /// A number or a short text that rises from a mob or a tower and fades; hidden when done, and then
-/// free for the next. A critical hit's number is larger and stands on a burst.
+/// free for the next.
 class DamageLabel : public quarn::ActorView {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString text MEMBER _text NOTIFY played)
-  Q_PROPERTY(bool crit MEMBER _crit NOTIFY played)
 
  public:
   static constexpr int PlayMs = 500;
@@ -81,22 +80,19 @@ class DamageLabel : public quarn::ActorView {
   using ActorView::ActorView;
 
   bool IsActive() const { return isVisible(); }
-  void ShowText(QVector3D position, const QString& text, bool crit = false) {
+  void ShowText(QVector3D position, const QString& text) {
     _text = text;
-    _crit = crit;
     SetPosition(position);
     setVisible(true);
     emit played();
   }
   QString Text() const { return _text; }
-  bool Crit() const { return _crit; }
 
  signals:
   void played();
 
  private:
   QString _text;
-  bool _crit = false;
 };
 
 }  // namespace quarn

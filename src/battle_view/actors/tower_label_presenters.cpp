@@ -2,6 +2,7 @@
 
 #include "commands/economy/wallet_records.h"
 #include "commands/towers/tower_records.h"
+#include "ui/text/amount_strings.h"
 
 namespace quarn {
 
@@ -20,7 +21,7 @@ void PowerUpTowerTextPresenter::HandleRpcCommandCompleted(const RpcCommandData& 
 }
 
 QString TowerGiveItemLabelPresenter::Text(int amount, const std::string& itemId) {
-  return QStringLiteral("+%1<sprite name=%2>").arg(amount).arg(QString::fromStdString(itemId));
+  return QStringLiteral("+%1").arg(amount) + QString::fromStdString(ItemSpriteTag(itemId));
 }
 
 void TowerGiveItemLabelPresenter::HandleRpcCommandCompleted(const RpcCommandData& record) {
