@@ -37,7 +37,7 @@ struct CommandsFloor {
   // Rules of mobs and waves.
   MobMovementRpcService MobMovement{Data.Settings.MobsSpeedSettings, Data.Time};
   SpawnedMobRpcService Mobs{Data.Match, MobMovement};
-  SpawnMobRpcSystem MobSpawner{Data.Match, Data.Settings, Core.Random};
+  SpawnMobRpcSystem MobSpawner{Data.Match, Mobs, Data.Settings, Core.Random};
   KillMobRpcSystem MobKiller{Data.Match, Data.GameData, Loot, MobSpawner};
 
   // Rules of towers.

@@ -42,9 +42,9 @@ int SpawnMobRpcSystem::GetHealth(const BattleContext& board, const MobEntity& en
 
   if (entity.IsBoss) {
     int health = segment->BossBaseHealth;
-    for (const auto& mob : board.SpawnedMobs) {
-      if (!mob->IsGone() && mob->IsAliveAt(battleTime))
-        health = SaturatingAdd(health, mob->MaxHealth);
+    // A kill that the room put ahead of the boss counts, whatever time its record bears.
+    for (const auto& mob : _mobs.GetAliveMobs(board, battleTime)) {
+      if (!mob->IsGone()) health = SaturatingAdd(health, mob->MaxHealth);
     }
     return health;
   }
