@@ -18,6 +18,7 @@ void Client::Start() {
   Net.MasterServer.AddErrorHandler(State.MasterServer);
   Net.Rooms.SetLeaveBattleSystem(Battle.Lifecycle.Leave);
   Meta.InfoAnalytics.Start();
+  Meta.MenuAnalytics.Follow(State.Menus);
   StartAppsFlyer(Meta.AppsFlyerClient, Setup.AnalyticsKeys);
   Meta.PlayTime.Start();
   Meta.SubscribeTutorials();
