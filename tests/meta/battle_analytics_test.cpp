@@ -106,8 +106,8 @@ TEST(MenuAnalytics, TheFirstOpeningOfTheDeckAndOfTheShopIsToldOnce) {
   TempFolder folder;
   const ServicePaths files(folder.Path);
   TestClient client(WritingTo(folder));
-  for (const MenuType menu : {MenuType::Shop, MenuType::Main, MenuType::Shop, MenuType::Deck,
-                              MenuType::Deck}) {
+  for (const MenuType menu :
+       {MenuType::Shop, MenuType::Main, MenuType::Shop, MenuType::Deck, MenuType::Deck}) {
     client.State.Menus.Open(menu);
   }
   const auto names = EventNames(files.Amplitude);

@@ -126,6 +126,33 @@ TEST(Tutorial, ATriggerThatHoldsAtOnceCallsBackAndCanBeStartedAgainFromItsCallba
   EXPECT_THAT(heard, testing::ElementsAre(0, 1));
 }
 
+// The stack list is taken by the towers standing before the stack, and the power-up wait by the
+// kinds that stood when it began.
+TEST(Tutorial, ScriptedStacksAndPowerUpsReadTheBoardAsTheyFindIt) {
+  TestClient client(NewPlayer());
+  MetaFloor& meta = client.Meta;
+  ASSERT_TRUE(client.RunUntil([&] { return meta.TutorialBuilds.EnableToBuild() == 1; }, 20'000));
+  meta.TutorialBuilds.BuildTower();
+  BattleContext& own = *client.Data.Match.GetOwnContext();
+  ASSERT_EQ(own.SpawnedTowers.size(), 1U);
+  EXPECT_EQ(own.SpawnedTowers[0]->Entity->Id, "tower.arrow");  // the first of the build list
+
+  const std::vector<std::string>& stackIds =
+      client.GameData.Settings.TutorialSettings.StackTowersIds;
+  const TowerEntity* result = client.Battle.StackTutorial.GetStackResultTower();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->Id, stackIds[1 % stackIds.size()]);
+
+  int heard = 0;
+  meta.PowerUpTowerTrigger.StartListenTrigger(1, [&] { ++heard; });
+  own.PowerUpLevels["tower.fire"] = 1;  // a kind that wasn't on the board at the start
+  client.Commands.Sync.Sync(SyncFlag::BattleSpawnedTowers);
+  EXPECT_EQ(heard, 0);
+  own.PowerUpLevels["tower.arrow"] = 1;
+  client.Commands.Sync.Sync(SyncFlag::BattleSpawnedTowers);
+  EXPECT_EQ(heard, 1);
+}
+
 TEST(Tutorial, APlayerWithACountedBattleSeesNeitherTutorial) {
   TestClient client(
       {.Dev = {.OfflineMode = true}, .EditSetup = [](ClientSetup&) {}, .Start = false});
