@@ -151,5 +151,47 @@ TEST(FanOutFormats, WinRateHasTwoDecimalsAndGroupedThousands) {
   EXPECT_EQ(FormatN2(-1234.5), "-1,234.50");
 }
 
+/// A social network SDK that starts, or fails to, as a test says.
+struct ScriptedFacebook final : IFacebookClient {
+  bool IsInitialized() const override { return Initialized; }
+  void Init(std::function<void()> onInitialized, std::function<void(bool)>) override {
+    Calls.emplace_back("init");
+    Initialized = InitSucceeds;
+    onInitialized();
+  }
+  void ActivateApp() override { Calls.emplace_back("activateApp"); }
+
+  bool Initialized = false;
+  bool InitSucceeds = true;
+  std::vector<std::string> Calls;
+};
+
+TEST(Facebook, IsStartedOnceAndToldOfTheActivationUnlessItFailedToStart) {
+  ScriptedFacebook started;
+  started.Initialized = true;
+  StartFacebook(started, nullptr);
+  EXPECT_THAT(started.Calls, ElementsAre("activateApp"));
+
+  ScriptedFacebook fresh;
+  StartFacebook(fresh, nullptr);
+  EXPECT_THAT(fresh.Calls, ElementsAre("init", "activateApp"));
+
+  ScriptedFacebook failing;
+  failing.InitSucceeds = false;
+  LogCapture log;
+  StartFacebook(failing, nullptr);
+  EXPECT_THAT(failing.Calls, ElementsAre("init"));
+  EXPECT_THAT(log.Infos, testing::Contains("Failed to Initialize the Facebook SDK"));
+  EXPECT_THAT(log.Errors, IsEmpty());
+
+  // The game's own start-up does the same with the stand-in, which writes what it was told.
+  TempFolder folder;
+  { TestClient client(WritingTo(folder)); }
+  std::vector<std::string> calls;
+  for (const Json& line : ReadLines(folder.Path / "services/facebook.jsonl"))
+    calls.push_back(line["call"]);
+  EXPECT_THAT(calls, ElementsAre("init", "activateApp"));
+}
+
 }  // namespace
 }  // namespace quarn

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "meta/meta_support.h"
+#include "support/battle_fixture.h"
 #include "support/log_capture.h"
 
 namespace quarn {
@@ -22,6 +23,12 @@ TestClientOptions OnlyQuests(std::vector<std::string> ids) {
 std::vector<std::string> QuestIds(const TestClient& client) {
   std::vector<std::string> ids;
   for (const QuestModel& quest : client.Data.Account.Quests) ids.push_back(quest.Entity->Id);
+  return ids;
+}
+
+std::vector<std::string> QuestIdsOf(const std::vector<QuestModel>& quests) {
+  std::vector<std::string> ids;
+  for (const QuestModel& quest : quests) ids.push_back(quest.Entity->Id);
   return ids;
 }
 
@@ -166,6 +173,38 @@ TEST(Quests, ARestartKeepsTheSetAndATakenRewardStaysTaken) {
   EXPECT_EQ(Count(log.Errors), 1);
   EXPECT_EQ(Count(second->Data.Account.CallbackContext.ReceivedLoots), queued);
   EXPECT_EQ(second->Meta.QuestRules.GetCompletedQuestsCount(), 0);
+}
+
+TEST(Quests, OnlyQuestsOfTheLevelAndUnderTheirCompletionLimitAreDrawn) {
+  TestClientOptions options = OnlyQuests({"quest.win_pvp.short", "quest.play_pvp.long"});
+  options.EditGameData = [only = options.EditGameData](GameDataProvider& data) {
+    only(data);
+    data.Quests.Get("quest.win_pvp.short")->MaxCompletedCount = 2;
+  };
+  TestClient client(options);
+  PrivateOnlineContext& account = client.Data.Account;
+  account.CompletedQuests["quest.win_pvp.short"] = 1;
+  // The long one wants level 2.
+  EXPECT_THAT(QuestIdsOf(client.Meta.QuestRules.RandomizeQuests()),
+              testing::Each(std::string("quest.win_pvp.short")));
+  account.CompletedQuests["quest.win_pvp.short"] = 2;
+  EXPECT_THAT(client.Meta.QuestRules.RandomizeQuests(), testing::IsEmpty());
+  client.Data.Profile.Level = 2;
+  EXPECT_THAT(QuestIdsOf(client.Meta.QuestRules.RandomizeQuests()),
+              testing::Each(std::string("quest.play_pvp.long")));
+}
+
+TEST(Quests, ATowerQuestAdvancesAfterAnyBattleWithItsTowerInTheDeck) {
+  const std::string quest = "quest.play_with_tower";
+  TestBattle battle({.Type = BattleType::ClassicCoop, .Client = OnlyQuests({quest})});
+  PrivateOnlineContext& account = battle.Data.Account;
+  account.Quests = battle.Meta.QuestRules.RandomizeQuests();
+  ASSERT_FALSE(account.Quests.empty());
+  for (QuestModel& held : account.Quests) held.AdditionalTarget = "tower.fire";
+  account.Quests[0].AdditionalTarget = "tower.not.in.the.deck";
+  battle.Meta.Quests.TryUpdateQuests(QuestCheckFlag::AfterBattle);
+  EXPECT_EQ(account.Quests[0].CurrentAmount, 0);
+  for (int i = 1; i < Count(account.Quests); ++i) EXPECT_EQ(account.Quests[i].CurrentAmount, 1);
 }
 
 }  // namespace

@@ -104,26 +104,55 @@ TEST(Tutorial, ALeakedMobOrALostBattleDoesNotHoldTheTutorialUp) {
   EXPECT_EQ(meta.TutorialSteps.Value(), BattleTutorialStep::None);
 }
 
+/// A new player's tutorial battle with its first tower built.
+struct AtTheFirstBuild : testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(Client.RunUntil([&] { return Meta.TutorialBuilds.EnableToBuild() == 1; }, 20'000));
+    Meta.TutorialBuilds.BuildTower();
+    ASSERT_EQ(Own().SpawnedTowers.size(), 1U);
+  }
+  BattleContext& Own() { return *Client.Data.Match.GetOwnContext(); }
+
+  TestClient Client{NewPlayer()};
+  MetaFloor& Meta = Client.Meta;
+};
+
 // A step that waits again from its trigger's callback keeps its second wait, also when the first
 // one held at once.
-TEST(Tutorial, ATriggerThatHoldsAtOnceCallsBackAndCanBeStartedAgainFromItsCallback) {
-  TestClient client(NewPlayer());
-  MetaFloor& meta = client.Meta;
-  ASSERT_TRUE(client.RunUntil([&] { return meta.TutorialBuilds.EnableToBuild() == 1; }, 20'000));
-  meta.TutorialBuilds.BuildTower();
-  BattleContext& own = *client.Data.Match.GetOwnContext();
-  ASSERT_EQ(own.SpawnedTowers.size(), 1U);
-
+TEST_F(AtTheFirstBuild, ATriggerThatHoldsAtOnceCallsBackAndCanBeStartedAgainFromItsCallback) {
+  BattleContext& own = Own();
   std::vector<int> heard;
-  StackTowersTriggerSystem& stacks = meta.StackTowersTrigger;
+  StackTowersTriggerSystem& stacks = Meta.StackTowersTrigger;
   stacks.StartListenTrigger(0, [&] {
     heard.push_back(0);
     stacks.StartListenTrigger(1, [&] { heard.push_back(1); });
   });
   EXPECT_THAT(heard, testing::ElementsAre(0));
   own.SpawnedTowers[0]->Stacks = 2;
-  client.Commands.Sync.Sync(SyncFlag::BattleSpawnedTowers);
+  Client.Commands.Sync.Sync(SyncFlag::BattleSpawnedTowers);
   EXPECT_THAT(heard, testing::ElementsAre(0, 1));
+}
+
+// The stack list is taken by the towers standing before the stack, and the power-up wait by the
+// kinds that stood when it began.
+TEST_F(AtTheFirstBuild, ScriptedStacksAndPowerUpsReadTheBoardAsTheyFindIt) {
+  BattleContext& own = Own();
+  EXPECT_EQ(own.SpawnedTowers[0]->Entity->Id, "tower.arrow");  // the first of the build list
+
+  const std::vector<std::string>& stackIds =
+      Client.GameData.Settings.TutorialSettings.StackTowersIds;
+  const TowerEntity* result = Client.Battle.StackTutorial.GetStackResultTower();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->Id, stackIds[1 % stackIds.size()]);
+
+  int heard = 0;
+  Meta.PowerUpTowerTrigger.StartListenTrigger(1, [&] { ++heard; });
+  own.PowerUpLevels["tower.fire"] = 1;  // a kind that wasn't on the board at the start
+  Client.Commands.Sync.Sync(SyncFlag::BattleSpawnedTowers);
+  EXPECT_EQ(heard, 0);
+  own.PowerUpLevels["tower.arrow"] = 1;
+  Client.Commands.Sync.Sync(SyncFlag::BattleSpawnedTowers);
+  EXPECT_EQ(heard, 1);
 }
 
 TEST(Tutorial, APlayerWithACountedBattleSeesNeitherTutorial) {

@@ -48,6 +48,7 @@ struct MetaFloor {
   LocalAmplitudeClient AmplitudeClient{Files.Amplitude, Core.Setup.Clock};
   LocalFirebaseClient FirebaseClient{Files.Firebase, Core.Setup.Clock, CrashReporter};
   LocalAppsFlyerClient AppsFlyerClient{Files.AppsFlyer, Core.Setup.Clock};
+  LocalFacebookClient FacebookClient{Files.Facebook, Core.Setup.Clock};
   LimitedActionSystem LimitedActions{Data.Game.Offline, Net.Invoker};
   AmplitudeAnalyticsWrapper Amplitude{AmplitudeClient, Data.GameData, Core.Setup.AnalyticsKeys};
   FirebaseAnalyticsAdapter Firebase{FirebaseClient};

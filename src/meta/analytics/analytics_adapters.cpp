@@ -6,6 +6,19 @@
 
 namespace quarn {
 
+void StartFacebook(IFacebookClient& client, std::function<void(bool isGameShown)> onGameShown) {
+  if (client.IsInitialized()) return client.ActivateApp();
+  client.Init(
+      [&client] {
+        if (client.IsInitialized()) {
+          client.ActivateApp();
+        } else {
+          Log::Info("Failed to Initialize the Facebook SDK");
+        }
+      },
+      std::move(onGameShown));
+}
+
 std::string WithoutDots(std::string_view text) {
   std::string result(text);
   std::erase(result, '.');

@@ -61,6 +61,10 @@ class AppsFlyerAnalyticsAdapter final : public IAnalyticsAdapter, Pinned {
 /// the iOS app id (so on the desktop too).
 void StartAppsFlyer(IAppsFlyerClient& client, const AnalyticsKeys& keys, bool isAndroid = false);
 
+/// Starts the social network's SDK and reports the app's activation, now or once it has started.
+/// `onGameShown` hears whether the SDK's own screen has left the game shown.
+void StartFacebook(IFacebookClient& client, std::function<void(bool isGameShown)> onGameShown);
+
 /// Removes every ".", which the app-analytics service refuses in its names.
 std::string WithoutDots(std::string_view text);
 

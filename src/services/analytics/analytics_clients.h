@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,19 @@ class IAppsFlyerClient {
   virtual void Init(std::string_view devKey, std::string_view appId) = 0;
   virtual void Start() = 0;
   virtual void SendEvent(std::string_view name, const EventValues& values) = 0;
+};
+
+/// The social network's SDK: started, and told each time the app is activated. It gets no events.
+class IFacebookClient {
+ public:
+  virtual ~IFacebookClient() = default;
+
+  virtual bool IsInitialized() const = 0;
+  /// `onInitialized` when the start-up has ended, well or not; `onHideGame` whenever the SDK's
+  /// own screen hides the game or shows it again, with whether the game is shown.
+  virtual void Init(std::function<void()> onInitialized,
+                    std::function<void(bool isGameShown)> onHideGame) = 0;
+  virtual void ActivateApp() = 0;
 };
 
 }  // namespace quarn

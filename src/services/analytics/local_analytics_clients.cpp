@@ -94,4 +94,15 @@ void LocalAppsFlyerClient::SendEvent(std::string_view name, const EventValues& v
   Write(_file, line);
 }
 
+void LocalFacebookClient::Init(std::function<void()> onInitialized,
+                               std::function<void(bool)> /*onHideGame*/) {
+  Write(_file, Line(_clock, "init"));
+  _isInitialized = true;
+  if (onInitialized) onInitialized();
+}
+
+void LocalFacebookClient::ActivateApp() {
+  Write(_file, Line(_clock, "activateApp"));
+}
+
 }  // namespace quarn

@@ -56,4 +56,20 @@ class LocalAppsFlyerClient final : public IAppsFlyerClient, Pinned {
   const IClock& _clock;
 };
 
+/// Starts at once and never covers the game.
+class LocalFacebookClient final : public IFacebookClient, Pinned {
+ public:
+  LocalFacebookClient(JsonLinesFile& file, const IClock& clock) : _file(file), _clock(clock) {}
+
+  bool IsInitialized() const override { return _isInitialized; }
+  void Init(std::function<void()> onInitialized,
+            std::function<void(bool isGameShown)> onHideGame) override;
+  void ActivateApp() override;
+
+ private:
+  JsonLinesFile& _file;
+  const IClock& _clock;
+  bool _isInitialized = false;
+};
+
 }  // namespace quarn
