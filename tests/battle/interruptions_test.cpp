@@ -45,6 +45,33 @@ TEST(Interruptions, AnOpponentsDropPausesUntilTheyResume) {
   EXPECT_EQ(client.Now(), pausedAt + 500);
 }
 
+TEST(Interruptions, TheLoadingDialogFollowsTheReconnectAndAPauseLeavesItAsItIs) {
+  Running client;
+  LogCapture log;
+  const auto& reconnecting = client.Lifecycle().Status.IsReconnecting();
+  const std::pair<BattleStatus, bool> steps[] = {
+      {BattleStatus::Reconnect, true}, {BattleStatus::Pause, true},
+      {BattleStatus::InBattle, false}, {BattleStatus::Pause, false},
+      {BattleStatus::Reconnect, true}, {BattleStatus::Finished, false},
+  };
+  for (const auto& [status, shown] : steps) {
+    client.Match().Status.Set(status);
+    EXPECT_EQ(reconnecting.Value(), shown) << EnumName(status);
+    EXPECT_THAT(log.Infos, testing::Contains("Battle Status:" + std::string(EnumName(status))));
+  }
+}
+
+TEST(Interruptions, ADisconnectWithoutAnOpponentSaysSoAndStillStopsTheClock) {
+  Running client;
+  client.Enemy()->Disabled = true;  // as though the opponent had never come
+  LogCapture log;
+  client.Lifecycle().Leave.LeftBattle(/*canReturn=*/true);
+  EXPECT_THAT(log.Errors, testing::ElementsAre(
+                              "[LeaveBattleSystem] Disconnect when enemy battle context is null."));
+  EXPECT_TRUE(client.Match().Is(BattleStatus::Reconnect));
+  EXPECT_NE(client.Own()->LocalCache.DisconnectTime, 0);
+}
+
 TEST(Interruptions, TheSwitchToOfflineClosesEveryPauseAndHandsTheBoardToTheBot) {
   for (const bool ownLoss : {true, false}) {
     Running client;

@@ -168,6 +168,22 @@ TEST(Lifecycle, ARoomMadeForAFriendWaitsWithoutLimit) {
   EXPECT_TRUE(client.Match().Is(BattleStatus::InBattle));
 }
 
+TEST(Lifecycle, ABattleTypeWithoutAMapFailsToConnectByEveryRoute) {
+  RoomTestClient client;
+  ConnectToBattleSystem& connect = client.Lifecycle().Connect;
+  int failures = 0;
+  const Subscription counting =
+      connect.ConnectionFailed().Subscribe([&](BattleType) { ++failures; });
+  LogCapture log;
+  connect.ConnectToBattle(BattleType::None);
+  connect.ConnectToBattle("0042", BattleType::None);
+  connect.CreateRoom(BattleType::None);
+  EXPECT_EQ(failures, 3);
+  EXPECT_THAT(log.Errors, Contains(HasSubstr("No map for a battle of None")));
+  EXPECT_EQ(client.Local(), LocalGameState::Idle);
+  EXPECT_FALSE(connect.IsSeeking());
+}
+
 TEST(Lifecycle, LeavingLosesAndTheOpponentsLeaveWins) {
   for (const bool localLeaves : {true, false}) {
     RoomTestClient client;

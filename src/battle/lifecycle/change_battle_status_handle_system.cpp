@@ -11,7 +11,9 @@ void ChangeBattleStatusHandleSystem::HandleRpcCommandCompleted(const RpcCommandD
 }
 
 void ChangeBattleStatusHandleSystem::Follow(BattleStatus status) {
-  _isReconnecting.Set(status == BattleStatus::Reconnect);
+  // A pause of the tutorial's says nothing of the connection: the loading dialog stays as it is.
+  if (status != BattleStatus::Pause && status != BattleStatus::None)
+    _isReconnecting.Set(status == BattleStatus::Reconnect);
   switch (status) {
     case BattleStatus::Waiting:
       _local.ReactiveLocalGameState.Set(LocalGameState::WaitingBattle);

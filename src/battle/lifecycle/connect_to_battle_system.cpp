@@ -5,6 +5,10 @@
 
 namespace quarn {
 
+void ConnectToBattleSystem::ConnectToBattle(BattleType battleType) {
+  if (const MapEntity* map = FindMap(battleType)) ConnectToBattle(battleType, *map);
+}
+
 void ConnectToBattleSystem::ConnectToBattle(BattleType battleType, const MapEntity& map) {
   _randomSearch = battleType;
   _local.ReactiveLocalGameState.Set(LocalGameState::ConnectingToBattle);
@@ -16,7 +20,8 @@ void ConnectToBattleSystem::ConnectToBattle(BattleType battleType, const MapEnti
 
 void ConnectToBattleSystem::ConnectToBattle(std::string_view code, BattleType battleType) {
   _randomSearch.reset();
-  const MapEntity* map = _maps.GetRandom(battleType);
+  const MapEntity* map = FindMap(battleType);
+  if (!map) return;
   _rooms.JoinRoom(
       code, battleType,
       [=, this](bool isHost) { Join(*map, battleType, isHost, /*waitForFriend=*/false); },
@@ -25,7 +30,8 @@ void ConnectToBattleSystem::ConnectToBattle(std::string_view code, BattleType ba
 
 void ConnectToBattleSystem::CreateRoom(BattleType battleType) {
   _randomSearch.reset();
-  const MapEntity* map = _maps.GetRandom(battleType);
+  const MapEntity* map = FindMap(battleType);
+  if (!map) return;
   _local.ReactiveLocalGameState.Set(LocalGameState::CreatingRoom);
   _rooms.CreateRoom(
       battleType,
@@ -101,6 +107,15 @@ void ConnectToBattleSystem::Join(const MapEntity& map, BattleType battleType, bo
       .EnemyBotTowerLevels = botLevels,
       .Seed = _time.GetTimeS(),
       .WaitPlayerConnection = waitForFriend});
+}
+
+const MapEntity* ConnectToBattleSystem::FindMap(BattleType battleType) {
+  const MapEntity* map = _maps.GetRandom(battleType);
+  if (!map) {
+    Log::Error("[ConnectToBattleSystem] No map for a battle of {}", EnumName(battleType));
+    Fail(battleType);
+  }
+  return map;
 }
 
 void ConnectToBattleSystem::Fail(BattleType battleType) {

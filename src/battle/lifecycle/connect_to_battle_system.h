@@ -27,10 +27,8 @@ class ConnectToBattleSystem : Pinned {
         _maps(maps),
         _random(random) {}
 
-  /// With a stranger, or the bot if none turns up.
-  void ConnectToBattle(BattleType battleType) {
-    ConnectToBattle(battleType, *_maps.GetRandom(battleType));
-  }
+  /// With a stranger, or the bot if none turns up. A battle type without a map fails to connect.
+  void ConnectToBattle(BattleType battleType);
   void ConnectToBattle(BattleType battleType, const MapEntity& map);
 
   /// With the friend who was given the code.
@@ -56,6 +54,8 @@ class ConnectToBattleSystem : Pinned {
 
  private:
   void Join(const MapEntity& map, BattleType battleType, bool isHost, bool waitForFriend);
+  /// A map for the battle type, or null after reporting the failure.
+  const MapEntity* FindMap(BattleType battleType);
   void Fail(BattleType battleType);
 
   const GameDataProvider& _gameData;

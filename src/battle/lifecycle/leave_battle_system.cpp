@@ -64,6 +64,12 @@ void LeaveBattleSystem::HandleRpcCommandCompleted(const RpcCommandData& record) 
 }
 
 void LeaveBattleSystem::StopClocks() {
+  if (!_match.GetOwnContext()) {
+    Log::Error("[LeaveBattleSystem] Disconnect when battle context is null.");
+    return;
+  }
+  if (!_match.GetEnemyContext())
+    Log::Error("[LeaveBattleSystem] Disconnect when enemy battle context is null.");
   for (BattleContext* context : _match.GetBattleContexts()) {
     if (context->LocalCache.DisconnectTime == 0)
       context->LocalCache.DisconnectTime = _time.GetMatchTime(*context);

@@ -233,10 +233,10 @@ void BattleButtonsPresenter::DrawBuild() {
 void BattleButtonsPresenter::AskToLeave() {
   PopupConfigPtr popup = CreatePopup(_texts.Get("battle.popup.exit.title"), false);
   auto buttons = CreateButtonsLayer();
-  buttons->Add(CreateAutoCloseButton(_texts.Get("battle.popup.exit.cancel"),
-                                     PopupButtonType::Secondary, {}));
+  buttons->Add(
+      CreateAutoCloseButton(_texts.Get("battle.popup.exit.cancel"), PopupButtonType::Negative, {}));
   // Only the confirmation gives the battle up.
-  buttons->Add(CreateAutoCloseButton(_texts.Get("battle.popup.exit.ok"), PopupButtonType::Primary,
+  buttons->Add(CreateAutoCloseButton(_texts.Get("battle.popup.exit.ok"), PopupButtonType::Positive,
                                      [this] { _leave.LeaveBattle(); }));
   popup->Add(CreateTextLayer(_texts.Get("battle.popup.exit.description"))).Add(buttons);
   _popups.Show(popup, /*inStack=*/false);
