@@ -40,11 +40,12 @@ DeckView {
                         width: 84
                         height: 112
                         pressedScale: 0.94
-                        TowerCard {
+                        // Turns over when another tower takes the slot, or its card a level.
+                        TowerSetElement {
                             objectName: "deck.card." + parent.index
                             width: 84
                             height: 112
-                            showBar: false
+                            updateIconWithAnimation: true
                             enabled: false   // the slot takes the press
                         }
                     }
