@@ -184,6 +184,16 @@ TEST_F(DeckScene, LeavingTheTabDropsThePickSoASlotTapOpensItsTower) {
   Click(*Deck(), "deck.slot.0");
   EXPECT_EQ(SelectedDeck(), before);
   ASSERT_TRUE(Popup()) << "the slot's tower is described instead";
+  EXPECT_TRUE(Popup()->Detailed());
+
+  // A slot that asks for the short form describes the tower without its rows and actions.
+  _scene.Floor->Decks.Popup.Hide();
+  _scene.Play(500);
+  FindItem(*Deck(), "deck.slot.1")->setProperty("detailedDescription", false);
+  Click(*Deck(), "deck.slot.1");
+  ASSERT_TRUE(Popup());
+  EXPECT_FALSE(Popup()->Detailed());
+  EXPECT_FALSE(Popup()->CanSelect());
 }
 
 TEST_F(DeckScene, ThePickedCardOpensTheTowerPickedNow) {

@@ -36,6 +36,9 @@ DeckView {
                     model: 5
                     ButtonView {
                         required property int index
+                        // With nothing picked, a tap describes the slot's tower in full, or
+                        // only its name, card and lore.
+                        property bool detailedDescription: true
                         objectName: "deck.slot." + index
                         width: 84
                         height: 112

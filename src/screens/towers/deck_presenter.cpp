@@ -110,7 +110,11 @@ void DeckPresenter::Make() {
 void DeckPresenter::ClickSlot(int index) {
   if (_ports.Local.SelectedTower) return _ports.DeckTowers.SetToCurrentTowerSet(index);
   const auto& towers = _ports.Account.SelectedTowerSet().Towers;
-  if (index < static_cast<int>(towers.size()) && towers[index])
+  if (index >= static_cast<int>(towers.size()) || !towers[index]) return;
+  QQuickItem* slot = _view ? FindItem(*_view, QStringLiteral("deck.slot.%1").arg(index)) : nullptr;
+  if (slot && !slot->property("detailedDescription").toBool())
+    _ports.Popup.ShowShortDescription(*towers[index]);
+  else
     _ports.Popup.ShowDescription(*towers[index]);
 }
 
