@@ -58,6 +58,13 @@ class DeckScene : public testing::Test {
     ClickAt(card);
   }
   std::vector<std::string> SelectedDeck() { return Account().SelectedTowerSet().TowerIds(); }
+  TowerElementView* Slot(int index) {
+    return qobject_cast<TowerElementView*>(FindItem(*Deck(), QString("deck.card.%1").arg(index)));
+  }
+  bool Flipping(int index) {
+    auto* tile = qobject_cast<TowerSetElementView*>(Slot(index));
+    return tile && tile->IsFlipping();
+  }
 
   ManualScene _scene{Options()};
 };
@@ -119,12 +126,20 @@ TEST_F(DeckScene, PickingACardAndASlotChangesTheDeckThatTheNextBattleUses) {
   Click(*Popup(), "popup.use");
   EXPECT_FALSE(Popup());
   EXPECT_TRUE(Deck()->Selecting());
+  ASSERT_FALSE(Flipping(0) || Flipping(1) || Flipping(2)) << "the first turn is long over";
   Click(*Deck(), "deck.slot.2");
   EXPECT_FALSE(Deck()->Selecting());
   EXPECT_EQ(SelectedDeck()[2], id);
   EXPECT_EQ(SelectedDeck()[0], before[2]);
-  auto* slot = qobject_cast<TowerCardView*>(FindItem(*Deck(), "deck.card.2"));
-  EXPECT_EQ(slot->TowerId().toStdString(), id);
+  // Both slots of the swap turn over, the others stand.
+  EXPECT_TRUE(Flipping(2));
+  EXPECT_TRUE(Flipping(0));
+  EXPECT_FALSE(Flipping(1));
+  _scene.Play(300);
+  EXPECT_FALSE(Flipping(2));
+  EXPECT_EQ(Slot(2)->TowerId().toStdString(), id);
+  EXPECT_EQ(Slot(2)->Icon().toStdString(), Account().FindCard(id)->Entity->IconAddress);
+  EXPECT_EQ(Slot(0)->TowerId().toStdString(), before[2]);
 
   // The battle takes the deck as the save holds it.
   _scene.Game->Battle.Lifecycle.Connect.ConnectToBattle(BattleType::ClassicPvp);
@@ -142,8 +157,9 @@ TEST_F(DeckScene, ATabShowsItsDeckAndTakesThePlacedTower) {
   EXPECT_EQ(Account().SelectedTowerSetIndex, 1);
   EXPECT_EQ(Deck()->SelectedDeck(), 1);
   for (int i = 0; i < DeckSize; ++i) {
-    auto* slot = qobject_cast<TowerCardView*>(FindItem(*Deck(), QString("deck.card.%1").arg(i)));
-    EXPECT_EQ(slot->TowerId().toStdString(), second[i]) << i;
+    EXPECT_EQ(Slot(i)->TowerId().toStdString(), second[i]) << i;
+    // Only the slots that show another tower turn over: the middle one keeps its own.
+    EXPECT_EQ(Flipping(i), Account().TowerSets[0].TowerIds()[i] != second[i]) << i;
   }
   // A tower placed now goes into this deck, and the first keeps its own.
   const auto first = Account().TowerSets[0].TowerIds();
@@ -168,6 +184,16 @@ TEST_F(DeckScene, LeavingTheTabDropsThePickSoASlotTapOpensItsTower) {
   Click(*Deck(), "deck.slot.0");
   EXPECT_EQ(SelectedDeck(), before);
   ASSERT_TRUE(Popup()) << "the slot's tower is described instead";
+  EXPECT_TRUE(Popup()->Detailed());
+
+  // A slot that asks for the short form describes the tower without its rows and actions.
+  _scene.Floor->Decks.Popup.Hide();
+  _scene.Play(500);
+  FindItem(*Deck(), "deck.slot.1")->setProperty("detailedDescription", false);
+  Click(*Deck(), "deck.slot.1");
+  ASSERT_TRUE(Popup());
+  EXPECT_FALSE(Popup()->Detailed());
+  EXPECT_FALSE(Popup()->CanSelect());
 }
 
 TEST_F(DeckScene, ThePickedCardOpensTheTowerPickedNow) {
@@ -201,6 +227,11 @@ TEST_F(DeckScene, UpgradingACardPaysAndRaisesItsLevelInTheSave) {
   EXPECT_EQ(Account().FindCard(id)->Level, level + 1);
   EXPECT_EQ(Account().Wallet["item.soft"].Amount, 7);
   EXPECT_EQ(Card(id)->LevelText(), QString("Level %1").arg(level + 1));
+  const auto deck = SelectedDeck();
+  const int slot = static_cast<int>(std::ranges::find(deck, id) - deck.begin());
+  ASSERT_LT(slot, DeckSize) << "the first card is in the deck";
+  EXPECT_TRUE(Flipping(slot)) << "its slot turns over";
+  EXPECT_EQ(Slot(slot)->Level(), QString("Level %1").arg(level + 1));
   ASSERT_TRUE(Popup()) << "the dialog stays, at the new level";
   EXPECT_FALSE(Popup()->CanBeUpgraded());
 }

@@ -79,8 +79,14 @@ TEST_F(Progress, TakingAQuestsRewardGrantsItAndLeavesTheQuestDoneWithoutAButton)
 
   Tap(*FindItem(*Strip("quests"), "open"));
   const int before = Amount(reward.ItemId.c_str());
-  Tap(*Shop().Quests.Row(id)->TakeButton());
+  ButtonView& take = *Shop().Quests.Row(id)->TakeButton();
+  EXPECT_FALSE(Floor().Menus.CoinSources.GetCoinSourcePosition(reward.ItemId));
+  Tap(take);
   EXPECT_GE(Amount(reward.ItemId.c_str()), before + reward.MinAmount);
+  // The reward's coins fly from the row's button that took them.
+  const auto source = Floor().Menus.CoinSources.GetCoinSourcePosition(reward.ItemId);
+  ASSERT_TRUE(source);
+  EXPECT_TRUE(take.mapRectToScene(take.boundingRect()).contains(*source));
   EXPECT_EQ(Account().Quests[0].Status, QuestStatus::Done);
   EXPECT_EQ(Shop().Quests.Row(id)->Button(), static_cast<int>(QuestButtonType::None));
   _scene->Play(1100);  // the quest clock looks once a second

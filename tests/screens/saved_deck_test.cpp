@@ -40,7 +40,8 @@ class SavedDeck : public ScreensTest {
   std::vector<std::string> ShownSlots() {
     std::vector<std::string> ids;
     for (int i = 0; i < DeckSize; ++i) {
-      auto* slot = qobject_cast<TowerCardView*>(FindItem(Deck(), QString("deck.card.%1").arg(i)));
+      auto* slot =
+          qobject_cast<TowerElementView*>(FindItem(Deck(), QString("deck.card.%1").arg(i)));
       ids.push_back(slot ? slot->TowerId().toStdString() : "");
     }
     return ids;

@@ -45,7 +45,8 @@ struct DeckPresenters : Pinned {
   DeckPresenter Deck{{Game.State.Menus, Assets, Clicks, Texts, Game.Data.Settings,
                       Game.Data.GameData.Towers, Game.Data.Account, Game.State.Local,
                       Game.Meta.DeckTowers, Game.Meta.DeckTabs, Game.Commands.Sync.Stream(),
-                      Game.Core.Updates, Descriptions, Popup, MainMenu}};
+                      Game.Commands.Received.Stream, Game.Core.Updates, Descriptions, Popup,
+                      MainMenu}};
 };
 
 }  // namespace quarn

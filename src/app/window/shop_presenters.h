@@ -16,7 +16,7 @@ struct ShopPresenters : Pinned {
   ShopPresenters(Client& game, GameWindow& window, AssetLoader& assets,
                  const LocalizationManager& texts, ButtonClickSystem& clicks,
                  const MainMenuPresenter& mainMenu, const PriceStringService& prices,
-                 PopupSystem& popups)
+                 PopupSystem& popups, CoinSourceService& coinSources)
       : Game(game),
         Window(window),
         Assets(assets),
@@ -24,7 +24,8 @@ struct ShopPresenters : Pinned {
         Clicks(clicks),
         MainMenu(mainMenu),
         Prices(prices),
-        Popups(popups) {}
+        Popups(popups),
+        CoinSources(coinSources) {}
 
   /// After the main menu's presenter has started.
   void Start() {
@@ -48,6 +49,7 @@ struct ShopPresenters : Pinned {
   const MainMenuPresenter& MainMenu;
   const PriceStringService& Prices;
   PopupSystem& Popups;
+  CoinSourceService& CoinSources;
 
   CountdownPresenter Countdowns{Game.Data.Time, Game.Core.Updates};
   ShopItemPresenter Items{{Game.Data.GameData, Texts, Prices, Game.Meta.Store, Game.Meta.Ads,
@@ -65,7 +67,7 @@ struct ShopPresenters : Pinned {
 
   IconPresenter Icons{Assets};
   QuestsPresenter Quests{{Game.Data.Account, Game.Data.GameData, Assets, Icons, Texts,
-                          Game.Meta.QuestClock, Clicks, Game.Commands.Sync.Stream(),
+                          Game.Meta.QuestClock, Clicks, CoinSources, Game.Commands.Sync.Stream(),
                           Window.DialogLayer()}};
   BattlePassPresenter BattlePass{{Game.Data.GameData, Game.Meta.BattlePass,
                                   Game.Meta.BattlePassClicks, Assets, Texts, Clicks,

@@ -63,7 +63,8 @@ struct WindowFloor : Pinned {
   MenuPresenters Menus{Game, Window, Assets, Clicks, Texts, Dialogs.Popups, Prices};
   BoardPresenters Boards{Game, Window, Assets, Input};
   TowerPresenters Towers{Game, Assets, Input, Texts, Boards};
-  ShopPresenters Shop{Game, Window, Assets, Texts, Clicks, Menus.MainMenu, Prices, Dialogs.Popups};
+  ShopPresenters Shop{Game,   Window,         Assets,           Texts, Clicks, Menus.MainMenu,
+                      Prices, Dialogs.Popups, Menus.CoinSources};
   HudPresenters Hud{Game, Window, Assets, Clicks, Texts, Boards, Dialogs.Popups};
   DeckPresenters Decks{Game, Window, Assets, Clicks, Texts, Prices, Menus.MainMenu};
   LootPresenters Loot{Game, Window, Assets, Texts, Clicks, Prices, Shop};

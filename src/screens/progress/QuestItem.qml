@@ -49,9 +49,17 @@ QuestItemView {
             height: parent.height
             anchors.right: parent.right
 
+            // The reward's coins fly from where it was taken.
+            CoinSourceView {
+                id: coins
+                objectName: "coins"
+                anchors.fill: parent
+            }
             GameButton {
+                id: take
                 objectName: "take"
                 visible: row.buttonType === 2
+                onPressedChanged: if (take.pressed) coins.press()
                 gameText: row.takeText
                 width: parent.width
                 anchors.verticalCenter: parent.verticalCenter

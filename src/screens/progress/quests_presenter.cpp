@@ -150,6 +150,7 @@ QuestItemView* QuestsPresenter::MakeRow(const std::string& questId) {
     return nullptr;
   }
   _rows[questId] = row;
+  if (auto* coins = FindView<CoinSourceView>(*item)) _ports.CoinSources.Register(*coins);
   // Bound once: a row always shows the same quest id.
   if (ButtonView* take = row->TakeButton())
     _ports.Clicks.Set(*take, [this, questId] { _ports.Quests.TakeQuestReward(questId); });

@@ -13,6 +13,7 @@
 #include "ui/common/icon_presenter.h"
 #include "ui/dialogs/lazy_dialog.h"
 #include "ui/dialogs/quarn_popup_base.h"
+#include "ui/wallet/coin_sources.h"
 #include "ui/widgets/button_click_system.h"
 
 namespace quarn {
@@ -32,6 +33,7 @@ class QuestsPresenter : Pinned {
     const LocalizationManager& Texts;
     QuestSystem& Quests;
     ButtonClickSystem& Clicks;
+    CoinSourceService& CoinSources;  // a reward's coins fly from the row that took it
     const SyncStream& Syncs;
     QQuickItem& Layer;  // where dialogs go
   };

@@ -36,15 +36,19 @@ DeckView {
                     model: 5
                     ButtonView {
                         required property int index
+                        // With nothing picked, a tap describes the slot's tower in full, or
+                        // only its name, card and lore.
+                        property bool detailedDescription: true
                         objectName: "deck.slot." + index
                         width: 84
                         height: 112
                         pressedScale: 0.94
-                        TowerCard {
+                        // Turns over when another tower takes the slot, or its card a level.
+                        TowerSetElement {
                             objectName: "deck.card." + parent.index
                             width: 84
                             height: 112
-                            showBar: false
+                            updateIconWithAnimation: true
                             enabled: false   // the slot takes the press
                         }
                     }

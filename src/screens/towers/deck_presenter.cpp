@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "commands/profile/progress_records.h"
 #include "core/text/enum_keys.h"
 #include "engine/window/game_window.h"
 #include "ui/widgets/list_presenter.h"
@@ -38,8 +39,7 @@ DeckPresenter::DeckPresenter(const DeckPorts& ports)
       _closed(ports.Settings.TowerSettings, ports.Settings.AssetSettings.TowerFrames.MediumFrames,
               ports.Clicks,
               [this](const TowerEntity& tower) { _ports.Popup.ShowDescription(tower); }),
-      _slots(ports.Settings.TowerSettings, ports.Settings.AssetSettings.TowerFrames.MediumFrames,
-             ports.Clicks) {}
+      _slots(&ports.Settings.AssetSettings.TowerFrames.MediumFrames) {}
 
 DeckPresenter::~DeckPresenter() {
   if (_filling != HandlerToken::None) _ports.Updates.Remove(_filling);
@@ -51,11 +51,22 @@ void DeckPresenter::Start() {
   });
   _opening = _ports.Menus.Opening().Subscribe([this](MenuType menu) { Leave(menu); });
   _picks = _ports.DeckTowers.Stream().Subscribe([this](const TowerEntity* t) { ShowPick(t); });
+  // Before the sync of the same command: the slot it changed turns over, and the sync's redraw
+  // of the deck finds nothing left to draw.
+  _completed = _ports.Completed.Subscribe([this](const RpcCommandData& record) {
+    if (!_view) return;
+    if (record.Is<SelectTowerBattleSetCommandData>())
+      DrawDeck();
+    else if (const auto* placed = record.As<SetTowerToCurrentSetCommandData>())
+      RedrawTower(placed->TowerId);
+    else if (const auto* upgraded = record.As<UpgradeTowerCommandData>())
+      RedrawTower(upgraded->TowerId);
+  });
   _syncs = _ports.Syncs.Subscribe([this](SyncFlag flag) {
     if (!_view) return;
     if (SharesBit(flag, SyncFlag::TowerCollection)) {
       DrawCollection(/*now=*/true);
-      DrawDeck();
+      DrawDeck();  // a deck's tower won since the last draw
     } else if (SharesBit(flag, SyncFlag::Language)) {
       DrawClosedQualities();
       _view->SetCritText(QString::fromStdString(_ports.Descriptions.CritLabel()));
@@ -99,8 +110,16 @@ void DeckPresenter::Make() {
 void DeckPresenter::ClickSlot(int index) {
   if (_ports.Local.SelectedTower) return _ports.DeckTowers.SetToCurrentTowerSet(index);
   const auto& towers = _ports.Account.SelectedTowerSet().Towers;
-  if (index < static_cast<int>(towers.size()) && towers[index])
+  if (index >= static_cast<int>(towers.size()) || !towers[index]) return;
+  QQuickItem* slot = _view ? FindItem(*_view, QStringLiteral("deck.slot.%1").arg(index)) : nullptr;
+  if (slot && !slot->property("detailedDescription").toBool())
+    _ports.Popup.ShowShortDescription(*towers[index]);
+  else
     _ports.Popup.ShowDescription(*towers[index]);
+}
+
+TowerElementView* DeckPresenter::Slot(int index) const {
+  return Find<TowerElementView>(*_view, QStringLiteral("deck.card.%1").arg(index));
 }
 
 void DeckPresenter::DrawDeck() {
@@ -109,9 +128,22 @@ void DeckPresenter::DrawDeck() {
   _view->SetCritText(QString::fromStdString(_ports.Descriptions.CritLabel()));
   const auto& towers = account.SelectedTowerSet().Towers;
   for (int i = 0; i < DeckSize && i < static_cast<int>(towers.size()); ++i) {
-    auto* view = Find<TowerCardView>(*_view, QStringLiteral("deck.card.%1").arg(i));
+    TowerElementView* slot = Slot(i);
+    // A slot without a card keeps what it showed.
     const TowerModel* card = towers[i] ? account.FindCard(towers[i]->Id) : nullptr;
-    if (view && card) _slots.Draw(*view, *card);  // a slot without a card keeps what it showed
+    if (slot && card && slot->TowerId().toStdString() != card->Entity->Id)
+      _slots.Draw(*slot, *card);
+  }
+}
+
+void DeckPresenter::RedrawTower(std::string_view towerId) {
+  const PrivateOnlineContext& account = _ports.Account;
+  const auto& towers = account.SelectedTowerSet().Towers;
+  for (int i = 0; i < DeckSize && i < static_cast<int>(towers.size()); ++i) {
+    TowerElementView* slot = Slot(i);
+    const TowerModel* card = towers[i] ? account.FindCard(towers[i]->Id) : nullptr;
+    if (slot && card && (card->Entity->Id == towerId || slot->TowerId().toStdString() == towerId))
+      _slots.RedrawTower(*slot, *card);
   }
 }
 
