@@ -66,6 +66,11 @@ Panel {
         Row {
             spacing: Theme.spacing
             GameButton {
+                objectName: "dev.preview"
+                gameText: "Preview"
+                primary: false
+            }
+            GameButton {
                 objectName: "dev.dialog"
                 gameText: "Dialog"
                 primary: false
