@@ -63,8 +63,10 @@ Panel {
                 primary: false
             }
         }
-        Row {
+        // As many to a line as fit in the panel
+        Flow {
             spacing: Theme.spacing
+            width: parent.width
             GameButton {
                 objectName: "dev.preview"
                 gameText: "Preview"
