@@ -1,6 +1,7 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include "screens/loot/loot_preview_popup_view.h"
 #include "support/menu_scene.h"
 #include "support/scene_clicks.h"
 #include "support/temp_folder.h"
@@ -24,7 +25,8 @@ TEST(DeveloperHelpers, PlayersNeverSeeThePanel) {
   EXPECT_FALSE(FindItem(*scene.Floor->Menus.MainMenu.View(), "dev.tickets"));
 }
 
-TEST(DeveloperHelpers, ThePanelGivesTicketsThroughTheGamesOwnRecordsAndShowsTheTestDialog) {
+TEST(DeveloperHelpers,
+     ThePanelGivesTicketsThroughTheGamesOwnRecordsAndShowsTheTestDialogAndAPreview) {
   TempFolder folder;
   ManualScene scene(WithHelpers(folder.Path));
   scene.Window.Window().show();
@@ -47,6 +49,15 @@ TEST(DeveloperHelpers, ThePanelGivesTicketsThroughTheGamesOwnRecordsAndShowsTheT
       texts[1]->Text(),
       "[Duplicate x3] A test of the dialogs\r\nA test of the dialogs\r\nA test of the dialogs");
   EXPECT_EQ(FindAll<PopupButtonView>(*dialog).size(), 2u);
+
+  scene.Floor->Dialogs.Popups.Hide();
+  scene.Play(400);
+  Click(scene, *FindItem(*scene.Floor->Menus.DevHelpers.Panel(), "dev.preview"));
+  scene.Play(400);
+  LootPreviewPopupView* preview = scene.Floor->Loot.Preview.View();
+  ASSERT_TRUE(preview && preview->IsOpen());
+  EXPECT_EQ(preview->Title(), "Test Loot");
+  EXPECT_FALSE(preview->ActionShown());  // a look, with nothing to pay
 }
 
 TEST(DeveloperHelpers, SpaceTakesNumberedScreenshotsIntoOneFolder) {

@@ -6,6 +6,7 @@
 #include "ui/dialogs/popup_factory.h"
 #include "ui/dialogs/popup_layer_views.h"
 #include "ui/dialogs/popup_system.h"
+#include "ui/menus/settings/settings_popup.h"
 
 namespace quarn {
 namespace {
@@ -204,6 +205,46 @@ TEST_F(Shell, AStackedDialogComesBackDrawnAnewAndALateChangeTouchesNoGoneView) {
   ASSERT_TRUE(drawn);
   EXPECT_EQ(drawn->Text(), "changed while hidden");
   EXPECT_EQ(View().ContentContainer()->childItems().size(), 1);
+}
+
+// A fixed dialog's motion: an opening cuts a closing short, whose end then never comes; of two
+// closings only the second ends; a blocked closing tells nobody.
+TEST_F(Shell, AFixedDialogsCloseCallbackRunsOnlyForAClosingThatEndsUnblocked) {
+  OurGamesPopup& dialog = *_scene.Floor->Dialogs.OurGames.View();
+  int closed = 0;
+  dialog.SetOnClose([&] { ++closed; });
+  dialog.ShowPopup();
+  _scene.Play(400);
+  EXPECT_EQ(dialog.Backdrop(), QColor(0, 0, 0, 204));
+
+  dialog.HidePopup(false);
+  _scene.Play(150);
+  const int halfFaded = dialog.Backdrop().alpha();
+  EXPECT_GT(halfFaded, 0);
+  EXPECT_LT(halfFaded, 204);
+  dialog.ShowPopup();
+  EXPECT_EQ(dialog.PanelScale(), 0.5);
+  EXPECT_EQ(dialog.Backdrop().alpha(), halfFaded);  // darkens again from where it stood
+  _scene.Play(400);
+  EXPECT_EQ(closed, 0);
+  EXPECT_TRUE(dialog.IsOpen());
+
+  dialog.HidePopup(false);
+  _scene.Play(100);
+  dialog.HidePopup(false);
+  EXPECT_EQ(dialog.PanelScale(), 1);
+  _scene.Play(250);
+  EXPECT_EQ(closed, 0);  // the first closing's end was cut
+  _scene.Play(100);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(dialog.isVisible());
+
+  dialog.ShowPopup();
+  _scene.Play(400);
+  dialog.HidePopup(true);
+  _scene.Play(400);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(dialog.isVisible());
 }
 
 }  // namespace

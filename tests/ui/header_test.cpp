@@ -61,7 +61,8 @@ TEST_F(Header, AnIncomeFliesInWithItsSoundAndASpendIsCountedDown) {
   const int before = Wallet("item.soft");
   sound.Played.clear();
   Give("item.soft", 40);
-  EXPECT_GT(FlyingIcons(), 0);
+  EXPECT_EQ(FlyingIcons(), FlyingIconsPresenter::MaxAllowedIcons);  // no more for a larger sum
+  EXPECT_EQ(scene.Floor->Menus.FlyingIcons.Capacity(), 2 * FlyingIconsPresenter::PoolCapacity);
   EXPECT_EQ(soft.Amount(), before);  // not before the first icon lands
   EXPECT_THAT(sound.Played, testing::Contains("GiveSoftMoney"));
   scene.Play(2500);

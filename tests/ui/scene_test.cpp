@@ -50,6 +50,13 @@ TEST(Scene, ATabPressedOpensItsMenu) {
   }
   EXPECT_THAT(opened, ElementsAre(MenuType::Shop, MenuType::Deck, MenuType::Main));
   EXPECT_THAT(pageShown, ElementsAre(true, true, true));
+  // The first shop and deck openings are counted once, however often they open afterwards.
+  const LimitedActionSystem& once = scene.Game->Meta.LimitedActions;
+  EXPECT_EQ(once.Count("LogFirstShopClick"), 1);
+  EXPECT_EQ(once.Count("LogFirstCollectionClick"), 1);
+  scene.Game->State.Menus.Open(MenuType::Shop);
+  scene.Game->State.Menus.Open(MenuType::Main);
+  EXPECT_EQ(once.Count("LogFirstShopClick"), 1);
   EXPECT_FALSE(menu.Page(MenuType::Shop)->isVisible());
   EXPECT_FALSE(menu.Page(MenuType::Battle));
   EXPECT_EQ(scene.Floor->Menus.MainMenu.View()->CurrentTab(), static_cast<int>(MenuType::Main));

@@ -3,6 +3,7 @@
 
 #include "data/saves/game_save_file.h"
 #include "net/adapters/photon_adapter.h"
+#include "screens/loot/loot_preview_popup_view.h"
 #include "support/menu_scene.h"
 #include "support/scene_clicks.h"
 #include "support/temp_folder.h"
@@ -94,6 +95,26 @@ TEST(StartBattle, ARoomOfOnesOwnShowsItsCodeAndItsCancelGivesItUp) {
   tab.Scene.Play(400);
   EXPECT_FALSE(room.isVisible());
   EXPECT_EQ(tab.Scene.Game->State.Local.ReactiveLocalGameState.Value(), LocalGameState::Idle);
+}
+
+TEST(StartBattle, WithoutATicketTheWatchOffersTicketsWhichOnlyMoneyEnoughBuys) {
+  for (const int hard : {20, 19}) {
+    BattleTab tab({.EditPlayer = [hard](Client& game) {
+      game.Data.Account.Wallet.at(game.Data.Settings.CoopSettings.CoopCurrencyId).Amount = 0;
+      game.Data.Account.Wallet.at("item.hard").Amount = hard;
+    }});
+    tab.Press("start.coop");
+    EXPECT_EQ(tab.Title(), "");  // no watch dialog
+    LootPreviewPopupView* offer = tab.Scene.Floor->Loot.Preview.View();
+    ASSERT_TRUE(offer && offer->IsOpen()) << hard;
+    EXPECT_EQ(offer->Title(), "Out of candles");
+    Click(tab.Scene, *FindItem(*offer, "preview.action"));
+    tab.Scene.Play(400);
+    const int tickets = tab.Scene.Game->Data.Wallets.GetAmount(
+        tab.Scene.Game->Data.Settings.CoopSettings.CoopCurrencyId,
+        tab.Scene.Game->Data.Profile.PlayerGuid);
+    EXPECT_EQ(tickets, hard >= 20 ? 3 : 0) << hard;
+  }
 }
 
 /// A room service that only writes down the rooms asked for, and is otherwise at the master.

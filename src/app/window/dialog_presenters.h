@@ -43,7 +43,7 @@ struct DialogPresenters : Pinned {
         StartButtons(game.Meta.TutorialGates, game.Meta.StartBattleTutorial,
                      {game.Data.Wallets, game.Data.Profile.PlayerGuid,
                       game.Data.Settings.CoopSettings, game.Meta.Purchases},
-                     StartBattle, Popups, texts),
+                     StartBattle, texts),
         SettingsWiring{game.Data.Game.Offline,
                        game.Data.Profile,
                        game.State.Saves,

@@ -34,6 +34,13 @@ void WindowFloor::Start() {
   Hud.Start();
   Decks.Start();
   Loot.Start();
+  Dialogs.StartButtons.SetShowOffer(
+      [this](const ShopItemEntity& item, const std::string& title, std::function<void()> buy) {
+        Loot.Preview.Show(item, title, std::move(buy));
+      });
+  Menus.DevHelpers.SetShowPreview([this](std::string_view lootId, const std::string& title) {
+    Loot.Preview.Show(lootId, title);
+  });
   Chest.Start();
   // The shop tab first, the likeliest next tap; then the quests' dialog and the shell of every
   // data-driven dialog. (The battle pass, some 40 ms of cells, is left to its first opening: the

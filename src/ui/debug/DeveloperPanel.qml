@@ -63,8 +63,15 @@ Panel {
                 primary: false
             }
         }
-        Row {
+        // As many to a line as fit in the panel
+        Flow {
             spacing: Theme.spacing
+            width: parent.width
+            GameButton {
+                objectName: "dev.preview"
+                gameText: "Preview"
+                primary: false
+            }
             GameButton {
                 objectName: "dev.dialog"
                 gameText: "Dialog"

@@ -72,11 +72,11 @@ void DeveloperHelpersPresenter::Make(QQuickItem& page) {
     Draw();
   });
   Wire("dev.loot", [this] {
-    if (const LootEntity* loot = At(_ports.GameData.Loots, _loot)) {
-      GiveLootCommandData give;
-      give.LootId = loot->Id;
-      _ports.Invoker.Invoke(give);
-    }
+    if (const LootEntity* loot = At(_ports.GameData.Loots, _loot)) _ports.Loot.GiveLoot(loot->Id);
+  });
+  Wire("dev.preview", [this] {
+    const LootEntity* loot = At(_ports.GameData.Loots, _loot);
+    if (loot && _showPreview) _showPreview(loot->Id, std::string(PreviewTitle));
   });
   Wire("dev.nextTower", [this] {
     ++_tower;

@@ -15,6 +15,7 @@
 #include "data/game_data/game_data_provider.h"
 #include "engine/assets/asset_loader.h"
 #include "meta/decks/deck_systems.h"
+#include "meta/loot/loot_system.h"
 #include "ui/dialogs/popup_system.h"
 #include "ui/menus/main_menu/main_menu_presenter.h"
 #include "ui/widgets/button_click_system.h"
@@ -47,19 +48,24 @@ class ScreenshotHelper : public QObject {
   bool _spaceWentDown = false;
 };
 
-/// The developers' panel on the battle tab: co-op tickets, a free loot, a test dialog, one tower
-/// for the whole deck, a sound. It hands players things for free, so only `--dev Helpers` shows
-/// it; every action goes through the game's own systems and records.
+/// The developers' panel on the battle tab: co-op tickets, a free loot and its preview, a test
+/// dialog, one tower for the whole deck, a sound. It hands players things for free, so only `--dev
+/// Helpers` shows it; every action goes through the game's own systems and records.
 class DeveloperHelpersPresenter : Pinned {
  public:
   static constexpr std::string_view Address = "Brindlemoor/Ui/debug/DeveloperPanel";
   static constexpr int TicketCount = 5;
   static constexpr std::string_view Sound = "SpawnTower";
+  static constexpr std::string_view PreviewTitle = "Test Loot";
+
+  /// Shows a loot table's preview, with no price, under a title.
+  using ShowPreview = std::function<void(std::string_view lootId, const std::string& title)>;
 
   struct Ports {
     const DevSettings& Dev;
     const GameDataProvider& GameData;
     InvokeCommandSystem& Invoker;
+    LootSystem& Loot;
     SelectDeckTowerSystem& DeckTowers;
     SoundSystem& Sounds;
     PopupSystem& Popups;
@@ -71,6 +77,8 @@ class DeveloperHelpersPresenter : Pinned {
   explicit DeveloperHelpersPresenter(const Ports& ports) : _ports(ports) {}
 
   void Start();
+  /// Where the panel's preview shows: the loot preview lies above this floor.
+  void SetShowPreview(ShowPreview showPreview) { _showPreview = std::move(showPreview); }
 
   QQuickItem* Panel() const { return _panel; }
 
@@ -83,6 +91,7 @@ class DeveloperHelpersPresenter : Pinned {
   void Draw();
 
   Ports _ports;
+  ShowPreview _showPreview;
   QPointer<QQuickItem> _panel;
   std::size_t _loot = 0;  // the loot table and the tower that the panel offers, by index
   std::size_t _tower = 0;

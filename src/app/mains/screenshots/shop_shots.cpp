@@ -65,6 +65,12 @@ void PhotographShop(Album& album, const Language& language, const Shape& shape) 
       shop.Tickets.OfferAdvert();
       album.Take(scene, prefix + "tickets-advert");
       scene.Floor->Loot.Preview.Hide();
+      // Out of tickets, the watch's button offers them for money.
+      if (QQuickItem* page = scene.Floor->Dialogs.BattlePage.View()) {
+        Press(scene, FindItem(*page, "start.coop"));
+        album.Take(scene, prefix + "tickets-offer");
+        scene.Floor->Loot.Preview.Hide();
+      }
     }
     scene.Game->State.Menus.Open(MenuType::Shop);
     album.Take(scene, prefix + "shop");

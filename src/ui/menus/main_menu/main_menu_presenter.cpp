@@ -25,15 +25,19 @@ const char* PageName(MenuType tab) {
 
 }  // namespace
 
-MainMenuPresenter::MainMenuPresenter(OpenMenuSystem& menus, AssetLoader& assets,
-                                     ButtonClickSystem& clicks, QQuickItem& layer)
-    : _menus(menus), _assets(assets), _clicks(clicks), _layer(layer) {}
+MainMenuPresenter::MainMenuPresenter(OpenMenuSystem& menus, MainMenuAnalyticsSystem& analytics,
+                                     AssetLoader& assets, ButtonClickSystem& clicks,
+                                     QQuickItem& layer)
+    : _menus(menus), _analytics(analytics), _assets(assets), _clicks(clicks), _layer(layer) {}
 
 void MainMenuPresenter::Start() {
   _opening = _menus.Opening().Subscribe([this](MenuType menu) { Follow(menu); });
 }
 
 void MainMenuPresenter::Follow(MenuType menu) {
+  // Before the screens change, on every opening: the limited action keeps each to one event.
+  if (menu == MenuType::Shop) _analytics.LogFirstShopClick();
+  if (menu == MenuType::Deck) _analytics.LogFirstDeckClick();
   if (!IsTabMenu(menu)) {
     if (_view) _view->deleteLater();
     _view.clear();

@@ -1,7 +1,7 @@
 #include "ui/menus/start_battle/start_battle_presenters.h"
 
 #include "commands/economy/wallet_rpc_system.h"
-#include "ui/dialogs/popup_factory.h"
+#include "core/log/log.h"
 
 namespace quarn {
 
@@ -27,14 +27,14 @@ void StartBattleButtonPresenter::OnClick(const StartBattleButton& button) {
 }
 
 void StartBattleButtonPresenter::OfferTickets() {
-  // The offer of the shop item that sells tickets; buying pays its price when it can be paid, and
-  // does nothing otherwise.
-  auto buttons = CreateButtonsLayer();
-  buttons->Add(CreateAutoCloseButton(_texts.Get("window.button.buy"), PopupButtonType::Positive,
-                                     [this] { _coop.Purchases.Buy(_coop.Settings.Purchase, 1); }));
-  PopupConfigPtr offer = CreatePopup(_texts.Get("mainmenu.popup.coop_tickets.loot_preview"), false);
-  offer->Add(CreateTextLayer(_texts.Get("window.coop_tickets.offer"))).Add(std::move(buttons));
-  _queue.Show(offer, true);
+  // The shop item that sells tickets, in the loot preview; buying pays its price when it can be
+  // paid, and does nothing otherwise.
+  if (!_showOffer) {
+    Log::Error("No way to offer co-op tickets");
+    return;
+  }
+  _showOffer(_coop.Settings.Purchase, _texts.Get("mainmenu.popup.coop_tickets.loot_preview"),
+             [this] { _coop.Purchases.Buy(_coop.Settings.Purchase, 1); });
 }
 
 }  // namespace quarn

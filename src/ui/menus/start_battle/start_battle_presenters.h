@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include <QPointer>
 
 #include "data/economy/wallet.h"
@@ -32,16 +35,20 @@ class StartBattleButtonPresenter : Pinned {
 
   StartBattleButtonPresenter(const TutorialService& tutorials,
                              StartBattleTutorialSystem& tutorialBattles, Coop coop,
-                             StartBattlePopupSystem& popups, PopupSystem& queue,
-                             const LocalizationManager& texts)
+                             StartBattlePopupSystem& popups, const LocalizationManager& texts)
       : _tutorials(tutorials),
         _tutorialBattles(tutorialBattles),
         _coop(coop),
         _popups(popups),
-        _queue(queue),
         _texts(texts) {}
 
+  /// Shows a shop item's loot with a title and a buy button that runs the action.
+  using ShowOffer = std::function<void(const ShopItemEntity& item, const std::string& title,
+                                       std::function<void()> buy)>;
+
   void OnClick(const StartBattleButton& button);
+  /// Where the ticket offer is shown: the loot preview, which lies above this floor.
+  void SetShowOffer(ShowOffer showOffer) { _showOffer = std::move(showOffer); }
 
  private:
   void OfferTickets();
@@ -50,8 +57,8 @@ class StartBattleButtonPresenter : Pinned {
   StartBattleTutorialSystem& _tutorialBattles;
   Coop _coop;
   StartBattlePopupSystem& _popups;
-  PopupSystem& _queue;
   const LocalizationManager& _texts;
+  ShowOffer _showOffer;
 };
 
 }  // namespace quarn
