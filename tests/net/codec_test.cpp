@@ -90,7 +90,7 @@ TEST(Codec, ReadsWhatAnotherWriterMayWrite) {
 
 TEST(Codec, GivesNoRecordForNilOrAnUnknownKey) {
   for (const char* hex : {"c0", "92 3f 80", "92 ff 93 01 02 03", "92 05 c0", "92 ce 80000000 80",
-                          "92 d3 0000000100000000 80"})
+                          "92 d3 0000000100000000 80", "92 cf ffffffffffffffff 80"})
     EXPECT_FALSE(Decode(Bytes(hex))) << hex;
   EXPECT_EQ(DumpAsJson(Bytes("c0")), "null");
 }

@@ -110,6 +110,7 @@ TEST(BarView, WritesItsValueAsItsDisplayTypeAsks) {
                         Case{2.5, 10, BarText::ValueMax, BarText::Int, "P2/10 "},
                         Case{3.5, 10, BarText::ValueMax, BarText::Int, "P4/10 "},  // halves to even
                         Case{2.25, 10, BarText::Value, BarText::Float, "P2.25 "},
+                        Case{0.1, 1, BarText::ValueMax, BarText::Float, "P0.1/1 "},
                         Case{1, 0, BarText::Percent, BarText::Int, "P 0 "},  // no maximum yet
                         Case{5, 10, BarText::None, BarText::Int, ""}}) {
     EXPECT_EQ(BarValueText(c.Value, c.Max, c.Type, c.Digits, "P", "").toStdString(), c.Text);
@@ -136,6 +137,11 @@ TEST(GridFitter, FitsCellsToTheWidthOrSpacesFrozenCells) {
   const GridFit frozen = FitGrid(GridFit::WidthControlsHeight, 500, 900, 3, 10, 20, 1, true, 100);
   EXPECT_DOUBLE_EQ(frozen.CellWidth, 100);
   EXPECT_DOUBLE_EQ(frozen.Spacing, (500 - 40 - 300) / 2.0);
+  const GridFit frozenHeight =
+      FitGrid(GridFit::HeightControlsWidth, 500, 900, 3, 10, 20, 2, true, 60);
+  EXPECT_DOUBLE_EQ(frozenHeight.CellHeight, 60);
+  EXPECT_DOUBLE_EQ(frozenHeight.CellWidth, 120);
+  EXPECT_DOUBLE_EQ(frozenHeight.Spacing, (500 - 40 - 360) / 2.0);
   // Nothing fits a tiny area, a lone frozen cell or a zero ratio, and nothing divides by zero.
   EXPECT_EQ(FitGrid(0, 0.5, 900, 3, 10, 0, 1, false, 0).CellWidth, 0);
   EXPECT_EQ(FitGrid(0, 500, 900, 1, 10, 0, 1, true, 100).CellWidth, 0);
@@ -188,6 +194,12 @@ TEST_F(Widgets, AListKeepsOneViewPerModelAndLetsItGo) {
   _scene.Step();
   EXPECT_EQ(_scene.Window.DialogLayer().childItems().size(), before + 1);
   removed.OnNext({7, 0});  // never shown: nothing happens
+
+  LogCapture log;
+  list.SetDefaultCollection({{2, 7}});
+  EXPECT_THAT(log.Infos, testing::Contains("Default model with type 'Model' for view 'QQuickItem' "
+                                           "already set."));
+  EXPECT_EQ(list.SpawnedView(0, 2)->property("count").toInt(), 7);
 }
 
 TEST_F(Widgets, TemplatesComeFromTheCacheOrTheirFileAndFillTheirTexts) {

@@ -17,7 +17,7 @@ void OfflinePhotonAdapter::StartClient() {
 
 void OfflinePhotonAdapter::JoinRandomRoom(const MatchmakingCriteria&) {
   Report({ConnectingToGameServer, Authenticating, Joining, Joined});
-  _matchmaking->OnJoinedRoom(/*isHost=*/true, TestRoom);
+  if (_matchmaking) _matchmaking->OnJoinedRoom(/*isHost=*/true, TestRoom);
 }
 
 void OfflinePhotonAdapter::CreateAndJoinRoom(const std::string& roomName,
@@ -27,7 +27,7 @@ void OfflinePhotonAdapter::CreateAndJoinRoom(const std::string& roomName,
 }
 
 void OfflinePhotonAdapter::RejoinRoom(const std::string& roomName) {
-  _matchmaking->OnJoinedRoom(/*isHost=*/false, roomName);
+  if (_matchmaking) _matchmaking->OnJoinedRoom(/*isHost=*/false, roomName);
 }
 
 void OfflinePhotonAdapter::ReconnectAndRejoin() {
@@ -38,7 +38,7 @@ void OfflinePhotonAdapter::ReconnectAndRejoin() {
 void OfflinePhotonAdapter::LeaveRoom() {
   Report({Leaving, DisconnectingFromGameServer, ConnectingToMasterServer, Authenticating,
           ConnectedToMasterServer});
-  _matchmaking->OnLeaveBattle();
+  if (_matchmaking) _matchmaking->OnLeaveBattle();
 }
 
 void OfflinePhotonAdapter::SendEvent(std::span<const std::uint8_t> message) {

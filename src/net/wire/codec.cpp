@@ -47,8 +47,8 @@ std::optional<RpcCommandData> Decode(MessageView message) {
         "Invalid Union data was detected. "
         "Type:global::Quarn.RpcCommands.Models.Commands.Common.RpcCommandDataBase");
   }
-  std::int64_t key = 0;  // wide, so that a key past 32 bits is unknown rather than malformed
-  reader.Read(key);
+  // Wide, so that a key of any size is unknown rather than malformed.
+  const std::int64_t key = reader.ReadWideInt();
   if (key < 0 || key >= WireKeyCount || reader.TryReadNil()) return std::nullopt;
   return ReadersByKey[static_cast<std::size_t>(key)](reader);
 }

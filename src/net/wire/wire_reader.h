@@ -68,6 +68,11 @@ class WireReader {
   std::uint32_t ReadArrayHeader() { return Next<Array>("an array").Count; }
   int ReadInt();
 
+  /// Any integer; one past 64 signed bits reads as -1.
+  std::int64_t ReadWideInt() {
+    return TryNext<std::uint64_t>() ? -1 : Next<std::int64_t>("an integer");
+  }
+
   /// Passes over a value with all that it holds.
   void Skip();
 

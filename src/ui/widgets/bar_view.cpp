@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/core.h>
+
 namespace quarn {
 namespace {
 
@@ -12,7 +14,10 @@ bool Differs(double a, double b) {
 
 QString Number(double value, int digitType) {
   if (digitType == BarText::Int) return QString::number(std::nearbyint(value), 'f', 0);
-  if (digitType == BarText::Float) return QString::number(static_cast<float>(value), 'g', 9);
+  // The shortest text that reads back as the same float: 0.1, not 0.100000001.
+  if (digitType == BarText::Float) {
+    return QString::fromStdString(fmt::format("{}", static_cast<float>(value)));
+  }
   return {};
 }
 

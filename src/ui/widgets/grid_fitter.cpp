@@ -8,16 +8,14 @@ GridFit FitGrid(int fitType, double width, double height, int count, double spac
   if (width < 1 || height < 1 || count < 1 || ratio <= 0) return {};
   const bool byWidth = fitType == GridFit::WidthControlsHeight;
   const double along = byWidth ? width : height;
-  GridFit fit{.Spacing = spacing};
-  double base = cellBase;
-  if (freezeBaseAxis) {
-    if (count < 2) return {};
-    fit.Spacing = (along - 2 * padding - base * count) / (count - 1);
-  } else {
-    base = (along - spacing * (count - 1) - 2 * padding) / count;
-  }
-  fit.CellWidth = byWidth ? base : base * ratio;
-  fit.CellHeight = byWidth ? base / ratio : base;
+  if (freezeBaseAxis && count < 2) return {};
+  const double base =
+      freezeBaseAxis ? cellBase : (along - spacing * (count - 1) - 2 * padding) / count;
+  GridFit fit{.CellWidth = byWidth ? base : base * ratio,
+              .CellHeight = byWidth ? base / ratio : base,
+              .Spacing = spacing};
+  // Frozen cells stand in a row whichever axis they keep, and the row's gaps take up its width.
+  if (freezeBaseAxis) fit.Spacing = (width - 2 * padding - fit.CellWidth * count) / (count - 1);
   return fit;
 }
 

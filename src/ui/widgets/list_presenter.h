@@ -10,6 +10,7 @@
 
 #include "core/log/log.h"
 #include "core/streams/stream.h"
+#include "core/util/enums.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/window/game_window.h"
 
@@ -59,7 +60,10 @@ class ListPresenter : Pinned {
 
   /// Shows each model; a second call is told of on the log, and shows them all the same.
   void SetDefaultCollection(const std::vector<Model>& models) {
-    if (_defaultsSet) Log::Info("Default models already set for this list.");
+    if (_defaultsSet) {
+      Log::Info("Default model with type '{}' for view '{}' already set.", TypeName<Model>(),
+                TypeName<View>());
+    }
     for (const Model& model : models) HandleAdd(model);
     _defaultsSet = true;
   }
