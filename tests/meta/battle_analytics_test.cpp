@@ -102,18 +102,5 @@ TEST(BattleAnalytics, ABattleWithNoEnemyContextSendsOnlyItsTypeAndSetsNoWithBot)
     EXPECT_NE(line["name"], "WithBot");
 }
 
-TEST(MenuAnalytics, TheFirstOpeningOfTheDeckAndOfTheShopIsToldOnce) {
-  TempFolder folder;
-  const ServicePaths files(folder.Path);
-  TestClient client(WritingTo(folder));
-  for (const MenuType menu :
-       {MenuType::Shop, MenuType::Main, MenuType::Shop, MenuType::Deck, MenuType::Deck}) {
-    client.State.Menus.Open(menu);
-  }
-  const auto names = EventNames(files.Amplitude);
-  EXPECT_EQ(std::ranges::count(names, "Menu.FirstShopClick"), 1);
-  EXPECT_EQ(std::ranges::count(names, "Menu.FirstDeckClick"), 1);
-}
-
 }  // namespace
 }  // namespace quarn

@@ -18,7 +18,6 @@ void Client::Start() {
   Net.MasterServer.AddErrorHandler(State.MasterServer);
   Net.Rooms.SetLeaveBattleSystem(Battle.Lifecycle.Leave);
   Meta.InfoAnalytics.Start();
-  Meta.MenuAnalytics.Follow(State.Menus);
   StartAppsFlyer(Meta.AppsFlyerClient, Setup.AnalyticsKeys);
   // No screen of the social network's covers this game, so nothing needs to stop under one.
   StartFacebook(Meta.FacebookClient, nullptr);

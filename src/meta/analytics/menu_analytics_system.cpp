@@ -30,13 +30,6 @@ void MainMenuAnalyticsSystem::LogOnce(std::string_view actionName, std::string_v
   });
 }
 
-void MainMenuAnalyticsSystem::Follow(const OpenMenuSystem& menus) {
-  _menus = menus.Opened().Subscribe([this](MenuType menu) {
-    if (menu == MenuType::Deck) LogFirstDeckClick();
-    if (menu == MenuType::Shop) LogFirstShopClick();
-  });
-}
-
 void MainMenuAnalyticsSystem::LogFirstDeckClick() {
   LogOnce("LogFirstCollectionClick", "Menu.FirstDeckClick");
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle/state/open_menu_system.h"
 #include "meta/analytics/analytics_log_system.h"
 #include "meta/limited_actions/limited_action_system.h"
 
@@ -11,9 +10,6 @@ class MainMenuAnalyticsSystem : Pinned {
  public:
   MainMenuAnalyticsSystem(AnalyticsLogSystem& fanOut, LimitedActionSystem& limitedActions)
       : _fanOut(fanOut), _limitedActions(limitedActions) {}
-
-  /// Tells the first opening of the deck and of the shop, whoever opens them.
-  void Follow(const OpenMenuSystem& menus);
 
   void LogFirstDeckClick();
   void LogFirstTowerClick(std::string_view towerId);
@@ -35,7 +31,6 @@ class MainMenuAnalyticsSystem : Pinned {
 
   AnalyticsLogSystem& _fanOut;
   LimitedActionSystem& _limitedActions;
-  Subscription _menus;
 };
 
 /// The quests' events.
