@@ -218,5 +218,25 @@ TEST_F(Bullets, TowersLandTheirHitsWithTheWindowHidden) {
   EXPECT_GT(tower->DamageDone, 0);
 }
 
+TEST(BulletTint, APooledBulletTakesItsOwnColourAgainWhenItsNextTowerNamesNone) {
+  TowerEntity coloured;
+  coloured.ProjectileColor = "#FFE62E";
+  const TowerEntity plain;
+  const auto firedBy = [](const TowerEntity& entity) {
+    auto tower = std::make_shared<SpawnedTowerModel>();
+    tower->Entity = &entity;
+    return tower;
+  };
+  BulletActor bullet(nullptr);
+  const auto tint = [&] { return bullet.property("tint").value<QColor>(); };
+  const QColor own = tint();
+  bullet.Source = firedBy(coloured);
+  bullet.Activate();
+  EXPECT_EQ(tint(), QColor("#FFE62E"));
+  bullet.Source = firedBy(plain);
+  bullet.Activate();
+  EXPECT_EQ(tint(), own);
+}
+
 }  // namespace
 }  // namespace quarn

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <optional>
 
 #include <QCoreApplication>
@@ -125,6 +126,10 @@ TEST(QtSoundAdapter, PlaysWhatItHasAndIsSilentForTheRestWithoutWaiting) {
   EXPECT_THAT(log.Infos, ElementsAre("[Sound]: no music for 'NoSuchMusic'",
                                      "[Sound]: no sound for 'Click'"));  // once per event
   EXPECT_TRUE(log.Errors.empty());
+  // Qt reads the files on a thread of its own, which must be done before the program ends.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (sound.IsLoading() && std::chrono::steady_clock::now() < deadline)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 TEST(OpenUrl, OpensOnlyTheWeb) {

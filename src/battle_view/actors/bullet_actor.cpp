@@ -15,6 +15,8 @@ void BulletActor::Activate() {
   Kill(_deactivateSequence);
   _exploding = false;
   IsUsing = true;
+  // A pooled bullet forgets its last tower's colour.
+  _tint = OwnTint;
   if (Source && Source->Entity) {
     const QString text = QString::fromStdString(Source->Entity->ProjectileColor);
     if (QColor::isValidColorName(text)) _tint = QColor::fromString(text);

@@ -64,7 +64,8 @@ class BulletActor : public quarn::ActorView {  // qualified, for the QML type re
   void changed();
 
  private:
-  QColor _tint = QColor("#f3ecdf");
+  static inline const QColor OwnTint{"#f3ecdf"};  // a tower that names no colour keeps this
+  QColor _tint = OwnTint;
   bool _exploding = false;
   int _destroyDelayMs = 300;
   Tweener _deactivateSequence;

@@ -19,6 +19,16 @@ std::unique_ptr<QSoundEffect> MakeEffect(const std::filesystem::path& file, floa
 
 QtSoundAdapter::QtSoundAdapter(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
+bool QtSoundAdapter::IsLoading() const {
+  const auto loading = [](const QSoundEffect* effect) {
+    return effect && effect->status() == QSoundEffect::Loading;
+  };
+  if (loading(_music.get())) return true;
+  for (const auto& [event, effect] : _effects)
+    if (loading(effect.get())) return true;
+  return false;
+}
+
 QSoundEffect* QtSoundAdapter::Effect(std::string_view soundEvent) {
   auto found = _effects.find(soundEvent);
   if (found == _effects.end()) {

@@ -24,6 +24,9 @@ class QtSoundAdapter final : public ISoundAdapter, Pinned {
 
   /// The music playing, if any.
   const std::string& Music() const { return _musicEvent; }
+  /// Whether a sound is still being read in: Qt's loader thread must be done before the program
+  /// ends, or it reads what the ending frees.
+  bool IsLoading() const;
 
  private:
   QSoundEffect* Effect(std::string_view soundEvent);
