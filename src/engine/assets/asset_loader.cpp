@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QQmlEngine>
 
 #include "core/log/log.h"
 #include "engine/text/localized_texts.h"
