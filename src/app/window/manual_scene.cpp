@@ -38,6 +38,7 @@ void ManualScene::Step(int ms) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Clock.Advance(ms);
   Window.Step(ms);
+  if (Beside) Beside(ms);
 }
 
 void ManualScene::Play(int ms) {

@@ -41,6 +41,10 @@ class ManualScene : Pinned {
 
   QImage Grab() { return Window.Grab(); }
 
+  /// What runs beside the window, frame by frame with the same milliseconds: another device of a
+  /// test's battle, say.
+  std::function<void(int ms)> Beside;
+
   const std::filesystem::path ResourcesFolder = ShippedResourcesFolder();
   FolderResources Resources{ResourcesFolder};
   GameDataProvider GameData;
