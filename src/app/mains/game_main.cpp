@@ -1,5 +1,6 @@
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -133,9 +134,7 @@ int Play(ILogSystem& console, const std::string& dataDir, const std::string& ser
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app("A two-player tower-defence game on the moor.", "brindlemoor");
   app.set_version_flag("--version", fmt::format("Brindlemoor {}", AppVersion()));
   std::string dataDir;
@@ -174,4 +173,16 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, RequestStop);
   std::signal(SIGINT, RequestStop);
   return Play(log, dataDir, server, dev);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever goes wrong is told on the console rather than left to std::terminate.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "brindlemoor: %s\n", failure.what());
+    return 1;
+  }
 }

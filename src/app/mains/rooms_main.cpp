@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdio>
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
@@ -8,8 +9,10 @@
 #include "core/util/version.h"
 #include "rooms/server/room_server_thread.h"
 
+namespace {
+
 /// The room server alone: listens until SIGTERM or SIGINT, then closes every connection.
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app("The room server of Brindlemoor's online battles.", "brindlemoor-rooms");
   app.set_version_flag("--version", fmt::format("Brindlemoor {}", quarn::AppVersion()));
   quarn::RoomServerOptions options;
@@ -29,12 +32,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   quarn::RoomServerThread server;
-  try {
-    server.Start(options);
-  } catch (const std::runtime_error& error) {
-    fmt::print(stderr, "brindlemoor-rooms: {}\n", error.what());
-    return 1;
-  }
+  server.Start(options);
   fmt::print("listening on {}\n", server.ListenAddress());
   std::fflush(stdout);
 
@@ -42,4 +40,16 @@ int main(int argc, char** argv) {
   sigwait(&stopSignals, &signal);
   server.Stop();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever goes wrong is told on the console rather than left to std::terminate.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "brindlemoor-rooms: %s\n", failure.what());
+    return 1;
+  }
 }

@@ -150,10 +150,7 @@ int Simulate(const Options& options) {
   return log.Errors == 0 ? 0 : 3;
 }
 
-}  // namespace
-}  // namespace quarn
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app("Plays bots against each other, without a window, as fast as it can.",
                "brindlemoor-sim");
   app.set_version_flag("--version", fmt::format("Brindlemoor {}", quarn::AppVersion()));
@@ -187,10 +184,18 @@ int main(int argc, char** argv) {
   app.footer("Exits with 3 when the game logged an error line.");
   CLI11_PARSE(app, argc, argv);
 
+  return Simulate(options);
+}
+
+}  // namespace
+}  // namespace quarn
+
+int main(int argc, char** argv) {
+  // Whatever goes wrong is told on the console rather than left to std::terminate.
   try {
-    return quarn::Simulate(options);
+    return quarn::Run(argc, argv);
   } catch (const std::exception& failure) {
-    fmt::print(stderr, "brindlemoor-sim: {}\n", failure.what());
+    std::fprintf(stderr, "brindlemoor-sim: %s\n", failure.what());
     return 1;
   }
 }

@@ -66,7 +66,7 @@ class StateHasher {
     } else if constexpr (requires { value.Value(); }) {
       Add(value.Value());  // an observable value
     } else if constexpr (Record<T>) {
-      ForEachField(value, [this](std::string_view, const auto& field) { Add(field); });
+      ForEachField(value, [&](std::string_view, const auto& field) { Add(field); });
     } else if constexpr (detail::IsPointer<T>) {
       Add(value != nullptr);
       if (!value) return;

@@ -46,7 +46,7 @@ std::shared_ptr<SpawnedTowerModel> SpawnTowerRpcSystem::SpawnTower(BattleContext
     auto& towers = board.SpawnedTowers;
     for (auto it = towers.begin(); it != towers.end(); ++it) {
       if ((*it)->X != x || (*it)->Y != y || (*it)->IsSynced) continue;
-      const std::shared_ptr<SpawnedTowerModel> tower = *it;
+      std::shared_ptr<SpawnedTowerModel> tower = *it;
       tower->IsSynced = true;
       // To where the room's order puts it, as on a device that predicted nothing: the order of
       // towers is seen by whatever walks them.
@@ -61,7 +61,7 @@ std::shared_ptr<SpawnedTowerModel> SpawnTowerRpcSystem::SpawnTower(BattleContext
     Log::Error("SpawnTowerRpcSystem: Unable to find TowerEntity with Id: {}", towerId);
     return nullptr;
   }
-  const auto tower = CreateSpawnedTower(*entity, guid, x, y);
+  auto tower = CreateSpawnedTower(*entity, guid, x, y);
   tower->IsSynced = synced;
   tower->SpawnTime = battleTime;
   tower->Stacks = stacks;

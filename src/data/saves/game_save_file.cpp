@@ -48,14 +48,14 @@ LoadedSave GameSaveFile::Load() {
   std::error_code error;
   if (!fs::exists(_path, error) && !error) return loaded;
 
-  if ((loaded.Save = Read(_path, loaded))) {
+  loaded.Save = Read(_path, loaded);
+  if (loaded.Save) {
     loaded.Outcome = SaveLoadOutcome::Loaded;
-  } else if (const fs::path previous = _folder / PreviousFileName;
-             fs::exists(previous, error) && (loaded.Save = Read(previous, loaded))) {
-    loaded.Outcome = SaveLoadOutcome::RestoredPrevious;
-  } else {
-    loaded.Outcome = SaveLoadOutcome::Unreadable;
+    return loaded;
   }
+  const fs::path previous = _folder / PreviousFileName;
+  if (fs::exists(previous, error)) loaded.Save = Read(previous, loaded);
+  loaded.Outcome = loaded.Save ? SaveLoadOutcome::RestoredPrevious : SaveLoadOutcome::Unreadable;
   return loaded;
 }
 

@@ -40,12 +40,10 @@ GameWindow::GameWindow(const WindowOptions& options) {
 
   QQmlComponent stage(&_engine, QUrl(StageUrl));
   std::unique_ptr<QObject> created(stage.create());
-  auto* item = qobject_cast<QQuickItem*>(created.get());
-  if (!item)
+  if (!qobject_cast<QQuickItem*>(created.get()))
     throw std::runtime_error("The window's stage can't be made: " +
                              stage.errorString().toStdString());
-  created.release();
-  _stage.reset(item);
+  _stage.reset(static_cast<QQuickItem*>(created.release()));
   _stage->setParentItem(_window->contentItem());
   _screenLayer = FindItem(*_stage, "screens");
   _dialogLayer = FindItem(*_stage, "dialogs");

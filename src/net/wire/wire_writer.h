@@ -36,7 +36,7 @@ class WireWriter : Pinned {
       value.IsNull() ? WriteNil() : Write(value.Value());
     } else if constexpr (Record<T>) {
       WriteArrayHeader(FieldCount<T>());
-      ForEachField(value, [this](std::string_view, const auto& field) { Write(field); });
+      ForEachField(value, [&](std::string_view, const auto& field) { Write(field); });
     } else if constexpr (MapValue<T>) {
       _packer.pack_map(Length(value));
       for (const auto& [key, element] : value) {

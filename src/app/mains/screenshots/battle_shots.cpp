@@ -244,7 +244,7 @@ void PhotographBoards(Album& album, const Language& language, const Shape& shape
       setup.Dev.SkipBattleTutorial = true;
       setup.Dev.SkipMenuTutorial = true;
     };
-    ManualScene scene(std::move(options));
+    ManualScene scene(options);
     if (!scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View() != nullptr; }, 5000))
       return;
     scene.Game->Battle.Lifecycle.Connect.ConnectToBattle(type);

@@ -13,7 +13,7 @@ void AdvancePlayer(ManualScene& scene) {
   account.Wallet.at("item.soft").Amount = 48'250;
   account.Wallet.at("item.hard").Amount = 1'320;
   account.Wallet.at(game.Data.Settings.CoopSettings.CoopCurrencyId).Amount = 0;
-  account.CoopTicketsResetTime = game.Data.Time.GetTime() + 47 * 60 * 1000;
+  account.CoopTicketsResetTime = game.Data.Time.GetTime() + std::int64_t{47} * 60 * 1000;
   game.Data.Profile.MaxReachedExp = game.Meta.BattlePass.GetNeededExp(6) + 40;
   // The first steps taken on the free track, the first on the premium one.
   const auto& steps = game.Data.Settings.BattlePassSettings.BattlePassRewards;
