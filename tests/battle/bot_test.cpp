@@ -14,7 +14,7 @@ using testing::SizeIs;
 /// A live offline battle against the default bot, which plays by the weights given.
 class BotBattle : public TestBattle {
  public:
-  explicit BotBattle(BotActionWeights weights)
+  explicit BotBattle(const BotActionWeights& weights)
       : TestBattle({.IsLive = true, .Client = {.EditGameData = [weights](GameDataProvider& data) {
                                       data.Bots.Get(data.GetDefaultBot()->Id)->ActionWeights =
                                           weights;

@@ -11,7 +11,7 @@ namespace quarn {
 /// make are put straight onto the boards.
 class CombatBattle : public TestBattle {
  public:
-  explicit CombatBattle(std::function<void(GameDataProvider&)> edit = {})
+  explicit CombatBattle(const std::function<void(GameDataProvider&)>& edit = {})
       : TestBattle({.Client = {.EditGameData = [edit](GameDataProvider& data) {
                       for (auto& row : data.Settings.MobsSpeedSettings.Settings) row.Speed = 1;
                       if (edit) edit(data);

@@ -19,7 +19,7 @@ BattleOptions WithLives(BattleType type = BattleType::ClassicPvp) {
 /// A mob that has walked well past its path's end.
 std::shared_ptr<MobModel> PlaceAtEnd(TestBattle& battle, BattleContext& board,
                                      std::string_view mobId) {
-  const auto mob = battle.PlaceMob(board, mobId, 10);
+  auto mob = battle.PlaceMob(board, mobId, 10);
   mob->SpawnBattleTime = battle.Now() - 100'000;
   return mob;
 }

@@ -138,6 +138,7 @@ TEST(SimulationCoverage, EveryAttackTargetRuleEffectAndBossSkillActsInWholeBattl
   std::size_t next = 0;
   const auto nextDeck = [&] {
     std::vector<std::string> deck;
+    deck.reserve(5);
     for (int slot = 0; slot < 5; ++slot) deck.push_back(towers[next++ % towers.size()]);
     return deck;
   };

@@ -132,6 +132,7 @@ TEST(Simulation, ANewPlayerInSeatOnePlaysTheStartingDeckByItsPolicy) {
     const BattleContext& own = *simulator.Game.Data.Match.GetOwnContext();
     EXPECT_FALSE(own.IsBot);
     std::vector<std::string> deck;
+    deck.reserve(own.SelectedTowerSet.Towers.size());
     for (const TowerEntity* tower : own.SelectedTowerSet.Towers) deck.push_back(tower->Id);
     EXPECT_EQ(deck, gameData.Settings.StartGameSettings.InitialTowersDeck);
     EXPECT_FALSE(own.SpawnedTowers.empty());
@@ -157,10 +158,10 @@ TEST(ManualUpdateSystem, RunsEveryFrameHandlerThenEveryFixedOneOldestFirst) {
   UpdateSystem loop(UpdateSystem::Order::OldestFirst);
   ManualUpdateSystem manual(loop, time);
   std::vector<std::string> calls;
-  loop.AddFixed([&] { calls.push_back("fixed A"); });
+  loop.AddFixed([&] { calls.emplace_back("fixed A"); });
   loop.Add([&] { calls.push_back(fmt::format("frame A at {}", time.GetTime())); });
-  loop.AddFixed([&] { calls.push_back("fixed B"); });
-  loop.Add([&] { calls.push_back("frame B"); });
+  loop.AddFixed([&] { calls.emplace_back("fixed B"); });
+  loop.Add([&] { calls.emplace_back("frame B"); });
 
   manual.Increment(100);
 

@@ -18,8 +18,9 @@ using Select = TowerSelectEnemyType;
 struct Targeting : testing::Test {
   CombatBattle Battle;
 
-  std::vector<MobModel*> MobsAt(std::vector<float> progresses) {
+  std::vector<MobModel*> MobsAt(const std::vector<float>& progresses) {
     std::vector<MobModel*> mobs;
+    mobs.reserve(progresses.size());
     for (const float progress : progresses)
       mobs.push_back(&Battle.PlaceMobAt(Battle.Own(), progress));
     return mobs;
@@ -123,6 +124,7 @@ TEST(DamageEffects, FreezesDeepenUntilTheTowersMaximumAndFiniteOnesEnd) {
     battle.Battle.DamageEffects.ApplyEffects(tower, mob, battle.Now() + i,
                                              {{DamageEffect::Freeze}});
   std::vector<float> speeds;
+  speeds.reserve(mob.SpeedChanges.size());
   for (const auto& change : mob.SpeedChanges) speeds.push_back(change.Speed);
   EXPECT_THAT(speeds, testing::Pointwise(testing::FloatNear(1e-5f), std::vector{0.7f, 0.4f, 0.1f}));
 

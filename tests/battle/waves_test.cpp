@@ -14,7 +14,7 @@ void ManyLives(GameDataProvider& gameData) {
 }
 
 BattleOptions Live(BattleType type = BattleType::ClassicPvp,
-                   std::function<void(GameDataProvider&)> edit = {}) {
+                   const std::function<void(GameDataProvider&)>& edit = {}) {
   BattleOptions options{.Type = type, .IsLive = true};
   options.Client.EditGameData = [edit](GameDataProvider& gameData) {
     ManyLives(gameData);

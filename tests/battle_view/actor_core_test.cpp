@@ -34,7 +34,7 @@ class RecordingPresenter final : public ActorPresenterBase<SpikesModel, SpikesAc
     for (const Spawned& spawned : SpawnedActors()) EXPECT_NE(spawned.Model->Guid, model.Guid);
     if (model.Guid == _watched) WatchedGoneFirst = _watchedActor && !_watchedActor->isVisible();
   }
-  void OnSync() override { Calls.push_back("sync"); }
+  void OnSync() override { Calls.emplace_back("sync"); }
 
  public:
   void Watch(const SpikesModel& model) {

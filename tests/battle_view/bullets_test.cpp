@@ -56,9 +56,8 @@ class Bullets : public testing::Test {
   /// Hands the attack over, and notes each landing with the fixed step it came in.
   void Fire(ITowerAttackPresenter& presenter, const SpawnedTowerModel& tower,
             const ScheduledAttack& attack) {
-    presenter.HandleAttack(tower, attack, [this](int index) {
-      _landed.push_back({index, _steps});
-    });
+    presenter.HandleAttack(tower, attack,
+                           [this](int index) { _landed.emplace_back(index, _steps); });
   }
 
   void Steps(int count) {
@@ -70,6 +69,7 @@ class Bullets : public testing::Test {
 
   std::vector<int> LandedIndices() const {
     std::vector<int> indices;
+    indices.reserve(_landed.size());
     for (const auto& [index, step] : _landed) indices.push_back(index);
     return indices;
   }
@@ -165,9 +165,9 @@ TEST_F(Bullets, AChainLeapsToEachFurtherTargetATenthOfASecondApartSkippingTheGon
   Steps(150);
   ASSERT_THAT(LandedIndices(), ElementsAre(0, 1, 3));
   const int arrival = _landed[0].second;
-  constexpr int stepsPerTenth = 100 / FixedStepMs;
-  EXPECT_EQ(_landed[1].second, arrival + stepsPerTenth);
-  EXPECT_EQ(_landed[2].second, arrival + 3 * stepsPerTenth);
+  constexpr int StepsPerTenth = 100 / FixedStepMs;
+  EXPECT_EQ(_landed[1].second, arrival + StepsPerTenth);
+  EXPECT_EQ(_landed[2].second, arrival + 3 * StepsPerTenth);
   EXPECT_EQ(Towers().ChainBullets.WaitingFlashes(), 0);
 }
 

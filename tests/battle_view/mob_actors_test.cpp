@@ -119,6 +119,7 @@ TEST_F(MobActors, TheMobFurthestAlongIsMarked) {
 
 TEST_F(MobActors, InACrowdOnlyLabelsThatCoverNoOtherShowTheLeadsAlways) {
   std::vector<std::shared_ptr<MobModel>> bunch;
+  bunch.reserve(6);
   for (int i = 0; i < 6; ++i) bunch.push_back(Spawn(false));  // all on one spot
   battle.Scene.Play(1500);
   const auto straggler = Spawn(false);  // a second and a half of path behind them

@@ -12,7 +12,7 @@ namespace {
 
 TEST(BossReel, RollsSevenRoundsToTheBossDrawnThenFadesIntoTheBossPanel) {
   HudScene battle({.IsLive = true});
-  BossReelView* reel = battle.First<BossReelView>();
+  auto* reel = battle.First<BossReelView>();
   auto* panel = battle.First<CurrentBossView>();
   ASSERT_TRUE(reel && panel);
   const MatchContext& match = battle.Match();
@@ -46,7 +46,7 @@ TEST(BossReel, ABossOutsideTheSegmentOrNoBossAtAllLeavesTheReelOnItsFirstPortrai
     EXPECT_EQ(target, 0) << odd;
   }
   // A reel with no portraits doesn't roll: the boss panel shows at once.
-  BossReelView* reel = battle.First<BossReelView>();
+  auto* reel = battle.First<BossReelView>();
   reel->SetData({});
   reel->StartAnimation(3, 3000);
   EXPECT_EQ(reel->StopCell(), -1);

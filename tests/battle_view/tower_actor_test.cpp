@@ -64,7 +64,7 @@ class ActorTemplates : public testing::Test {
 };
 
 TEST_F(ActorTemplates, TheOutlineUnfoldsFromSmallToWholeWithACornerPerStack) {
-  SpawnedTowerActor* actor = Make<SpawnedTowerActor>("Brindlemoor/BattleView/actors/Tower");
+  auto* actor = Make<SpawnedTowerActor>("Brindlemoor/BattleView/actors/Tower");
   ASSERT_TRUE(actor);
   for (const int stacks : {1, 5}) {
     DrawTower(*actor, Tower("tower.fire"), stacks, TowerBattleFrames::Drawn());
@@ -86,7 +86,7 @@ TEST_F(ActorTemplates, TheOutlineUnfoldsFromSmallToWholeWithACornerPerStack) {
 }
 
 TEST_F(ActorTemplates, AHiddenTowerShrinksAwayAndComesBackWhenShown) {
-  SpawnedTowerActor* actor = Make<SpawnedTowerActor>("Brindlemoor/BattleView/actors/Tower");
+  auto* actor = Make<SpawnedTowerActor>("Brindlemoor/BattleView/actors/Tower");
   ASSERT_TRUE(actor);
   _scene.Play(300);
   EXPECT_DOUBLE_EQ(actor->scale(), 1);
@@ -102,7 +102,7 @@ TEST_F(ActorTemplates, AHiddenTowerShrinksAwayAndComesBackWhenShown) {
 }
 
 TEST_F(ActorTemplates, ABulletTakesItsTowersColourAndIsFreeOnlyAfterItsBlast) {
-  BulletActor* bullet = Make<BulletActor>("Brindlemoor/BattleView/actors/FireBullet");
+  auto* bullet = Make<BulletActor>("Brindlemoor/BattleView/actors/FireBullet");
   ASSERT_TRUE(bullet);
   auto tower = CreateSpawnedTower(Tower("tower.fire"), _scene.Game->Core.Guids.New(), 0, 0);
   bullet->Source = tower;

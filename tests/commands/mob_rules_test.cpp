@@ -12,19 +12,19 @@ using enum ChangeSpeedType;
 /// A small mob that walks two path cells a second, and entered at battle time 0.
 struct Walk {
   Walk() {
-    board.Map = FindBy(client.GameData.Maps, &MapEntity::BattleType, BattleType::ClassicPvp);
-    mob.Entity = client.GameData.Mobs.Get("mob.small");
+    Board.Map = FindBy(Client.GameData.Maps, &MapEntity::BattleType, BattleType::ClassicPvp);
+    Mob.Entity = Client.GameData.Mobs.Get("mob.small");
   }
 
   PathCell At(int battleTime) const {
-    return client.Commands.MobMovement.GetCell(board, battleTime, mob);
+    return Client.Commands.MobMovement.GetCell(Board, battleTime, Mob);
   }
 
-  TestClient client{{.EditGameData = [](GameDataProvider& gameData) {
+  TestClient Client{{.EditGameData = [](GameDataProvider& gameData) {
     gameData.Settings.MobsSpeedSettings.Settings = {{.Type = MobType::Small, .Speed = 2}};
   }}};
-  BattleContext board;
-  MobModel mob;
+  BattleContext Board;
+  MobModel Mob;
 };
 
 TEST(MobMovement, FollowsFromTheTimeTheSpeedChangesAndTheTeleports) {
@@ -64,14 +64,14 @@ TEST(MobMovement, FollowsFromTheTimeTheSpeedChangesAndTheTeleports) {
   };
   for (const Case& c : cases) {
     Walk walk;
-    walk.mob.SpeedChanges = c.Changes;
-    walk.mob.TeleportCellsCount = c.TeleportCells;
-    ASSERT_EQ(Count(walk.board.Map->Path), 13);
+    walk.Mob.SpeedChanges = c.Changes;
+    walk.Mob.TeleportCellsCount = c.TeleportCells;
+    ASSERT_EQ(Count(walk.Board.Map->Path), 13);
     EXPECT_EQ(walk.At(c.Time), c.Cell) << c.What;
   }
 
   Walk waiting;
-  waiting.mob.SpawnBattleTime = 3000;
+  waiting.Mob.SpawnBattleTime = 3000;
   EXPECT_EQ(waiting.At(1000), (PathCell{0, 0})) << "ahead of its entry";
   EXPECT_EQ(waiting.At(3500), (PathCell{1, 0}));
 }
@@ -83,6 +83,7 @@ int BossBaseHealth(TestBattle& battle) {
 TEST(Bosses, AbsorbTheLivingMobsThatTheirBoardsTowersReachAndSweepTheRest) {
   TestBattle battle;
   std::vector<std::shared_ptr<MobModel>> mobs;
+  mobs.reserve(3);
   for (int i = 0; i < 3; ++i) mobs.push_back(battle.PlaceMob(battle.Own(), "mob.medium", 100));
   battle.Invoke(HitMobCommandData{.MobGuid = mobs[2]->Guid, .Damage = 500});  // not absorbed
   const auto theirs = battle.PlaceMob(battle.Enemy(), "mob.medium", 50);

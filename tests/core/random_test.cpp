@@ -53,9 +53,9 @@ TEST(RandomService, KeepsItsFirstHundredDraws) {
 }
 
 TEST(RandomService, NextFloatStaysBelowOne) {
-  constexpr int seed = 24917099;
-  ASSERT_EQ(static_cast<float>(SubtractiveRandom(seed).NextDouble()), 1.0f);
-  EXPECT_LT(RandomService(seed).NextFloat(), 1.0f);
+  constexpr int Seed = 24917099;
+  ASSERT_EQ(static_cast<float>(SubtractiveRandom(Seed).NextDouble()), 1.0f);
+  EXPECT_LT(RandomService(Seed).NextFloat(), 1.0f);
 }
 
 TEST(XorRandom, MatchesIndependentlyComputedDraws) {

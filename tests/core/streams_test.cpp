@@ -10,7 +10,7 @@ using testing::ElementsAre;
 TEST(Stream, SubscribersMayLeaveJoinAndPublishDuringADelivery) {
   StreamBase<int> stream;
   std::vector<std::string> heard;
-  const auto listen = [&](std::string name) {
+  const auto listen = [&](const std::string& name) {
     return stream.Subscribe(
         [&, name](int value) { heard.push_back(name + std::to_string(value)); });
   };

@@ -65,7 +65,7 @@ TEST(GenerateBot, AddsABotUnderANewGuidEvenWhenTheSourceRepeatsItself) {
   GuidSource guids(4);
   const BotEntity& first = GenerateBot(bots, guids, "tower.arrow", 2, weights);
   GuidSource same(4);
-  const BotEntity& second = GenerateBot(bots, same, {"tower.ice"}, {1}, weights);
+  const BotEntity& second = GenerateBot(bots, same, "tower.ice", 1, weights);
 
   EXPECT_EQ(bots.Get(first.Id), &first);
   EXPECT_EQ(bots.Get(second.Id), &second);

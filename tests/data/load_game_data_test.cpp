@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "core/text/scrambler.h"
@@ -15,7 +17,9 @@ using testing::ThrowsMessage;
 /// The shipped files, with some replaced or taken away.
 class EditedResources final : public IResources {
  public:
-  void Set(const std::string& path, std::optional<std::string> text) { _edits[path] = text; }
+  void Set(const std::string& path, std::optional<std::string> text) {
+    _edits[path] = std::move(text);
+  }
 
   /// Replaces the first occurrence, in the text as people write it.
   void Replace(const std::string& path, std::string_view from, std::string_view to) {

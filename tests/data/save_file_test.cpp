@@ -336,7 +336,7 @@ TEST_F(SaveTest, DamagedSavesNeverCrashTheLoad) {
   }
 
   const std::string json = ToSaveJson(game);
-  constexpr std::string_view pieces = "0-9e.nul[]{}\",: \\tfrsa";
+  constexpr std::string_view Pieces = "0-9e.nul[]{}\",: \\tfrsa";
   RandomService random(3);
   int loadedCount = 0;
   for (int round = 0; round < 3000; ++round) {
@@ -345,7 +345,7 @@ TEST_F(SaveTest, DamagedSavesNeverCrashTheLoad) {
       const int at = random.Range(0, Count(text));
       switch (random.Range(0, 3)) {
         case 0:
-          text[at] = pieces[random.Range(0, Count(pieces))];
+          text[at] = Pieces[random.Range(0, Count(Pieces))];
           break;
         case 1:
           text.erase(at, random.Range(1, 30));

@@ -22,8 +22,8 @@ namespace {
 using testing::ElementsAre;
 
 struct TapLog final : IOnTapHandler {
-  void OnMouseDown(ScreenPosition at) override { Taps.push_back({true, at}); }
-  void OnMouseUp(ScreenPosition at) override { Taps.push_back({false, at}); }
+  void OnMouseDown(ScreenPosition at) override { Taps.emplace_back(true, at); }
+  void OnMouseUp(ScreenPosition at) override { Taps.emplace_back(false, at); }
   std::vector<std::pair<bool, ScreenPosition>> Taps;
 };
 
@@ -51,7 +51,7 @@ TEST(PointerInput, TheWindowsPressesReachTheInputSystemInTheNextFrameInWindowPix
 /// A web server on a free port of this machine that answers each request once.
 class OneAnswerServer {
  public:
-  explicit OneAnswerServer(QByteArray answer) {
+  explicit OneAnswerServer(const QByteArray& answer) {
     _server.listen(QHostAddress::LocalHost, 0);
     QObject::connect(&_server, &QTcpServer::newConnection, [this, answer] {
       QTcpSocket* socket = _server.nextPendingConnection();

@@ -19,7 +19,7 @@ TEST(WorkAhead, RunsAPieceAFrameInOrderOnlyOnceTheFramesHaveBeenQuietForThree) {
     return parts < 2;  // two parts, a frame each
   });
   ahead.Add([&] {
-    done.push_back("other");
+    done.emplace_back("other");
     return false;
   });
 

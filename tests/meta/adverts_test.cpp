@@ -134,8 +134,8 @@ TEST(RemoteConfig, TheVersionsSwitchIsReadFromAnOptionalFileInTheConfigFolder) {
        std::vector<std::tuple<std::string, std::vector<std::string>, bool>>{
            {"", {"'" + key + "' not loaded"}, false},
            {"{\"" + key + "\": false}", {"'" + key + "' loaded", "'" + key + "'=False"}, false},
-           {"{\"" + key + "\": \"true\"}", {"'" + key + "' loaded", "'" + key + "'=True"}, true},
-           {"{\"" + key + "\": \"yes\"}", {"'" + key + "' loaded", "'" + key + "'=False"}, false},
+           {"{\"" + key + R"(": "true"})", {"'" + key + "' loaded", "'" + key + "'=True"}, true},
+           {"{\"" + key + R"(": "yes"})", {"'" + key + "' loaded", "'" + key + "'=False"}, false},
            {"{\"" + key + "\": tru", {"'" + key + "' not loaded"}, false},
        }) {
     std::filesystem::remove(folder.Path / RemoteConfigFileName);

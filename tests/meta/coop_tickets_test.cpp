@@ -45,7 +45,7 @@ TEST_F(CoopTickets, ASpentTicketStartsTheTimerThatFillsThemUp) {
   EXPECT_EQ(Amount(Game, Ticket), 1);
   EXPECT_EQ(Stored(), paidAt + interval);  // the running timer keeps its time
 
-  Game.Clock.Advance(interval / 2 - 2 * TestClient::FrameMs);
+  Game.Clock.Advance(interval / 2 - std::int64_t{2} * TestClient::FrameMs);
   Game.Advance(TestClient::FrameMs);
   EXPECT_EQ(Amount(Game, Ticket), 1);
   Game.Advance(TestClient::FrameMs);
@@ -101,7 +101,7 @@ TEST_F(CoopTickets, BurningModeIsSwitchedOnByAWatchedAdvert) {
   BurningModeSystem burning(adverts, Game.Net.Invoker);
   burning.ReceiveBurningMode();  // no popup bound: nothing
   EXPECT_TRUE(adverts.Placements.empty());
-  burning.BindPopup([](std::function<void()> onAccept) { onAccept(); });
+  burning.BindPopup([](const std::function<void()>& onAccept) { onAccept(); });
   burning.ReceiveBurningMode();  // closed early
   EXPECT_FALSE(Game.Data.Account.IsBurningModeActivated);
   adverts.IsWatched = true;

@@ -60,7 +60,7 @@ TEST_F(PlayTime, AFrameOverTwoBoundariesReportsOnlyWhereItLands) {
 TEST_F(PlayTime, TimeInTheBackgroundDoesNotCount) {
   Frame(30'000);
   Client->Suspend();
-  Frame(10 * 60'000);
+  Frame(std::int64_t{10} * 60'000);
   Client->Resume();
   EXPECT_THAT(TimerMinutes(), IsEmpty());
   Frame(29'000);
@@ -98,7 +98,7 @@ TEST_F(PlayTime, SurvivesARestartButNotAKill) {
   const MemoryPreferences saved = Preferences;
   Client.reset();
   Preferences = saved;
-  Client = Launch(later + 10 * 60'000);
+  Client = Launch(later + std::int64_t{10} * 60'000);
   EXPECT_DOUBLE_EQ(Client->Meta.PlayTime.TotalTimeS(), 90);
 }
 
@@ -120,7 +120,7 @@ TEST_F(PlayTime, UnreadableTextsCountAsZeroAndAClockSetBackReportsNoDay) {
   Client->Meta.PlayTime.OnDayPassed = [&](int, int, int) { ++days; };
   EXPECT_DOUBLE_EQ(Client->Meta.PlayTime.TotalTimeS(), 0);
   Client->Suspend();
-  Frame(10 * 60'000);
+  Frame(std::int64_t{10} * 60'000);
   Client->Resume();
   EXPECT_EQ(days, 0);
   EXPECT_EQ(Stored("AnalyticsTimerService.lastReportedDay"), -1);  // never written

@@ -20,7 +20,9 @@ MemoryResources ReasonTexts() {
 
 class Nicknames : public testing::Test {
  protected:
-  Nicknames() { Data.ChatDeniedWords.push_back("Bad"); }  // capitalised in the list: never matches
+  Nicknames() {
+    Data.ChatDeniedWords.emplace_back("Bad");
+  }  // capitalised in the list: never matches
 
   GameDataProvider Data = ShippedGameData();
   MemoryResources Resources = ReasonTexts();

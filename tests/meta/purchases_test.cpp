@@ -144,7 +144,7 @@ TEST(Purchases, WhatWouldBePaidForNothingOrLostIsRefusedFirst) {
   for (const auto& [lootId, count] : std::vector<std::pair<std::string, int>>{
            {"loot.unknown", 1}, {"loot.chest.coop", 0}, {"loot.chest.coop", -2}}) {
     PurchaseLootboxCommandData purchase{.LootId = lootId, .Count = count};
-    purchase.PriceGroup.Emplace().push_back(PurchaseItem{.Id = "item.card", .Amount = 10});
+    purchase.PriceGroup.Emplace().emplace_back(PurchaseItem{.Id = "item.card", .Amount = 10});
     client.Invoke(purchase);
     EXPECT_EQ(Amount(client, "item.card"), cards) << lootId << " x" << count;
   }

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 constexpr std::int64_t DayMs = 86'400'000;
 
 /// A player whose quest table holds only these, so that draws of three repeat one of them.
-TestClientOptions OnlyQuests(std::vector<std::string> ids) {
+TestClientOptions OnlyQuests(const std::vector<std::string>& ids) {
   return {.EditGameData = [ids](GameDataProvider& data) {
     Repository<QuestEntity> kept;
     for (const std::string& id : ids) kept.Add(*data.Quests.Get(id));
@@ -22,12 +22,14 @@ TestClientOptions OnlyQuests(std::vector<std::string> ids) {
 
 std::vector<std::string> QuestIds(const TestClient& client) {
   std::vector<std::string> ids;
+  ids.reserve(client.Data.Account.Quests.size());
   for (const QuestModel& quest : client.Data.Account.Quests) ids.push_back(quest.Entity->Id);
   return ids;
 }
 
 std::vector<std::string> QuestIdsOf(const std::vector<QuestModel>& quests) {
   std::vector<std::string> ids;
+  ids.reserve(quests.size());
   for (const QuestModel& quest : quests) ids.push_back(quest.Entity->Id);
   return ids;
 }

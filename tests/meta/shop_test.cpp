@@ -9,10 +9,11 @@ namespace {
 using testing::ElementsAre;
 using testing::Field;
 
-constexpr std::int64_t DayMs = 24 * 3600 * 1000;
+constexpr std::int64_t DayMs = std::int64_t{24} * 3600 * 1000;
 
 std::vector<std::string> ItemIds(const ShopSectionModel& section) {
   std::vector<std::string> ids;
+  ids.reserve(section.ShopItems.size());
   for (const ShopItemModel& item : section.ShopItems) ids.push_back(item.Id);
   return ids;
 }

@@ -11,7 +11,7 @@ namespace quarn {
 namespace {
 
 /// A new player's client, connected, with the tutorial battle's map fixed when `mapId` is given.
-TestClientOptions NewPlayer(std::uint64_t seed = 1, std::string mapId = {}) {
+TestClientOptions NewPlayer(std::uint64_t seed = 1, const std::string& mapId = {}) {
   return {.Seed = seed,
           .Dev = {.OfflineMode = true},
           .EditGameData = [mapId](GameDataProvider& gameData) {

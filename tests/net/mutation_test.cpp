@@ -195,17 +195,17 @@ struct BattleUnderWay : TestBattle {
     const Guid players[] = {Own().PlayerId, Enemy().PlayerId};
     for (const Guid& mob : Mobs) {
       const Guid player = players[records.size() % 2];
-      records.push_back(ForPlayer(
+      records.emplace_back(ForPlayer(
           player,
           HitMobCommandData{
               .MobGuid = mob, .Damage = 120, .DamageTime = Now(), .OnKillGuid = Core.Guids.New()}));
-      records.push_back(ForPlayer(player, PoisonMobCommandData{{}, mob, 5, 200, Now()}));
-      records.push_back(
+      records.emplace_back(ForPlayer(player, PoisonMobCommandData{{}, mob, 5, 200, Now()}));
+      records.emplace_back(
           FreezeMobCommandData{{}, mob, Now(), Now() + 900, 0.5f, 2, FreezeType::Ice});
-      records.push_back(ArmorDecreaseCommandData{{}, mob, 0.2f, Now(), 3});
-      records.push_back(ResetMobPositionCommandData{{}, mob, {}, 2});
-      records.push_back(BlockActionMobCommandData{{}, mob, Core.Guids.New(), 400});
-      records.push_back(ForPlayer(player, HitPlayerCommandData{{}, 1, mob}));
+      records.emplace_back(ArmorDecreaseCommandData{{}, mob, 0.2f, Now(), 3});
+      records.emplace_back(ResetMobPositionCommandData{{}, mob, {}, 2});
+      records.emplace_back(BlockActionMobCommandData{{}, mob, Core.Guids.New(), 400});
+      records.emplace_back(ForPlayer(player, HitPlayerCommandData{{}, 1, mob}));
     }
     const std::string coin = Data.Settings.BattleSettings.BaseBattleCurrency.Id;
     records.insert(

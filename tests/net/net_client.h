@@ -11,7 +11,7 @@ namespace quarn {
 
 /// A whole client on a room service over real UDP, with its own preferences to outlive it.
 struct NetClient {
-  NetClient(std::uint64_t seed, RoomServiceSettings settings, MemoryPreferences& preferences)
+  NetClient(std::uint64_t seed, const RoomServiceSettings& settings, MemoryPreferences& preferences)
       : Client({.Seed = seed,
                 .Dev = {.SkipBattleTutorial = true, .SkipMenuTutorial = true},
                 .EditGameData =

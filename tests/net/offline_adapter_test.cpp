@@ -14,14 +14,14 @@ struct Trace final : IRoomMatchmakingCallbacks {
   void OnJoinedRoom(bool isHost, const std::string& roomName) override {
     Lines.push_back(fmt::format("joined {} {}", roomName, isHost ? "as host" : "as guest"));
   }
-  void OnJoinRoomFailed(int, std::string_view, bool) override { Lines.push_back("join failed"); }
-  void OnJoinRandomFailed() override { Lines.push_back("random failed"); }
-  void OnRoomCreated(const std::string&) override { Lines.push_back("created"); }
-  void OnRoomCreateFailed() override { Lines.push_back("create failed"); }
-  void OnDisconnected() override { Lines.push_back("disconnected"); }
-  void OnLeaveBattle() override { Lines.push_back("left"); }
-  void OnEnemyDisconnected() override { Lines.push_back("enemy disconnected"); }
-  void OnEnemyLeaveBattle() override { Lines.push_back("enemy left"); }
+  void OnJoinRoomFailed(int, std::string_view, bool) override { Lines.emplace_back("join failed"); }
+  void OnJoinRandomFailed() override { Lines.emplace_back("random failed"); }
+  void OnRoomCreated(const std::string&) override { Lines.emplace_back("created"); }
+  void OnRoomCreateFailed() override { Lines.emplace_back("create failed"); }
+  void OnDisconnected() override { Lines.emplace_back("disconnected"); }
+  void OnLeaveBattle() override { Lines.emplace_back("left"); }
+  void OnEnemyDisconnected() override { Lines.emplace_back("enemy disconnected"); }
+  void OnEnemyLeaveBattle() override { Lines.emplace_back("enemy left"); }
 
   std::vector<std::string> Lines;
 };

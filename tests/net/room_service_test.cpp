@@ -25,7 +25,7 @@ class RealServerTest : public testing::Test {
   std::string FriendJoins(BattleType type) {
     Host.Connect().CreateRoom(type);
     if (!Pump([&] { return !Host.Adapter().CurrentRoomName().empty(); }, Host, *Guest)) return {};
-    const std::string room = Host.Adapter().CurrentRoomName();
+    std::string room = Host.Adapter().CurrentRoomName();
     Guest->Connect().ConnectToBattle(room.substr(0, 4), type);
     if (!Pump([&] { return Host.InBattle() && Guest->InBattle(); }, Host, *Guest)) return {};
     return room;

@@ -18,7 +18,7 @@ TEST(EventCache, KeepsEveryEventWholeAndInOrderAcrossItsBlocks) {
     total += size;
   }
   for (int i = 0; i < 2000; ++i) {
-    added.emplace_back(std::vector<std::uint8_t>(1 + i % 900, static_cast<std::uint8_t>(i)));
+    added.emplace_back(1 + i % 900, static_cast<std::uint8_t>(i));
     cache.Add(added.back());
     total += added.back().size();
   }

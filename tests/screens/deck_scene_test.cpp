@@ -119,7 +119,7 @@ TEST_F(DeckScene, TheDescriptionOpensWithItsButtonsNamedAndWideEnoughToRead) {
 TEST_F(DeckScene, PickingACardAndASlotChangesTheDeckThatTheNextBattleUses) {
   // The first slot's tower, put into the third: the two swap.
   const auto before = SelectedDeck();
-  const std::string id = before[0];
+  const std::string& id = before[0];
 
   ClickCard(*Card(id));
   ASSERT_TRUE(Popup());

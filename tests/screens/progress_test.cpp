@@ -1,4 +1,5 @@
 #include <tuple>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -12,6 +13,7 @@ using testing::ElementsAre;
 
 std::vector<std::string> Ids(const std::vector<const BattlePassRewardEntity*>& steps) {
   std::vector<std::string> ids;
+  ids.reserve(steps.size());
   for (const BattlePassRewardEntity* step : steps) ids.push_back(step->Id);
   return ids;
 }
@@ -19,7 +21,9 @@ std::vector<std::string> Ids(const std::vector<const BattlePassRewardEntity*>& s
 /// The battle tab with its quests, battle pass and co-op tickets.
 class Progress : public ScreensTest {
  protected:
-  explicit Progress(ScreensOptions options = {}) : ScreensTest(options) { Open(MenuType::Main); }
+  explicit Progress(ScreensOptions options = {}) : ScreensTest(std::move(options)) {
+    Open(MenuType::Main);
+  }
 
   ShopPresenters& Shop() { return Floor().Shop; }
   PrivateOnlineContext& Account() { return Game().Data.Account; }
@@ -51,9 +55,11 @@ TEST_F(Progress, TheQuestsShowInOrderOfDifficultyWithTheirProgressAndTheirButton
   Tap(*FindItem(*Strip("quests"), "open"));
   ASSERT_TRUE(Shop().Quests.View()->IsOpen());
   std::vector<const QuestModel*> sorted;
+  sorted.reserve(quests.size());
   for (const QuestModel& quest : quests) sorted.push_back(&quest);
   std::ranges::stable_sort(sorted, {}, [](const QuestModel* q) { return q->Entity->Difficulty; });
   std::vector<std::string> expected;
+  expected.reserve(sorted.size());
   for (const QuestModel* quest : sorted) expected.push_back(quest->Entity->Id);
   EXPECT_EQ(ShownRows(), expected);
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ struct ScreensOptions {
 /// clicks at window pixels.
 class ScreensTest : public testing::Test {
  protected:
-  explicit ScreensTest(ScreensOptions options = {}) : _options(options) {
+  explicit ScreensTest(ScreensOptions options = {}) : _options(std::move(options)) {
     if (_options.Saved) _saves.emplace(_folder.Path);
     Begin(std::nullopt, std::nullopt);
   }

@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -11,7 +12,9 @@ namespace {
 
 class Shop : public ScreensTest {
  protected:
-  explicit Shop(ScreensOptions options = {}) : ScreensTest(options) { Open(MenuType::Shop); }
+  explicit Shop(ScreensOptions options = {}) : ScreensTest(std::move(options)) {
+    Open(MenuType::Shop);
+  }
 
   QQuickItem* Screen() { return Floor().Shop.Screen.View(); }
 
@@ -189,6 +192,7 @@ TEST_F(Shop, AnAdvertOfferIsUnavailableFromTheAdvertsCloseUntilTheNextHasLoaded)
 TEST_F(Shop, AChestGivesTheLootItsCardHoldsAndHoldsANewOneForTheNextPurchase) {
   const auto towers = [](const LootModel& loot) {
     std::vector<std::pair<std::string, int>> lines;
+    lines.reserve(loot.Towers.size());
     for (const TowerLootModel& line : loot.Towers) lines.emplace_back(line.Tower->Id, line.Amount);
     return lines;
   };

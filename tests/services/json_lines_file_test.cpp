@@ -55,8 +55,8 @@ TEST(JsonLinesFile, MasksSecretsAndDropsALineLongerThanTheLimit) {
   JsonLinesFile file(path, 64);
   file.AddSecret("s3cr3t");
   file.AddSecret("");
-  file.Append("{\"key\":\"s3cr3ts3cr3t\"}");
-  file.Append("{\"long\":\"" + std::string(80, 'y') + "\"}");
+  file.Append(R"({"key":"s3cr3ts3cr3t"})");
+  file.Append(R"({"long":")" + std::string(80, 'y') + "\"}");
   EXPECT_EQ(Read(path), "{\"key\":\"<secret><secret>\"}\n");
 }
 

@@ -10,8 +10,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace quarn {
 
 /// The program beside this test binary, started with a pipe on its standard output.
@@ -55,10 +53,10 @@ class RoomsProgram {
 
   /// Where it says it listens, as "ADDRESS:PORT"; empty if it said nothing of the kind.
   std::string ListenAddress() {
-    constexpr std::string_view prefix = "listening on ";
+    constexpr std::string_view Prefix = "listening on ";
     const std::string line = FirstLine();
-    if (!line.starts_with(prefix) || line.find('\n') == std::string::npos) return {};
-    return line.substr(prefix.size(), line.find('\n') - prefix.size());
+    if (!line.starts_with(Prefix) || line.find('\n') == std::string::npos) return {};
+    return line.substr(Prefix.size(), line.find('\n') - Prefix.size());
   }
 
   /// Its exit status after SIGTERM; -1 if it had to be killed.

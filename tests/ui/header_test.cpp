@@ -10,34 +10,34 @@ namespace {
 /// The main menu open on a player with some money, its counters settled.
 struct Header : testing::Test {
   Header() {
-    EXPECT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
-    scene.Play(1000);
+    EXPECT_TRUE(Scene.PlayUntil([&] { return Scene.Floor->Menus.MainMenu.View(); }, 2000));
+    Scene.Play(1000);
   }
 
   MoneyView& Counter(const char* name) {
-    auto* view = qobject_cast<MoneyView*>(FindItem(*scene.Floor->Menus.MainMenu.View(), name));
+    auto* view = qobject_cast<MoneyView*>(FindItem(*Scene.Floor->Menus.MainMenu.View(), name));
     if (!view) throw std::runtime_error(name);
     return *view;
   }
   int Wallet(const char* itemId) {
-    return scene.Game->Data.Wallets.GetAmount(itemId, scene.Game->Data.Profile.PlayerGuid);
+    return Scene.Game->Data.Wallets.GetAmount(itemId, Scene.Game->Data.Profile.PlayerGuid);
   }
   void Give(const char* itemId, int amount) {
     GiveInGameItemCommandData give;
     give.ItemId = itemId;
     give.Amount = amount;
-    scene.Game->Net.Invoker.Invoke(give);
+    Scene.Game->Net.Invoker.Invoke(give);
   }
   int FlyingIcons() {
     int shown = 0;
-    for (QQuickItem* icon : scene.Floor->Menus.FlyingLayer.childItems()) shown += icon->isVisible();
+    for (QQuickItem* icon : Scene.Floor->Menus.FlyingLayer.childItems()) shown += icon->isVisible();
     return shown;
   }
 
-  LogCapture log;
-  SoundLog sound;
-  ManualScene scene{
-      PastTheTutorials({.EditSetup = [this](ClientSetup& setup) { setup.Sound = &sound; }})};
+  LogCapture Log;
+  SoundLog Sound;
+  ManualScene Scene{
+      PastTheTutorials({.EditSetup = [this](ClientSetup& setup) { setup.Sound = &Sound; }})};
 };
 
 TEST_F(Header, CountersShowTheWalletAndANicknameIsPlainText) {
@@ -46,9 +46,9 @@ TEST_F(Header, CountersShowTheWalletAndANicknameIsPlainText) {
 
   ChangePlayerNicknameCommandData rename;
   rename.Nickname = "<b>Moss</b>";
-  scene.Game->Net.Invoker.Invoke(rename);
-  scene.Step();
-  QQuickItem* label = FindItem(*scene.Floor->Menus.MainMenu.View(), "nickname");
+  Scene.Game->Net.Invoker.Invoke(rename);
+  Scene.Step();
+  QQuickItem* label = FindItem(*Scene.Floor->Menus.MainMenu.View(), "nickname");
   ASSERT_TRUE(label);
   auto* text = FindItem(*label, "nickname");
   ASSERT_TRUE(text);
@@ -59,21 +59,21 @@ TEST_F(Header, CountersShowTheWalletAndANicknameIsPlainText) {
 TEST_F(Header, AnIncomeFliesInWithItsSoundAndASpendIsCountedDown) {
   MoneyView& soft = Counter("counter.soft");
   const int before = Wallet("item.soft");
-  sound.Played.clear();
+  Sound.Played.clear();
   Give("item.soft", 40);
   EXPECT_EQ(FlyingIcons(), FlyingIconsPresenter::MaxAllowedIcons);  // no more for a larger sum
-  EXPECT_EQ(scene.Floor->Menus.FlyingIcons.Capacity(), 2 * FlyingIconsPresenter::PoolCapacity);
+  EXPECT_EQ(Scene.Floor->Menus.FlyingIcons.Capacity(), 2 * FlyingIconsPresenter::PoolCapacity);
   EXPECT_EQ(soft.Amount(), before);  // not before the first icon lands
-  EXPECT_THAT(sound.Played, testing::Contains("GiveSoftMoney"));
-  scene.Play(2500);
+  EXPECT_THAT(Sound.Played, testing::Contains("GiveSoftMoney"));
+  Scene.Play(2500);
   EXPECT_EQ(soft.ShownAmount(), before + 40);
   EXPECT_EQ(FlyingIcons(), 0);
 
-  sound.Played.clear();
+  Sound.Played.clear();
   Give("item.soft", -25);
   EXPECT_EQ(FlyingIcons(), 0);
-  EXPECT_THAT(sound.Played, testing::IsEmpty());
-  scene.Play(600);
+  EXPECT_THAT(Sound.Played, testing::IsEmpty());
+  Scene.Play(600);
   EXPECT_EQ(soft.ShownAmount(), before + 15);
 }
 
@@ -82,9 +82,9 @@ TEST_F(Header, ACoinLandingAfterASpendShowsWhatTheWalletHoldsThen) {
   const int before = Wallet("item.soft");
   ASSERT_GE(before, 10);
   Give("item.soft", 100);
-  scene.Step();
+  Scene.Step();
   Give("item.soft", -110);  // spent, and more, while the coins fly
-  scene.Play(2500);
+  Scene.Play(2500);
   EXPECT_EQ(Wallet("item.soft"), before - 10);
   EXPECT_EQ(soft.ShownAmount(), before - 10);
 }
@@ -92,12 +92,12 @@ TEST_F(Header, ACoinLandingAfterASpendShowsWhatTheWalletHoldsThen) {
 // With no coin source pressed, an income rises from the middle of the page.
 TEST_F(Header, AnIncomeFromNoSourceFliesFromTheMiddleOfThePage) {
   Give("item.soft", 5);
-  scene.Step();
-  QQuickItem* page = FindItem(*scene.Floor->Menus.MainMenu.View(), "page.battle");
+  Scene.Step();
+  QQuickItem* page = FindItem(*Scene.Floor->Menus.MainMenu.View(), "page.battle");
   ASSERT_TRUE(page);
   const QPointF middle = page->mapToScene({page->width() / 2, page->height() / 2});
   int checked = 0;
-  for (QQuickItem* icon : scene.Floor->Menus.FlyingLayer.childItems()) {
+  for (QQuickItem* icon : Scene.Floor->Menus.FlyingLayer.childItems()) {
     if (!icon->isVisible()) continue;
     const QPointF at = icon->mapToScene({icon->width() / 2, icon->height() / 2});
     EXPECT_LT(std::abs(at.x() - middle.x()), 40) << at.x() << " " << middle.x();

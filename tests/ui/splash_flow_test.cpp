@@ -12,98 +12,98 @@ using testing::IsEmpty;
 /// The splash flow on its own sources: a task tracker, a game state and a match of its own.
 struct SplashFlow : testing::Test {
   explicit SplashFlow(bool hasRooms = true)
-      : flow(match, menus, tasks, tutorials, state, timers, hasRooms) {
-    tasks.StartTask(GameLoadedTask);
-    flow.Start();
-    listening = menus.Opened().Subscribe([this](MenuType menu) { opened.push_back(menu); });
+      : Flow(Match, Menus, Tasks, Tutorials, State, Timers, hasRooms) {
+    Tasks.StartTask(GameLoadedTask);
+    Flow.Start();
+    Listening = Menus.Opened().Subscribe([this](MenuType menu) { Opened.push_back(menu); });
   }
-  void Load() { tasks.FinishTask(GameLoadedTask); }
+  void Load() { Tasks.FinishTask(GameLoadedTask); }
   void Reload() {
-    tasks.StartTask(GameLoadedTask);
-    tasks.FinishTask(GameLoadedTask);
+    Tasks.StartTask(GameLoadedTask);
+    Tasks.FinishTask(GameLoadedTask);
   }
 
-  Guid player;
-  MatchContextProvider match{player};
-  LocalContext local;
-  OpenMenuSystem menus{local};
-  TaskTrackerSystem tasks;
-  PrivateOnlineContext account{.BattlesVsBots = 1};  // past the tutorial
-  DevSettings dev;
-  TutorialService tutorials{account, dev};
-  ReactiveProperty<GameState> state{GameState::ConnectingToMaster};
-  ManualClock clock;
-  Scheduler timers{clock};
-  SplashMenuSystem flow;
-  std::vector<MenuType> opened;
-  Subscription listening;
+  Guid Player;
+  MatchContextProvider Match{Player};
+  LocalContext Local;
+  OpenMenuSystem Menus{Local};
+  TaskTrackerSystem Tasks;
+  PrivateOnlineContext Account{.BattlesVsBots = 1};  // past the tutorial
+  DevSettings Dev;
+  TutorialService Tutorials{Account, Dev};
+  ReactiveProperty<GameState> State{GameState::ConnectingToMaster};
+  ManualClock Clock;
+  Scheduler Timers{Clock};
+  SplashMenuSystem Flow;
+  std::vector<MenuType> Opened;
+  Subscription Listening;
 };
 
 TEST_F(SplashFlow, TheMasterConnectionBeforeLoadingOpensTheMainMenuOnceLoadedAndOnlyOnce) {
-  state.Set(GameState::ConnectedToMaster);
-  EXPECT_THAT(opened, IsEmpty());
+  State.Set(GameState::ConnectedToMaster);
+  EXPECT_THAT(Opened, IsEmpty());
   Load();
-  EXPECT_THAT(opened, ElementsAre(MenuType::Main));
+  EXPECT_THAT(Opened, ElementsAre(MenuType::Main));
   Reload();
-  EXPECT_THAT(opened, ElementsAre(MenuType::Main));
+  EXPECT_THAT(Opened, ElementsAre(MenuType::Main));
 }
 
 TEST_F(SplashFlow, AfterLoadingTheGameStateOpensTheBattleAndEveryReturnToTheMaster) {
   Load();
-  EXPECT_THAT(opened, IsEmpty());  // no master connection yet
-  state.Set(GameState::ConnectedToMaster);
-  state.Set(GameState::ConnectingToBattle);
-  state.Set(GameState::ConnectedToBattle);
-  state.Set(GameState::ConnectingToMaster);
-  state.Set(GameState::ConnectedToMaster);
-  EXPECT_THAT(opened, ElementsAre(MenuType::Main, MenuType::Battle, MenuType::Main));
+  EXPECT_THAT(Opened, IsEmpty());  // no master connection yet
+  State.Set(GameState::ConnectedToMaster);
+  State.Set(GameState::ConnectingToBattle);
+  State.Set(GameState::ConnectedToBattle);
+  State.Set(GameState::ConnectingToMaster);
+  State.Set(GameState::ConnectedToMaster);
+  EXPECT_THAT(Opened, ElementsAre(MenuType::Main, MenuType::Battle, MenuType::Main));
 }
 
 TEST_F(SplashFlow, ANewPlayerIsLeftToTheTutorialEvenWithTheMasterUp) {
-  account.BattlesVsBots = 0;
-  state.Set(GameState::ConnectedToMaster);
+  Account.BattlesVsBots = 0;
+  State.Set(GameState::ConnectedToMaster);
   Load();
-  EXPECT_THAT(opened, IsEmpty());
+  EXPECT_THAT(Opened, IsEmpty());
 }
 
 TEST_F(SplashFlow, AReconnectingBattleSwitchesNoMenu) {
   Load();
-  match.GetContext().Status.Set(BattleStatus::Reconnect);
-  state.Set(GameState::ConnectedToBattle);
-  state.Set(GameState::ConnectedToMaster);
-  EXPECT_THAT(opened, IsEmpty());
+  Match.GetContext().Status.Set(BattleStatus::Reconnect);
+  State.Set(GameState::ConnectedToBattle);
+  State.Set(GameState::ConnectedToMaster);
+  EXPECT_THAT(Opened, IsEmpty());
 }
 
 TEST_F(SplashFlow, ASplashOpenedBetweenBattlesOverAMasterAlreadyUpGivesWayToTheMainMenu) {
   Load();
-  state.Set(GameState::ConnectedToMaster);
-  ASSERT_THAT(opened, ElementsAre(MenuType::Main));
+  State.Set(GameState::ConnectedToMaster);
+  ASSERT_THAT(Opened, ElementsAre(MenuType::Main));
   // A battle that lost its room closes after the master came back: no change of state follows.
-  match.GetContext().Status.Set(BattleStatus::Closed);
-  menus.Open(MenuType::Splash);
-  EXPECT_THAT(opened, ElementsAre(MenuType::Main, MenuType::Splash));  // not within the opening
-  timers.Update();
-  EXPECT_THAT(opened, ElementsAre(MenuType::Main, MenuType::Splash, MenuType::Main));
+  Match.GetContext().Status.Set(BattleStatus::Closed);
+  Menus.Open(MenuType::Splash);
+  EXPECT_THAT(Opened, ElementsAre(MenuType::Main, MenuType::Splash));  // not within the opening
+  Timers.Update();
+  EXPECT_THAT(Opened, ElementsAre(MenuType::Main, MenuType::Splash, MenuType::Main));
 
   // A battle waited for keeps the splash until it opens its own screen.
-  opened.clear();
-  match.GetContext().Status.Set(BattleStatus::Waiting);
-  menus.Open(MenuType::Splash);
-  timers.Update();
-  EXPECT_THAT(opened, ElementsAre(MenuType::Splash));
+  Opened.clear();
+  Match.GetContext().Status.Set(BattleStatus::Waiting);
+  Menus.Open(MenuType::Splash);
+  Timers.Update();
+  EXPECT_THAT(Opened, ElementsAre(MenuType::Splash));
 }
 
 // The room's link lost while the search waits: the master is up before the match closes.
 TEST_F(SplashFlow, ASplashThatAClosedMatchOpensWithTheMasterUpGoesOnToTheMainMenu) {
   Load();
-  state.Set(GameState::ConnectedToMaster);
-  match.GetContext().Status.Set(BattleStatus::Waiting);
-  menus.Open(MenuType::Splash);
-  EXPECT_EQ(local.OpenedMenu, MenuType::Splash);  // the search is still on
-  match.GetContext().Status.Set(BattleStatus::Closed);
-  menus.Open(MenuType::Splash);
-  timers.Update();
-  EXPECT_EQ(local.OpenedMenu, MenuType::Main);
+  State.Set(GameState::ConnectedToMaster);
+  Match.GetContext().Status.Set(BattleStatus::Waiting);
+  Menus.Open(MenuType::Splash);
+  EXPECT_EQ(Local.OpenedMenu, MenuType::Splash);  // the search is still on
+  Match.GetContext().Status.Set(BattleStatus::Closed);
+  Menus.Open(MenuType::Splash);
+  Timers.Update();
+  EXPECT_EQ(Local.OpenedMenu, MenuType::Main);
 }
 
 struct SplashFlowWithoutRooms : SplashFlow {
@@ -113,7 +113,7 @@ struct SplashFlowWithoutRooms : SplashFlow {
 TEST_F(SplashFlowWithoutRooms, LoadingOpensTheMainMenuWithNoMasterToWaitFor) {
   Load();
   Reload();
-  EXPECT_THAT(opened, ElementsAre(MenuType::Main));
+  EXPECT_THAT(Opened, ElementsAre(MenuType::Main));
 }
 
 TEST(SplashFlowTutorial, ALaterLoadDoesNotStartTheBattleTutorialAgain) {

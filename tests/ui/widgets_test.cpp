@@ -78,7 +78,7 @@ TEST_F(Widgets, TheClickSystemWiresAButtonOnceWithTheClickSoundFirst) {
   button->setSize({200, 64});
   std::vector<std::string> heard;
   _scene.Floor->Clicks.Set(*button, [&] { heard = _sound.Played; });
-  _scene.Floor->Clicks.Set(*button, [&] { heard.push_back("second"); });
+  _scene.Floor->Clicks.Set(*button, [&] { heard.emplace_back("second"); });
   Click(*button);
   EXPECT_THAT(heard, ElementsAre("Click"));
   EXPECT_THAT(log.Errors, ElementsAre("Action OnClick already subscribed"));
@@ -153,6 +153,7 @@ TEST_F(Widgets, APoolHandsOutFreeItemsAndDoublesWhenAllAreOut) {
   pool.CreateObjects();
   EXPECT_EQ(pool.Size(), 10);
   std::vector<QQuickItem*> out;
+  out.reserve(10);
   for (int i = 0; i < 10; ++i) out.push_back(pool.GetObject());
   QQuickItem* eleventh = pool.GetObject();
   EXPECT_EQ(pool.Capacity(), 20);

@@ -73,7 +73,8 @@ void DragAndDropSystem::OnMouseDown(ScreenPosition screenPosition) {
 
 void DragAndDropSystem::FixedUpdate() {
   _stepMs += FixedStepMs;
-  if (_pendingStack && _pendingStack->DueMs <= _stepMs) CarryOutStack();
+  if (_pendingStack && _pendingStack->DueMs <= _stepMs)
+    CarryOutStack(*std::exchange(_pendingStack, std::nullopt));
   ShowIfNotStacked();
   if (!IsDragging()) return;
   // The battle's end lets go of whatever the player held, in a tutorial too.
@@ -110,12 +111,11 @@ void DragAndDropSystem::OnMouseUp(ScreenPosition screenPosition) {
   SpawnedTowerModel* destination =
       TowerOn(_ports.Positions.GetMapIndexFromLayerPosition(drop.toPointF(), false));
   const Guid player = _ports.Match.LocalPlayerId();
-  if (!destination || destination == dragged) {
-    GlideBack(dragged);
-  } else if (_ports.Rules.TowersCanBeStacked(*dragged, *destination)) {
+  const bool onAnother = destination && destination != dragged;
+  if (onAnother && _ports.Rules.TowersCanBeStacked(*dragged, *destination)) {
     _pendingStack = PendingStack{dragged->Guid, destination->Guid, _stepMs + StackDelayMs};
     _ports.Towers.HideTower(*dragged);
-  } else if (dragged->Entity && dragged->Entity->HasEffect(TowerEffect::CanReplace)) {
+  } else if (onAnother && dragged->Entity && dragged->Entity->HasEffect(TowerEffect::CanReplace)) {
     // The swap: both towers change cells, and the sync walks both actors to their new ones.
     const Guid guid = dragged->Guid;
     _ports.Towers.SetDragged({});
@@ -138,9 +138,7 @@ void DragAndDropSystem::EndDrag() {
   _dragTowerStartPosition = {};
 }
 
-void DragAndDropSystem::CarryOutStack() {
-  const PendingStack stack = *_pendingStack;
-  _pendingStack.reset();
+void DragAndDropSystem::CarryOutStack(const PendingStack& stack) {
   SpawnedTowerModel* tower = FindOwn(stack.Tower);
   SpawnedTowerModel* destination = FindOwn(stack.Destination);
   const bool sent = tower && destination &&

@@ -65,7 +65,7 @@ class DragAndDropSystem final : public IOnTapHandler {
   void GlideBack(SpawnedTowerModel* tower);
   /// Back to idle: nothing dimmed, nothing held.
   void EndDrag();
-  void CarryOutStack();
+  void CarryOutStack(const PendingStack& stack);
   void ShowIfNotStacked();
 
   Ports _ports;

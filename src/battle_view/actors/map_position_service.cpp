@@ -35,12 +35,12 @@ QVector3D MapPositionService::GetMapPosition(int x, int y, bool isEnemy,
     Log::Error("No map actor found for battle type {}", EnumName(_match.GetContext().BattleType));
     return {};
   }
-  const float n0 = static_cast<float>(board->Map->Width());
-  const float n1 = static_cast<float>(board->Map->Height());
+  const auto n0 = static_cast<float>(board->Map->Width());
+  const auto n1 = static_cast<float>(board->Map->Height());
   if (n0 <= 0 || n1 <= 0) return {};
   const QRectF rect = BoardRect(isEnemy);
-  const float width = static_cast<float>(rect.width());
-  const float height = static_cast<float>(rect.height());
+  const auto width = static_cast<float>(rect.width());
+  const auto height = static_cast<float>(rect.height());
   // Rows count upwards from the own board's bottom; the opponent's board is the mirror image.
   const float row = isEnemy ? n1 - 1 - static_cast<float>(y) : static_cast<float>(y);
   const float px =

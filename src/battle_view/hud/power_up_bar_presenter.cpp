@@ -44,8 +44,8 @@ void PowerUpBarPresenter::Start(const StreamBase<RpcCommandData>& completed,
   });
   // Both bits: the spawn, the power-up, the hit, the join and the tutorial's start carry them.
   _syncs = syncs.Subscribe([this](SyncFlag flag) {
-    constexpr SyncFlag both = SyncFlag::Battle | SyncFlag::Wallet;
-    if ((flag & both) == both) DrawAvailability();
+    constexpr SyncFlag Both = SyncFlag::Battle | SyncFlag::Wallet;
+    if ((flag & Both) == Both) DrawAvailability();
     // Any change of the towers standing: a stacking carries only the towers' bit.
     if ((flag & (SyncFlag::Battle | SyncFlag::BattleSpawnedTowers)) != SyncFlag::None)
       DrawPointedCard();

@@ -5,10 +5,10 @@
 namespace quarn {
 
 std::string_view RpcCommandData::CommandName() const {
-  static constexpr auto names = []<class... Records>(RecordList<Records...>) {
+  static constexpr auto Names = []<class... Records>(RecordList<Records...>) {
     return std::array{TypeName<Records>()...};
   }(Catalogue{});
-  return names[_key];
+  return Names[_key];
 }
 
 RpcCommandDataBase& RpcCommandData::Stamp() {

@@ -41,13 +41,13 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
 }
 
 std::string Guid::ToString() const {
-  constexpr std::string_view digits = "0123456789abcdef";
+  constexpr std::string_view Digits = "0123456789abcdef";
   std::string text;
   text.reserve(TextLength);
   for (std::size_t i = 0; i < Bytes.size(); ++i) {
     if (StartsGroup(i)) text += '-';
-    text += digits[Bytes[i] >> 4];
-    text += digits[Bytes[i] & 0xf];
+    text += Digits[Bytes[i] >> 4];
+    text += Digits[Bytes[i] & 0xf];
   }
   return text;
 }

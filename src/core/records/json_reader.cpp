@@ -126,8 +126,8 @@ void JsonReader::ReadScalar(const Node& node, std::int64_t& value) {
 
 void JsonReader::ReadScalar(const Node& node, float& value) {
   Expect(node.is_number(), "a number", node);
-  constexpr double largest = std::numeric_limits<float>::max();
-  value = static_cast<float>(std::clamp(node.get<double>(), -largest, largest));
+  constexpr double Largest = std::numeric_limits<float>::max();
+  value = static_cast<float>(std::clamp(node.get<double>(), -Largest, Largest));
 }
 
 void JsonReader::ReadScalar(const Node& node, std::string& value) {

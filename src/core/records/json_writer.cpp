@@ -10,12 +10,12 @@ namespace quarn {
 namespace {
 
 void AppendEscaped(std::string& text, char32_t character) {
-  constexpr std::u32string_view shortEscaped = U"\"\\\b\f\n\r\t";
-  constexpr std::string_view shortEscapes = "\"\\bfnrt";
+  constexpr std::u32string_view ShortEscaped = U"\"\\\b\f\n\r\t";
+  constexpr std::string_view ShortEscapes = "\"\\bfnrt";
 
-  if (const auto index = shortEscaped.find(character); index != shortEscaped.npos) {
+  if (const auto index = ShortEscaped.find(character); index != ShortEscaped.npos) {
     text += '\\';
-    text += shortEscapes[index];
+    text += ShortEscapes[index];
   } else if (character < 0x20 || character == 0x85 || character == 0x2028 || character == 0x2029) {
     text += fmt::format("\\u{:04x}", std::uint32_t{character});
   } else {

@@ -52,7 +52,7 @@ void SelectTowerSetSystem::Select(int index) const {
     return;
   SelectTowerBattleSetCommandData record;
   record.Index = index;
-  Invoker.Invoke(std::move(record));
+  Invoker.Invoke(record);
 }
 
 void UpgradeTowerSystem::Upgrade(std::string_view towerId) const {

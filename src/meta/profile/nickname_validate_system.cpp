@@ -48,7 +48,7 @@ std::string WordsFilterSystem::ValidateSymbolsNickname(std::string_view nickname
                                                        bool useReplacement) const {
   std::u16string units = ToUtf16(nickname);
   units.erase(units.begin(), std::ranges::find_if_not(units, IsWhiteSpace));
-  const std::string trimmed = ToUtf8(units);
+  std::string trimmed = ToUtf8(units);
   if (_gameData.NickDeniedSymbols.empty()) return trimmed;
   return RemoveSymbols(trimmed, u'*', _gameData.NickDeniedSymbols, useReplacement);
 }

@@ -93,7 +93,8 @@ PurchaseCommandData MakePurchase(const LootModel& loot, const PriceGroup& priceG
 bool PurchaseInGameSystem::Buy(const LootEntity& loot, const Price& price, int amount) {
   if (amount < 1 || !CanPay(_ports.Wallets, _ports.PlayerGuid, price, amount)) return false;
   PurchaseLootboxCommandData purchase{.LootId = loot.Id, .Count = amount};
-  purchase.PriceGroup.Emplace().push_back(PurchaseItem{.Id = price.ItemId, .Amount = price.Amount});
+  purchase.PriceGroup.Emplace().emplace_back(
+      PurchaseItem{.Id = price.ItemId, .Amount = price.Amount});
   _ports.Invoker.Invoke(std::move(purchase));
   return true;
 }

@@ -11,7 +11,7 @@ namespace quarn {
 std::string LocalRoomHost::Claim() {
   if (_server.IsRunning()) return _server.ListenAddress();
 
-  const std::string address = fmt::format("127.0.0.1:{}", _port);
+  std::string address = fmt::format("127.0.0.1:{}", _port);
   try {
     _server.Start({.Listen = address});
   } catch (const std::runtime_error&) {

@@ -48,7 +48,7 @@ void RoomServiceAdapter::StartClient() {
   _started = true;
   if (!_client.Connect(ServerAddress(), _localPlayerId.ToString())) {
     Log::Error("[Rooms] Can't reach the room service at '{}'", _client.ServerAddress());
-    _deferred.push_back([this] { _connectionErrors.OnNext({}); });
+    _deferred.emplace_back([this] { _connectionErrors.OnNext({}); });
   }
 }
 
@@ -251,7 +251,7 @@ void RoomServiceAdapter::SendPending() {
 
 void RoomServiceAdapter::Refuse(RoomOperation operation, RoomReturnCode code,
                                 std::string_view message) {
-  _deferred.push_back([this, operation, code, text = std::string(message)] {
+  _deferred.emplace_back([this, operation, code, text = std::string(message)] {
     ReportFailure(operation, code, text);
   });
 }

@@ -97,7 +97,7 @@ void RoomClient::Service() {
         break;
       case ENET_EVENT_TYPE_DISCONNECT: {
         if (!current) break;
-        RoomDisconnectCause cause = static_cast<RoomDisconnectCause>(event.data);
+        auto cause = static_cast<RoomDisconnectCause>(event.data);
         if (_state == RoomClientState::Disconnecting) {
           cause = RoomDisconnectCause::DisconnectByClientLogic;
         } else if (event.data == 0) {
@@ -186,7 +186,7 @@ bool RoomClient::LeaveRoom() {
 }
 
 bool RoomClient::CloseRoom() {
-  if (_state != RoomClientState::Joined) return false;
+  if (_state != RoomClientState::Joined || !_room) return false;
   Send(CloseRoomMessage{});
   _room->IsOpen = false;
   return true;

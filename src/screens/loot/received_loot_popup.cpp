@@ -179,6 +179,7 @@ void ReceivedLootPopup::Present(ReceivedLootPopupView::Presentation presentation
 }
 
 void ReceivedLootPopup::ShowChestPreview() {
+  if (!_current) return;
   if (_view) _view->SetChest(QString::fromStdString(_current->Icon), true);
   _stage = Stage::ChestPreview;
   Present(ReceivedLootPopupView::Chest);

@@ -60,7 +60,8 @@ void PopupPresenter::Draw(CustomPopupView& view, const PopupConfigPtr& config) {
     if (layer) DrawLayer(view, *layer);
   }
   view.SwitchCloseButton(!config->NoCustomClose);
-  view.SetTitle(config->Title ? QString::fromStdString(*config->Title) : QString());
+  const std::optional<std::string>& title = config->Title;
+  view.SetTitle(title ? QString::fromStdString(*title) : QString());
   view.Show();
   RevealAfterTwoFrames();
 }

@@ -2,7 +2,7 @@
 
 namespace quarn {
 
-void PopupSystem::Publish(PopupConfigPtr config) {
+void PopupSystem::Publish(const PopupConfigPtr& config) {
   // Current first: a listener that shows another dialog meanwhile sees this one up.
   _currentPopup = config;
   _openPopupStream.OnNext(config);

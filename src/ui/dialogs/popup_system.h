@@ -28,7 +28,7 @@ class PopupSystem : Pinned {
   std::size_t Waiting() const { return _nextPopups.size(); }
 
  private:
-  void Publish(PopupConfigPtr config);
+  void Publish(const PopupConfigPtr& config);
   void Close();
 
   StreamBase<PopupConfigPtr> _openPopupStream;

@@ -95,7 +95,7 @@ TEST(TwinBattles, SeededBattlesOverADelayedLinkWithClocksApartAgree) {
   int agreed = 0;
   const int count = BattleCount();
   for (int i = 0; i < count; ++i) {
-    const auto seed = static_cast<std::uint64_t>(FirstSeed() + i);
+    const auto seed = static_cast<std::uint64_t>(FirstSeed()) + i;
     const BattleType type = seed % 2 == 1 ? BattleType::ClassicPvp : BattleType::ClassicCoop;
     const TwinOptions options = Drawn(seed);
     const TwinOutcome outcome = PlayBattle(options, type);

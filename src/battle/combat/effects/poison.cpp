@@ -26,10 +26,11 @@ void PoisonUpdateSystem::FixedUpdate() const {
 void PoisonUpdateSystem::Tick(const BattleContext& board, bool isEnemy) const {
   const int now = _time.GetBattleTime(board);
   for (const auto& mob : _mobs.GetAliveMobs(board, now)) {
-    if (!mob->Poison || mob->Poison->NextTime > now) continue;
-    const quarn::Poison poison = *mob->Poison;
+    std::optional<quarn::Poison>& ticking = mob->Poison;
+    if (!ticking || ticking->NextTime > now) continue;
+    const quarn::Poison poison = *ticking;
     // Ticks are kept apart by this device alone: the attack carries their damage.
-    mob->Poison->NextTime = SaturatingAdd(now, std::max(poison.Interval, 1));
+    ticking->NextTime = SaturatingAdd(now, std::max(poison.Interval, 1));
     const auto damage = _damages.Create(poison.SourceTower, *mob, poison.Damage, now, {});
     if (!damage) continue;
     _attacks.ScheduleAttack(poison.SourceTower, {&*damage, 1}, 0, isEnemy, AttackVisualType::None);

@@ -74,7 +74,7 @@ Actors<MobModel> RandomN(Shot& shot) {
 
 /// Everyone within the range of the furthest, however many.
 Actors<MobModel> FirstAoe(Shot& shot) {
-  const float range = static_cast<float>(shot.Characteristics.GetInt(shot.Tower, CT::AoeRange, 0));
+  const auto range = static_cast<float>(shot.Characteristics.GetInt(shot.Tower, CT::AoeRange, 0));
   const Actors<MobModel> sorted = FurthestFirst(shot, shot.Candidates);
   const std::vector<float> progress = Progresses(shot, sorted);
   Actors<MobModel> hit;
