@@ -1,5 +1,7 @@
 // Writes a picture of every screen and dialog, in every language and at three window shapes, into
 // the folder named on the command line: for looking at the game without playing it.
+#include <string_view>
+
 #include <QGuiApplication>
 #include <fmt/core.h>
 
@@ -28,9 +30,12 @@ class CountingLog final : public quarn::ILogSystem {
 
 int main(int argc, char** argv) {
   using namespace quarn;
-  if (argc != 2) {
-    fmt::print(stderr, "Usage: brindlemoor-screenshots FOLDER\n");
-    return 2;
+  // A folder, not a switch: "--help" would otherwise fill a folder of that name.
+  const std::string_view first = argc == 2 ? argv[1] : "";
+  if (first.empty() || first.starts_with('-')) {
+    const bool asked = first == "--help" || first == "-h";
+    fmt::print(asked ? stdout : stderr, "Usage: brindlemoor-screenshots FOLDER\n");
+    return asked ? 0 : 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");

@@ -18,7 +18,7 @@ constexpr qint64 PreloadBudgetMs = 8;
 }  // namespace
 
 QUrl TemplateUrl(std::string_view address) {
-  return QUrl("qrc:/qt/qml/" + QString::fromUtf8(address.data(), address.size()) + ".qml");
+  return {"qrc:/qt/qml/" + QString::fromUtf8(address.data(), address.size()) + ".qml"};
 }
 
 std::filesystem::path SpritePath(const std::filesystem::path& artFolder, std::string_view address) {

@@ -138,7 +138,8 @@ void RoomServiceAdapter::SendEvent(std::span<const std::uint8_t> message) {
 }
 
 std::string RoomServiceAdapter::CurrentRoomName() const {
-  return _client.Room() ? _client.Room()->Name : std::string();
+  const std::optional<CurrentRoom>& room = _client.Room();
+  return room ? room->Name : std::string();
 }
 
 void RoomServiceAdapter::OnStateChanged(RoomClientState previous, RoomClientState next) {
@@ -195,7 +196,8 @@ void RoomServiceAdapter::OnLeftRoom() {
 }
 
 void RoomServiceAdapter::OnPlayerEntered(const RoomPlayer&) {
-  if (IsHost() && _client.Room()->PlayerCount() == 2) CloseRoom();
+  const std::optional<CurrentRoom>& room = _client.Room();
+  if (room && IsHost() && room->PlayerCount() == 2) CloseRoom();
 }
 
 void RoomServiceAdapter::OnPlayerLeft(const RoomPlayer& player, bool isInactive) {
@@ -275,7 +277,8 @@ void RoomServiceAdapter::ReportFailure(RoomOperation operation, RoomReturnCode c
 
 bool RoomServiceAdapter::IsHost() const {
   // Kept by the seat, so a host that rejoins after a restart is still the host.
-  return _client.Room() && _client.Room()->LocalActor == HostActor;
+  const std::optional<CurrentRoom>& room = _client.Room();
+  return room && room->LocalActor == HostActor;
 }
 
 std::string RoomServiceAdapter::ServerAddress() {
@@ -291,7 +294,8 @@ void RoomServiceAdapter::SaveSeat() {
 
 std::optional<RoomTicket> RoomServiceAdapter::SavedSeat() const {
   const std::optional<std::string> saved = _preferences.Get(SeatKey);
-  const std::size_t space = saved ? saved->find(' ') : std::string::npos;
+  if (!saved) return std::nullopt;
+  const std::size_t space = saved->find(' ');
   if (space == std::string::npos) return std::nullopt;
   const std::optional<std::vector<std::uint8_t>> secret = ParseHex(saved->substr(0, space));
   RoomTicket ticket{.Name = saved->substr(space + 1)};
