@@ -183,7 +183,7 @@ TEST_F(SlowPeers, AreDroppedOnceTooMuchWaitsForThemAndTheirSeatIsKept) {
   const std::string event(1024, 'e');
   for (int batch = 0; batch < 20 && host.PlayersLeft.empty(); ++batch) {
     for (int i = 0; i < 16; ++i) host.Send(event);
-    const auto expected = static_cast<std::size_t>(16 * (batch + 1));
+    const std::size_t expected = 16 * static_cast<std::size_t>(batch + 1);
     ASSERT_TRUE(Until([&] { return host.Events.size() == expected; }, {&host}));
   }
   ASSERT_TRUE(Until([&] { return !host.PlayersLeft.empty(); }, {&host}));

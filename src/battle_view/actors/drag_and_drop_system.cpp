@@ -73,8 +73,10 @@ void DragAndDropSystem::OnMouseDown(ScreenPosition screenPosition) {
 
 void DragAndDropSystem::FixedUpdate() {
   _stepMs += FixedStepMs;
-  if (_pendingStack && _pendingStack->DueMs <= _stepMs)
-    CarryOutStack(*std::exchange(_pendingStack, std::nullopt));
+  if (const std::optional<PendingStack> due = _pendingStack; due && due->DueMs <= _stepMs) {
+    _pendingStack.reset();
+    CarryOutStack(*due);
+  }
   ShowIfNotStacked();
   if (!IsDragging()) return;
   // The battle's end lets go of whatever the player held, in a tutorial too.

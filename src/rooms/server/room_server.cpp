@@ -81,8 +81,8 @@ void RoomServer::OnConnect(ENetPeer& peer) {
   const std::uint32_t id = _nextConnectionId++;
   if (_nextConnectionId == 0) _nextConnectionId = 1;  // 0 marks an empty seat
   // ENet gives a peer one pointer of our own: the connection's id is kept in it.
-  peer.data = reinterpret_cast<void*>(
-      static_cast<std::uintptr_t>(id));  // NOLINT(performance-no-int-to-ptr)
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
+  peer.data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
   const auto timeout = static_cast<enet_uint32>(_options.PeerTimeout.count());
   enet_peer_timeout(&peer, 0, timeout, timeout);
   const Clock::time_point now = Clock::now();

@@ -16,10 +16,10 @@ void PopupSystem::Close() {
 
 void PopupSystem::Show(PopupConfigPtr config, bool inStack) {
   if (!_currentPopup) {
-    Publish(std::move(config));
+    Publish(config);
   } else if (inStack) {
     _currentStack.push_back(_currentPopup);
-    Publish(std::move(config));
+    Publish(config);
   } else {
     _nextPopups.push_back(std::move(config));
   }
@@ -30,11 +30,11 @@ void PopupSystem::Hide() {
   if (!_currentStack.empty()) {
     PopupConfigPtr interrupted = std::move(_currentStack.back());
     _currentStack.pop_back();
-    Publish(std::move(interrupted));
+    Publish(interrupted);
   } else if (!_nextPopups.empty()) {
     PopupConfigPtr next = std::move(_nextPopups.front());
     _nextPopups.pop_front();
-    Publish(std::move(next));
+    Publish(next);
   }
 }
 

@@ -97,9 +97,10 @@ bool FlyingIconsPresenter::CreateFlyingObjects(std::string_view itemId, QPointF 
     view->SetProgress(0);
     flight->Step(0);
     const int delayMs = index == 0 ? 0 : static_cast<int>(std::lround(delay(_random) * 1000));
-    // Moved on the first pass only.
     Fly(flight, delayMs,
-        index == 0 ? std::move(onDestinationReached) : nullptr);  // NOLINT(bugprone-use-after-move)
+        // Moved on the first pass only.
+        // NOLINTNEXTLINE(bugprone-use-after-move)
+        index == 0 ? std::move(onDestinationReached) : nullptr);
   }
   return true;
 }
