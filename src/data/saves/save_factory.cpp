@@ -124,10 +124,11 @@ PrivateOnlineContextSave CreatePrivateSave(const PrivateOnlineContext& account) 
       .RateUsShowed = account.RateUsShowed,
       .CompletedQuests = account.CompletedQuests};
   save.Wallet.Emplace();
-  for (const auto& [id, item] : account.Wallet) {
+  for (const auto& entry : account.Wallet) {
     // The entry's own item names it; the key is the same id.
+    const ItemModel& item = entry.second;
     save.Wallet.push_back(
-        CreateItemSave(item.Entity ? std::string_view(item.Entity->Id) : id, item.Amount));
+        CreateItemSave(item.Entity ? std::string_view(item.Entity->Id) : entry.first, item.Amount));
   }
   if (account.BattleLoot) save.BattleLoot = CreateLootSave(*account.BattleLoot);
   return save;

@@ -120,7 +120,8 @@ void RoomServer::JoinRandom(Connection& connection, const JoinRandomMessage& mes
   }
   for (const std::vector<FilterComparison>& chain : filter->Chains) {
     Room* best = nullptr;
-    for (auto& [name, room] : _rooms) {
+    for (auto& entry : _rooms) {
+      Room& room = entry.second;
       const bool fits =
           room.IsOpen && room.Options.IsVisible && room.Options.Lobby == message.Lobby &&
           std::ssize(room.Seats) < room.Options.MaxPlayers &&
