@@ -1,3 +1,6 @@
+#include <optional>
+#include <stdexcept>
+
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -21,11 +24,16 @@ void GameDataParseOnly(benchmark::State& state) {
   const std::filesystem::path root = ShippedResourcesFolder();
   const FolderResources resources(root);
   std::vector<std::string> texts;
+  const auto load = [&](const std::filesystem::path& file) {
+    std::optional<std::string> text = resources.Load(file.string());
+    if (!text) throw std::runtime_error("can't read " + file.string());
+    return std::move(*text);
+  };
   for (const auto& file : std::filesystem::directory_iterator(root / GameDataPath(""))) {
-    texts.push_back(EncryptDecrypt(resources.Load(file.path().string()).value()));
+    texts.push_back(EncryptDecrypt(load(file.path())));
   }
   for (const auto& file : std::filesystem::directory_iterator(root / "Localizations")) {
-    texts.push_back(resources.Load(file.path().string()).value());
+    texts.push_back(load(file.path()));
   }
 
   for (auto _ : state) {

@@ -48,6 +48,7 @@ class BareEchoRelay {
       int got = enet_host_service(_host, &event, 10);
       while (got > 0) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
+          // NOLINTNEXTLINE(performance-no-int-to-ptr): ENet's user data holds the peer's index
           event.peer->data = reinterpret_cast<void*>(peers.size());
           peers.push_back(event.peer);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
@@ -81,6 +82,7 @@ class PlayerLoad {
     _players.resize(static_cast<std::size_t>(players));
     for (std::size_t i = 0; i < _players.size(); ++i) {
       _players[i].Peer = enet_host_connect(_host, &address, 1, 0);
+      // NOLINTNEXTLINE(performance-no-int-to-ptr): ENet's user data holds the player's index
       _players[i].Peer->data = reinterpret_cast<void*>(i);
     }
   }
@@ -221,6 +223,7 @@ double RelayRate(std::uint16_t port, bool speaksRooms, bool cached,
   const auto end = warm + span;
   std::atomic<std::uint64_t> deliveries{0};
   std::vector<std::thread> threads;
+  threads.reserve(Threads);
   for (int t = 0; t < Threads; ++t) {
     threads.emplace_back([&, t] {
       PlayerLoad load(port, PlayersPerThread, speaksRooms, t * PlayersPerThread);

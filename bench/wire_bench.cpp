@@ -16,13 +16,13 @@ std::vector<RpcCommandData> TypicalMix() {
     const ScheduledDamage damage{ids.New(), 140, false, std::vector{DamageEffect::Freeze}};
     const ScheduledAttack attack{ids.New(), ToNullableList(std::vector(1 + i / 6, damage)),
                                  AttackVisualType::Simple, 93'000};
-    mix.push_back(ScheduleAttackCommandData{{}, attack, ids.New()});
-    mix.push_back(HitMobCommandData{{}, ids.New(), 140, 93'000, false, ids.New(), ids.New()});
+    mix.emplace_back(ScheduleAttackCommandData{{}, attack, ids.New()});
+    mix.emplace_back(HitMobCommandData{{}, ids.New(), 140, 93'000, false, ids.New(), ids.New()});
   }
-  mix.push_back(SpawnMobCommandData{{}, "mob.simple", 93'000, true, true, ids.New(), ids.New()});
-  mix.push_back(FreezeMobCommandData{{}, ids.New(), 93'000, 95'000, 0.8f, 3, FreezeType::Ice});
-  mix.push_back(SpawnTowerCommandData{{}, "tower.ice", 2, 1, false, ids.New()});
-  mix.push_back(HitPlayerCommandData{{}, 1, ids.New()});
+  mix.emplace_back(SpawnMobCommandData{{}, "mob.simple", 93'000, true, true, ids.New(), ids.New()});
+  mix.emplace_back(FreezeMobCommandData{{}, ids.New(), 93'000, 95'000, 0.8f, 3, FreezeType::Ice});
+  mix.emplace_back(SpawnTowerCommandData{{}, "tower.ice", 2, 1, false, ids.New()});
+  mix.emplace_back(HitPlayerCommandData{{}, 1, ids.New()});
 
   const Guid player = ids.New();
   for (RpcCommandData& record : mix) record.Stamp() = {player, 92'500, ids.New()};

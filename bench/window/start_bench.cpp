@@ -27,8 +27,6 @@
 #include "data/saves/game_save_file.h"
 #include "offscreen_bench.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -142,6 +140,7 @@ Run Spawn(const std::string& self, std::vector<std::string> arguments) {
   posix_spawn_file_actions_addclose(&actions, out[0]);
   arguments.insert(arguments.begin(), self);
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   Run run;
@@ -167,9 +166,7 @@ Run Spawn(const std::string& self, std::vector<std::string> arguments) {
   return run;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Measure(int argc, char** argv) {
   const OffscreenBench process;
   const std::string role = argc > 1 ? argv[1] : "";
   if (role == "--empty") return EmptyWindow(1, argv);
@@ -198,4 +195,15 @@ int main(int argc, char** argv) {
   fmt::print("idle main menu: {:.1f}% of a core (under 5%) {}\n", idleShare * 100,
              idleEnough ? "ok" : "TOO BUSY");
   return fastEnough && idleEnough ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Measure(argc, argv);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "brindlemoor-start-bench: %s\n", failure.what());
+    return 1;
+  }
 }
