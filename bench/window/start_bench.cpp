@@ -23,6 +23,7 @@
 #include "app/window/window_floor.h"
 #include "core/log/log_system.h"
 #include "core/random/guid.h"
+#include "core/util/program.h"
 #include "data/game_data/load_game_data.h"
 #include "data/saves/game_save_file.h"
 #include "offscreen_bench.h"
@@ -200,10 +201,5 @@ int Measure(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return Measure(argc, argv);
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "brindlemoor-start-bench: %s\n", failure.what());
-    return 1;
-  }
+  return quarn::RunTellingFailures("brindlemoor-start-bench", Measure, argc, argv);
 }

@@ -18,6 +18,7 @@
 #include "core/files/file_preferences.h"
 #include "core/files/user_folders.h"
 #include "core/log/log_system.h"
+#include "core/util/program.h"
 #include "core/util/version.h"
 #include "data/game_data/load_game_data.h"
 #include "data/saves/game_save_file.h"
@@ -178,11 +179,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Whatever goes wrong is told on the console rather than left to std::terminate.
-  try {
-    return Run(argc, argv);
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "brindlemoor: %s\n", failure.what());
-    return 1;
-  }
+  return quarn::RunTellingFailures("brindlemoor", Run, argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/log/log_system.h"
+#include "core/util/program.h"
 #include "core/util/version.h"
 #include "rooms/server/room_server_thread.h"
 
@@ -45,11 +46,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Whatever goes wrong is told on the console rather than left to std::terminate.
-  try {
-    return Run(argc, argv);
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "brindlemoor-rooms: %s\n", failure.what());
-    return 1;
-  }
+  return quarn::RunTellingFailures("brindlemoor-rooms", Run, argc, argv);
 }

@@ -10,6 +10,7 @@
 
 #include "app/sim/simulator.h"
 #include "core/log/log_system.h"
+#include "core/util/program.h"
 #include "core/util/version.h"
 #include "data/game_data/load_game_data.h"
 
@@ -191,11 +192,5 @@ int Run(int argc, char** argv) {
 }  // namespace quarn
 
 int main(int argc, char** argv) {
-  // Whatever goes wrong is told on the console rather than left to std::terminate.
-  try {
-    return quarn::Run(argc, argv);
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "brindlemoor-sim: %s\n", failure.what());
-    return 1;
-  }
+  return quarn::RunTellingFailures("brindlemoor-sim", quarn::Run, argc, argv);
 }
