@@ -24,9 +24,9 @@ class EventCache {
   static constexpr std::size_t LargestBlockBytes = 1 << 20;
 
   // Raw blocks, left uninitialised, that stay put while the list of them grows.
-  std::vector<std::unique_ptr<std::uint8_t[]>> _blocks;  // NOLINT(modernize-avoid-c-arrays)
-  std::size_t _blockBytes = 0;                           // size of the last block
-  std::size_t _blockUsed = 0;                            // bytes used of the last block
+  std::vector<std::unique_ptr<std::uint8_t[]>> _blocks;
+  std::size_t _blockBytes = 0;  // size of the last block
+  std::size_t _blockUsed = 0;   // bytes used of the last block
   std::vector<std::span<const std::uint8_t>> _events;
   std::size_t _bytes = 0;
 };

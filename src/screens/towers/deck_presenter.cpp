@@ -122,29 +122,31 @@ TowerElementView* DeckPresenter::Slot(int index) const {
   return Find<TowerElementView>(*_view, QStringLiteral("deck.card.%1").arg(index));
 }
 
-void DeckPresenter::DrawDeck() {
+void DeckPresenter::ForEachSlot(
+    const std::function<void(TowerElementView& slot, const TowerModel& card)>& visit) const {
   const PrivateOnlineContext& account = _ports.Account;
-  _view->SetSelectedDeck(account.SelectedTowerSetIndex);
-  _view->SetCritText(QString::fromStdString(_ports.Descriptions.CritLabel()));
   const auto& towers = account.SelectedTowerSet().Towers;
   for (int i = 0; i < DeckSize && i < static_cast<int>(towers.size()); ++i) {
     TowerElementView* slot = Slot(i);
     // A slot without a card keeps what it showed.
     const TowerModel* card = towers[i] ? account.FindCard(towers[i]->Id) : nullptr;
-    if (slot && card && slot->TowerId().toStdString() != card->Entity->Id)
-      _slots.Draw(*slot, *card);
+    if (slot && card) visit(*slot, *card);
   }
 }
 
+void DeckPresenter::DrawDeck() {
+  _view->SetSelectedDeck(_ports.Account.SelectedTowerSetIndex);
+  _view->SetCritText(QString::fromStdString(_ports.Descriptions.CritLabel()));
+  ForEachSlot([this](TowerElementView& slot, const TowerModel& card) {
+    if (slot.TowerId().toStdString() != card.Entity->Id) _slots.Draw(slot, card);
+  });
+}
+
 void DeckPresenter::RedrawTower(std::string_view towerId) {
-  const PrivateOnlineContext& account = _ports.Account;
-  const auto& towers = account.SelectedTowerSet().Towers;
-  for (int i = 0; i < DeckSize && i < static_cast<int>(towers.size()); ++i) {
-    TowerElementView* slot = Slot(i);
-    const TowerModel* card = towers[i] ? account.FindCard(towers[i]->Id) : nullptr;
-    if (slot && card && (card->Entity->Id == towerId || slot->TowerId().toStdString() == towerId))
-      _slots.RedrawTower(*slot, *card);
-  }
+  ForEachSlot([&](TowerElementView& slot, const TowerModel& card) {
+    if (card.Entity->Id == towerId || slot.TowerId().toStdString() == towerId)
+      _slots.RedrawTower(slot, card);
+  });
 }
 
 void DeckPresenter::DrawCollection(bool now) {

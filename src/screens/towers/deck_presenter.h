@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -60,6 +61,9 @@ class DeckPresenter : Pinned {
   /// The slots that show `towerId` or now hold it: a moved, placed or upgraded card.
   void RedrawTower(std::string_view towerId);
   TowerElementView* Slot(int index) const;
+  /// Each slot with a tile, beside the card of the tower the deck holds there.
+  void ForEachSlot(
+      const std::function<void(TowerElementView& slot, const TowerModel& card)>& visit) const;
   /// Redraws the cards there are and makes the missing ones, `CardsPerFrame` a frame, owned
   /// first: from this frame on when `now`, else from the next frame on.
   void DrawCollection(bool now);

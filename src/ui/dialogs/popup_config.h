@@ -85,8 +85,7 @@ class InputFieldLayer : public PopupLayer {
   /// Puts the text into the drawn field; the layer keeps no copy.
   void SetText(const std::string& text) {
     // By index: a listener may subscribe another.
-    for (std::size_t i = 0; i < _onTextSet.size(); ++i)
-      _onTextSet[i](text);  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < _onTextSet.size(); ++i) _onTextSet[i](text);
   }
   void SubscribeTextSet(std::function<void(const std::string&)> listener) {
     _onTextSet.push_back(std::move(listener));
