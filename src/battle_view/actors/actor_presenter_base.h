@@ -51,7 +51,11 @@ class ActorPresenterBase : Pinned {
       if (std::ranges::find(kept, model->Guid) == kept.end()) kept.push_back(model->Guid);
       if (std::ranges::find(_requested, model->Guid) != _requested.end()) {
         if (Spawned* spawned = Find(model->Guid)) {
-          spawned->Model = model;  // views always see the latest instance of a model
+          // Views always see the latest instance of a model. A prediction made again in the
+          // room's order is a new instance of the same tower, and its actor is still the one
+          // shown: without the flag it would never fire.
+          if (spawned->Model != model) model->IsSpawned = spawned->Model->IsSpawned;
+          spawned->Model = model;
           Update(*model, *spawned->Actor);
         }
         continue;
