@@ -87,6 +87,21 @@ TEST_F(ActorCore, OneActorPerGuidShownWithTheLatestModelAndSpawnedAfterItsHook) 
   EXPECT_EQ(presenter.GetSpawnedActor(first.get()), presenter.GetSpawnedActor(fresh.get()));
 }
 
+// What the room's order does to a prediction: taken back, and made again as a new instance.
+TEST_F(ActorCore, AModelMadeAgainInPlaceOfItsShownInstanceKeepsItsActorAndIsSpawned) {
+  const Guid guid = NewGuid();
+  const auto first = Model(guid);
+  presenter.Models = {first};
+  presenter.HandleSync();
+  ASSERT_TRUE(first->IsSpawned);
+
+  const auto again = Model(guid);
+  presenter.Models = {again};
+  presenter.HandleSync();
+  EXPECT_EQ(presenter.ActorCount(), 1);
+  EXPECT_TRUE(again->IsSpawned);  // a tower fires only while it is
+}
+
 TEST_F(ActorCore, GoneModelsLoseTheirActorsNewestFirstEachToldToGoBeforeItsHook) {
   const auto a = Model(NewGuid());
   const auto b = Model(NewGuid());

@@ -68,6 +68,14 @@ TEST(PlayOnline, ANewPlayersFirstLaunchEndsInADuelWonAgainstAnotherDeviceOverThe
     scene.Play(1000);
   }
   ASSERT_TRUE(resultsShown()) << EnumName(hands.Match().Status.Value());
+  // The player's stones fired: on both devices they dealt damage and killed.
+  const Client* devices[] = {&game, &rival.Client};
+  for (const Client* device : devices) {
+    const BattleContext* board = device->Data.Match.GetBattleContext(game.Data.Profile.PlayerGuid);
+    ASSERT_TRUE(board);
+    EXPECT_GT(board->DamageDone, 0);
+    EXPECT_GT(board->KilledMobs, 0);
+  }
   const Guid player = game.Data.Profile.PlayerGuid;
   EXPECT_EQ(hands.Match().Winner, player);
   EXPECT_TRUE(scene.PlayUntil([&] { return rival.Match().Winner == player; }, 5000));

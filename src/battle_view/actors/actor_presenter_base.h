@@ -52,9 +52,10 @@ class ActorPresenterBase : Pinned {
       if (std::ranges::find(_requested, model->Guid) != _requested.end()) {
         if (Spawned* spawned = Find(model->Guid)) {
           // Views always see the latest instance of a model. A prediction made again in the
-          // room's order is a new instance of the same tower, and its actor is still the one
-          // shown: without the flag it would never fire.
-          if (spawned->Model != model) model->IsSpawned = spawned->Model->IsSpawned;
+          // room's order is a new instance of the same tower in place of the old, and its actor
+          // is still the one shown: without the flag it would never fire.
+          if (spawned->Model != model && std::ranges::find(source, spawned->Model) == source.end())
+            model->IsSpawned = spawned->Model->IsSpawned;
           spawned->Model = model;
           Update(*model, *spawned->Actor);
         }
