@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "net/twin/twin_rig.h"
+#include "app/twin/twin_rig.h"
 #include "rooms/server/room_server.h"
 
 namespace quarn {
@@ -33,7 +33,7 @@ int ClockGap(TwinRig& rig) {
 /// What the link may put between the two clocks: the start's way from host to guest.
 int AllowedGapMs(const TwinOptions& options) {
   return options.First.DelayMs + options.First.JitterMs + options.Second.DelayMs +
-         options.Second.JitterMs + 2 * TestClient::FrameMs;
+         options.Second.JitterMs + 2 * SeededClient::FrameMs;
 }
 
 TwinOutcome PlayBattle(const TwinOptions& options, BattleType type) {
@@ -43,8 +43,8 @@ TwinOutcome PlayBattle(const TwinOptions& options, BattleType type) {
   outcome.Started = rig.RunUntil([&] { return rig.AreInBattle(); }, 30'000);
   if (!outcome.Started) return outcome;
 
-  for (int ms = 0; ms < BattleLimitMs && !rig.AreFinished(); ms += TestClient::FrameMs) {
-    rig.Step(TestClient::FrameMs);
+  for (int ms = 0; ms < BattleLimitMs && !rig.AreFinished(); ms += SeededClient::FrameMs) {
+    rig.Step(SeededClient::FrameMs);
     outcome.WorstClockGapMs = std::max(outcome.WorstClockGapMs, ClockGap(rig));
     if (!outcome.Divergence.empty() || !rig.Room.IsQuiet()) continue;
     outcome.Divergence = rig.Difference();
@@ -126,7 +126,7 @@ TEST(TwinBattles, ATowerPlacedAsTheBattleEndsStandsOnNeitherDevice) {
   rig.First->Battle.TowerSpawner.SpawnTower(/*isEnemy=*/false);
   ASSERT_EQ(board.SpawnedTowers.size(), towers + 1);
   // The end comes before the placement in the room's order.
-  for (TestClient* client : {rig.First.get(), rig.Second.get()})
+  for (SeededClient* client : {rig.First.get(), rig.Second.get()})
     client->Battle.Lifecycle.Finish.FinishBattle(player);
   ASSERT_TRUE(rig.AreFinished());
 
@@ -153,7 +153,7 @@ TEST(TwinBattles, APowerUpRaisedJustBeforeATowerIsPaidFirstOnBothDevices) {
   const int price = settings.TowerUpgradesPrice.at(0);
   const int coins = std::max(price, board.NextTowerSpawnCost);
   ASSERT_LT(coins, price + board.NextTowerSpawnCost);
-  for (TestClient* client : {rig.First.get(), rig.Second.get()})
+  for (SeededClient* client : {rig.First.get(), rig.Second.get()})
     client->Data.Match.GetBattleContext(player)->Wallet.at(coin).Amount = coins;
   const int cost = board.NextTowerSpawnCost;
 

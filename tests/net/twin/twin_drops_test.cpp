@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/twin/twin_rig.h"
+#include "app/twin/twin_rig.h"
 
 // Either device losing its network for a while, and the room service dying under both.
 
@@ -18,7 +18,7 @@ std::unique_ptr<TwinRig> InBattle(std::uint64_t seed, LinkOptions link = {}) {
   return rig;
 }
 
-bool IsAgainstTheBot(const TestClient& client) {
+bool IsAgainstTheBot(const SeededClient& client) {
   const BattleContext* enemy = client.Data.Match.GetEnemyContext();
   return enemy && enemy->IsBot;
 }
@@ -36,12 +36,12 @@ void DropShortly(bool isFirstDropped) {
         InBattle(isFirstDropped ? 3 : 4, LinkOptions{.DelayMs = 120, .JitterMs = 60});
     ASSERT_TRUE(rig);
     TwinRoomService::Link& link = isFirstDropped ? rig->FirstLink : rig->SecondLink;
-    TestClient& other = isFirstDropped ? *rig->Second : *rig->First;
+    SeededClient& other = isFirstDropped ? *rig->Second : *rig->First;
 
     link.Drop();
     bool hasPaused = false;
-    for (int ms = 0; ms < 4000; ms += TestClient::FrameMs) {
-      rig->Step(TestClient::FrameMs);
+    for (int ms = 0; ms < 4000; ms += SeededClient::FrameMs) {
+      rig->Step(SeededClient::FrameMs);
       hasPaused = hasPaused || MatchOf(other).Is(BattleStatus::Reconnect) ||
                   MatchOf(other).Is(BattleStatus::Pause);
     }
@@ -54,8 +54,8 @@ void DropShortly(bool isFirstDropped) {
 
     // Whenever nothing is in flight from here to the end, both hold the same battle.
     std::string divergence;
-    for (int ms = 0; ms < BattleLimitMs && !rig->AreFinished(); ms += TestClient::FrameMs) {
-      rig->Step(TestClient::FrameMs);
+    for (int ms = 0; ms < BattleLimitMs && !rig->AreFinished(); ms += SeededClient::FrameMs) {
+      rig->Step(SeededClient::FrameMs);
       if (divergence.empty() && rig->Room.IsQuiet()) divergence = rig->Difference();
     }
     EXPECT_TRUE(rig->AreFinished());
@@ -79,17 +79,17 @@ TEST(TwinDrops, ATowerPlacedAsTheLinkGoesDownIsPlacedOnBothOnceBack) {
     rig.SearchBoth(BattleType::ClassicPvp);
     ASSERT_TRUE(rig.RunUntil([&] { return AreBothPlaying(rig); }, 30'000));
     rig.Step(3000);
-    TestClient& dropped = isFirstDropped ? *rig.First : *rig.Second;
-    TestClient& other = isFirstDropped ? *rig.Second : *rig.First;
+    SeededClient& dropped = isFirstDropped ? *rig.First : *rig.Second;
+    SeededClient& other = isFirstDropped ? *rig.Second : *rig.First;
     const Guid player = dropped.Data.Profile.PlayerGuid;
-    const auto towers = [&](const TestClient& client) {
+    const auto towers = [&](const SeededClient& client) {
       return client.Data.Match.GetBattleContext(player)->SpawnedTowers.size();
     };
     const std::size_t before = towers(other);
 
     dropped.Battle.TowerSpawner.SpawnTower(/*isEnemy=*/false);
     ASSERT_EQ(towers(dropped), before + 1) << "the placement is shown at once";
-    rig.Step(TestClient::FrameMs);
+    rig.Step(SeededClient::FrameMs);
     (isFirstDropped ? rig.FirstLink : rig.SecondLink).Drop();  // with the record on its way
     rig.Step(3000);
     (isFirstDropped ? rig.FirstLink : rig.SecondLink).Restore();
@@ -111,7 +111,7 @@ TEST(TwinDrops, ALongDropOrTheServersDeathLetsEachFinishAgainstTheBot) {
     if (loss == Loss::ServerDies) rig->Room.Kill();
     rig->Step((TwinRoomService::TtlS + 5) * 1000);
 
-    for (TestClient* client : {rig->First.get(), rig->Second.get()}) {
+    for (SeededClient* client : {rig->First.get(), rig->Second.get()}) {
       EXPECT_TRUE(IsAgainstTheBot(*client));
       EXPECT_TRUE(rig->RunUntil([&] { return MatchOf(*client).Is(BattleStatus::Finished); },
                                 BattleLimitMs));
@@ -125,7 +125,7 @@ TEST(TwinDrops, AfterTheFallbackEachDevicesBotPlaysTheOthersBoardAndCanBeBeaten)
   rig->Room.Kill();
   rig->Step((TwinRoomService::TtlS + 5) * 1000);
 
-  for (TestClient* client : {rig->First.get(), rig->Second.get()}) {
+  for (SeededClient* client : {rig->First.get(), rig->Second.get()}) {
     SCOPED_TRACE(client == rig->First.get() ? "first" : "second");
     BattleContext* own = client->Data.Match.GetOwnContext();
     BattleContext* enemy = client->Data.Match.GetEnemyContext();
@@ -137,12 +137,12 @@ TEST(TwinDrops, AfterTheFallbackEachDevicesBotPlaysTheOthersBoardAndCanBeBeaten)
   // Each device's battle is its own from here: a bot down to its last life loses it to a leak,
   // and that device's player wins, whatever the other device's does.
   const std::size_t botTowers = rig->First->Data.Match.GetEnemyContext()->SpawnedTowers.size();
-  for (TestClient* client : {rig->First.get(), rig->Second.get()}) {
+  for (SeededClient* client : {rig->First.get(), rig->Second.get()}) {
     client->Data.Match.GetOwnContext()->LifeCount = 1000;
     client->Data.Match.GetEnemyContext()->LifeCount = 1;
   }
   ASSERT_TRUE(rig->RunUntil([&] { return rig->AreFinished(); }, BattleLimitMs));
-  for (TestClient* client : {rig->First.get(), rig->Second.get()}) {
+  for (SeededClient* client : {rig->First.get(), rig->Second.get()}) {
     EXPECT_EQ(MatchOf(*client).Winner, client->Data.Profile.PlayerGuid);
   }
   EXPECT_GT(rig->First->Data.Match.GetEnemyContext()->SpawnedTowers.size(), botTowers)
@@ -161,7 +161,7 @@ TEST(TwinDrops, AfterTheServersDeathEachDeviceFindsItAgainWhenItReturns) {
   }
 
   rig->Room.Revive();
-  const auto isOnMaster = [](const TestClient& client) {
+  const auto isOnMaster = [](const SeededClient& client) {
     return client.Net.Network.ReactiveNetworkState().Value() ==
            NetworkState::ConnectedToMasterServer;
   };

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/twin/twin_rig.h"
 #include "net/saved_profile.h"
-#include "net/twin/twin_rig.h"
 #include "net/wire/codec.h"
 #include "support/log_capture.h"
 
@@ -53,7 +53,7 @@ TEST(TwinHostile, NoRecordFromThePeerInEitherNameEndsMyBattleOrTouchesMyProfile)
     for (const bool isInMyName : {false, true}) {
       if (!rig || !MatchOf(*rig->First).Is(BattleStatus::InBattle)) rig = InBattle(seed++);
       ASSERT_TRUE(rig) << "no battle for key " << key;
-      TestClient& me = *rig->First;
+      SeededClient& me = *rig->First;
       const Guid mine = me.Data.Profile.PlayerGuid;
       const Guid peer = rig->Second->Data.Profile.PlayerGuid;
       const std::string before = Profile(me.Data.Game);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/twin/twin_rig.h"
+#include "app/twin/twin_rig.h"
 
 namespace quarn {
 namespace {
@@ -39,7 +39,7 @@ TEST(TwinRooms, ACancelledSearchCanBeRepeated) {
 }
 
 /// Every board of a match, the disabled ones too.
-int Boards(const TestClient& client) {
+int Boards(const SeededClient& client) {
   return Count(client.Data.Match.GetBattleContexts(/*withDisabled=*/true));
 }
 
@@ -49,8 +49,8 @@ TEST(TwinRooms, AJoinThatRacesTheBotEndsInOneBattleOfTwo) {
   for (const int earlyMs : {600, 400, 300, 250, 200, 150, 100, 50, 0, -100}) {
     SCOPED_TRACE(earlyMs);
     TwinRig rig({.Seed = 21, .First = {.DelayMs = 100}, .Second = {.DelayMs = 100}});
-    TestClient& host = *rig.First;
-    TestClient& late = *rig.Second;
+    SeededClient& host = *rig.First;
+    SeededClient& late = *rig.Second;
     host.Battle.Lifecycle.Connect.ConnectToBattle(BattleType::ClassicPvp);
     ASSERT_TRUE(rig.RunUntil([&] { return MatchOf(host).Is(BattleStatus::Waiting); }, 5000));
     const std::int64_t giveUp = host.Data.Match.GetOwnContext()->ConnectTime +
@@ -59,8 +59,8 @@ TEST(TwinRooms, AJoinThatRacesTheBotEndsInOneBattleOfTwo) {
     late.Battle.Lifecycle.Connect.ConnectToBattle(BattleType::ClassicPvp);
 
     int mostBoards = 0;
-    for (int ms = 0; ms < 8000; ms += TestClient::FrameMs) {
-      rig.Step(TestClient::FrameMs);
+    for (int ms = 0; ms < 8000; ms += SeededClient::FrameMs) {
+      rig.Step(SeededClient::FrameMs);
       mostBoards = std::max({mostBoards, Boards(host), Boards(late)});
     }
     EXPECT_LE(mostBoards, 2) << "a third board joined the match";

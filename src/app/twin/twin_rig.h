@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "net/twin/twin_room.h"
-#include "support/test_client.h"
+#include "app/twin/twin_room.h"
+#include "app/twin/seeded_client.h"
 
 namespace quarn {
 
@@ -26,7 +26,7 @@ class TwinRig {
   TwinRoomService Room;
   TwinRoomService::Link& FirstLink;
   TwinRoomService::Link& SecondLink;
-  std::unique_ptr<TestClient> First, Second;
+  std::unique_ptr<SeededClient> First, Second;
 
   /// Lets `ms` pass on the room and on both devices. A device that is switched off stands still.
   void Step(int ms);
@@ -48,7 +48,7 @@ class TwinRig {
   bool _isLive;
 };
 
-MatchContext& MatchOf(TestClient& client);
-const MatchContext& MatchOf(const TestClient& client);
+MatchContext& MatchOf(SeededClient& client);
+const MatchContext& MatchOf(const SeededClient& client);
 
 }  // namespace quarn

@@ -1,4 +1,4 @@
-#include "net/twin/twin_room.h"
+#include "app/twin/twin_room.h"
 
 #include <algorithm>
 

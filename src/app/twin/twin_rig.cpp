@@ -1,4 +1,4 @@
-#include "net/twin/twin_rig.h"
+#include "app/twin/twin_rig.h"
 
 #include <fmt/format.h>
 
@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::int64_t FirstWallClock = 1'700'000'000'000;
 
-std::unique_ptr<TestClient> MakeClient(const TwinOptions& options, TwinRoomService::Link& link,
+std::unique_ptr<SeededClient> MakeClient(const TwinOptions& options, TwinRoomService::Link& link,
                                        std::uint64_t seed, std::int64_t clockOffsetMs) {
-  auto client = std::make_unique<TestClient>(TestClientOptions{
+  auto client = std::make_unique<SeededClient>(SeededClientOptions{
       .Seed = seed,
       .Dev = {.SkipBattleTutorial = true, .SkipMenuTutorial = true},  // players who know the game
       .UtcNowMs = FirstWallClock + clockOffsetMs,
@@ -60,11 +60,11 @@ std::uint64_t SharedDigest(const BattleContext& board, std::string& what) {
 
 }  // namespace
 
-MatchContext& MatchOf(TestClient& client) {
+MatchContext& MatchOf(SeededClient& client) {
   return client.Data.Match.GetContext();
 }
 
-const MatchContext& MatchOf(const TestClient& client) {
+const MatchContext& MatchOf(const SeededClient& client) {
   return client.Data.Match.GetContext();
 }
 
@@ -77,12 +77,12 @@ TwinRig::TwinRig(const TwinOptions& options)
       _isLive(options.IsLive) {}
 
 void TwinRig::Step(int ms) {
-  for (; ms > 0; ms -= TestClient::FrameMs) {
-    Room.Advance(TestClient::FrameMs);
+  for (; ms > 0; ms -= SeededClient::FrameMs) {
+    Room.Advance(SeededClient::FrameMs);
     for (auto [client, isFrozen] :
          {std::pair{First.get(), IsFirstFrozen}, std::pair{Second.get(), IsSecondFrozen}}) {
       if (isFrozen) continue;
-      client->Advance(TestClient::FrameMs);
+      client->Advance(SeededClient::FrameMs);
       BattleContext* own = client->Data.Match.GetOwnContext();
       if (_isLive && own && !own->IsBot && own->Bot.Entity &&
           MatchOf(*client).Is(BattleStatus::InBattle))
@@ -92,7 +92,7 @@ void TwinRig::Step(int ms) {
 }
 
 bool TwinRig::RunUntil(const std::function<bool()>& isDone, int limitMs) {
-  for (int ms = 0; ms < limitMs && !isDone(); ms += TestClient::FrameMs) Step(TestClient::FrameMs);
+  for (int ms = 0; ms < limitMs && !isDone(); ms += SeededClient::FrameMs) Step(SeededClient::FrameMs);
   return isDone();
 }
 
@@ -103,7 +103,7 @@ void TwinRig::SearchBoth(BattleType type) {
 }
 
 bool TwinRig::AreInBattle() const {
-  const auto isIn = [](const TestClient& client) {
+  const auto isIn = [](const SeededClient& client) {
     const BattleContext* enemy = client.Data.Match.GetEnemyContext();
     return MatchOf(client).IsUnderWay() && enemy && !enemy->IsBot;
   };
