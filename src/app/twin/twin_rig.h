@@ -1,21 +1,58 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
-#include "app/twin/twin_room.h"
+#include "app/twin/person_player.h"
 #include "app/twin/seeded_client.h"
+#include "app/twin/twin_room.h"
 
 namespace quarn {
 
-/// What a test chooses about its two devices.
+/// Who plays each device's own board while the battle runs.
+enum class TwinPlayers {
+  Idle,    // nobody: the caller makes the moves
+  Bot,     // the bot's logic, as in the simulator
+  People,  // a person each, at a person's pace and with a person's haste (`PersonPlayer`)
+};
+
+/// What the caller chooses about its two devices.
 struct TwinOptions {
   std::uint64_t Seed = 1;
   LinkOptions First, Second;
   std::int64_t SecondClockOffsetMs = 0;  // how far the second device's wall clock is off
   bool IsLive = true;                    // each device's own board is played by the bot's logic
   std::function<void(GameDataProvider&)> EditGameData;
+  TwinPlayers Players = TwinPlayers::Bot;  // when live
+  const GameDataProvider* GameData =
+      nullptr;  // copied for each device; none for the packed content
 };
+
+/// What both devices must agree on, as digests of its parts, board by board.
+struct SharedState {
+  /// Lives, wallet, the next tower's price, power-ups, towers, mobs afoot, mines and spikes.
+  static constexpr std::size_t Parts = 7;
+  static constexpr std::array<const char*, Parts> PartNames = {
+      "lives", "wallet", "next tower", "power-ups", "towers", "mobs", "mines and spikes"};
+  struct Board {
+    Guid PlayerId;
+    std::array<std::uint64_t, Parts> Digests{};
+    bool operator==(const Board&) const = default;
+  };
+
+  int WaveSegment = 0;
+  Guid Winner;
+  std::vector<Board> Boards;  // by player
+
+  bool operator==(const SharedState&) const = default;
+};
+
+/// Empty when the two are equal; otherwise what differs, by name.
+std::string DescribeDifference(const SharedState& first, const SharedState& second);
 
 /// Two whole clients on one in-process room, each with its own manual clock, stepped together a
 /// frame at a time.
@@ -42,10 +79,32 @@ class TwinRig {
   /// Empty when both devices hold the same shared state of every board; otherwise what differs.
   std::string Difference() const;
 
+  /// The device's shared state, what `Difference` compares.
+  SharedState StateOf(const SeededClient& client) const;
+  /// No prediction of the device's own player waits for the room's answer: what it shows follows
+  /// from the room's records alone.
+  bool IsSettled(const SeededClient& client) const;
+
+  /// Moves of the device's own player that the room confirmed, or that ran offline.
+  const MoveCounts& MovesOf(const SeededClient& client) const;
+  /// Moves that the device's person sent, whether the room took them or not; none for a bot.
+  MoveCounts SentBy(const SeededClient& client) const;
+
   bool IsFirstFrozen = false, IsSecondFrozen = false;
 
  private:
+  struct Seat {
+    std::unique_ptr<PersonPlayer> Person;
+    MoveCounts Moves;
+    std::unordered_set<Guid> Predicted;  // awaiting the room
+    Subscription Counting;
+  };
+  void Follow(const SeededClient& client, Seat& seat, const RpcCommandData& record);
+  const Seat& SeatOf(const SeededClient& client) const;
+
   bool _isLive;
+  TwinPlayers _players;
+  std::array<Seat, 2> _seats;
 };
 
 MatchContext& MatchOf(SeededClient& client);

@@ -25,7 +25,10 @@ TwinRoomService::Link& TwinRoomService::Connect(LinkOptions options) {
 
 void TwinRoomService::Advance(int ms) {
   _now += ms;
-  for (const auto& link : _links) link->DeliverUp();
+  for (const auto& link : _links) {
+    link->FollowCut();
+    link->DeliverUp();
+  }
   ExpireSeats();
 }
 
@@ -79,7 +82,9 @@ void TwinRoomService::Enter(const std::string& name, Link& device, bool isHost) 
     device._room = name;
     device.Report({Joining, Joined});
     device.Callbacks().OnJoinedRoom(isHost, name);
-    for (const Event& event : cache) {
+    for (std::size_t i = 0; i < cache.size(); ++i) {
+      const Event& event = cache[i];
+      device.Hear(name, i);
       device._receivedEvents.OnNext(
           {.Message = event.Message, .SenderId = event.SenderId, .IsFromHost = event.IsFromHost});
     }
@@ -96,6 +101,7 @@ void TwinRoomService::Rejoin(const std::string& name, Link& device) {
     });
   }
   seat->IsActive = true;
+  ++device.Rejoins;
   const bool isHost = seat->IsHost;
   std::erase_if(room->Seats, [&](const Seat& one) { return &one == seat; });
   Enter(name, device, isHost);
@@ -131,6 +137,7 @@ void TwinRoomService::Raise(Link& device, std::vector<std::uint8_t> message) {
   for (auto& [name, room] : _rooms) {
     const Seat* seat = FindSeat(room, device);
     if (!seat || !seat->IsActive) continue;
+    const std::size_t index = room.Cache.size();
     const Event& event =
         room.Cache.emplace_back(Event{device.PlayerId, seat->IsHost, std::move(message)});
     for (const Seat& to : room.Seats) {
@@ -138,7 +145,8 @@ void TwinRoomService::Raise(Link& device, std::vector<std::uint8_t> message) {
       Link& receiver = *to.Device;
       ++receiver.Counted.DownRecords;
       receiver.Counted.DownBytes += Count(event.Message);
-      receiver.Down([&receiver, event] {
+      receiver.Down([&receiver, event, room = name, index] {
+        receiver.Hear(room, index);
         receiver._receivedEvents.OnNext(
             {.Message = event.Message, .SenderId = event.SenderId, .IsFromHost = event.IsFromHost});
       });
@@ -167,14 +175,59 @@ void TwinRoomService::ExpireSeats() {
   }
 }
 
+int LinkOptions::FirstResendMs() const {
+  return ResendMs > 0 ? ResendMs : std::max(50, 2 * DelayMs + 4 * JitterMs);
+}
+
+std::int64_t TwinRoomService::Link::Arrival() {
+  std::mt19937& random = _service._random;
+  const auto crossing = [&] {
+    return Options.DelayMs + (Options.JitterMs > 0
+                                  ? std::uniform_int_distribution<int>(0, Options.JitterMs)(random)
+                                  : 0);
+  };
+  std::int64_t sent = _service._now;
+  int resendMs = Options.FirstResendMs();
+  for (;;) {
+    const std::int64_t arrives = sent + crossing();
+    const bool isLost =
+        IsInCut(sent) || IsInCut(arrives) ||
+        (Options.Loss > 0 && std::uniform_real_distribution<>()(random) < Options.Loss);
+    if (!isLost) return arrives;
+    sent += resendMs;
+    resendMs = std::min(2 * resendMs, LinkOptions::LongestResendMs);
+  }
+}
+
 void TwinRoomService::Link::Queue(std::deque<Delivery>& queue, std::function<void()> run) {
   if (_isDown) return;
-  const int jitter = Options.JitterMs > 0
-                         ? std::uniform_int_distribution<int>(0, Options.JitterMs)(_service._random)
-                         : 0;
-  std::int64_t due = _service._now + Options.DelayMs + jitter;
+  std::int64_t due = Arrival();
   if (!queue.empty()) due = std::max(due, queue.back().Due);  // reliable and ordered
   queue.push_back({due, std::move(run)});
+}
+
+void TwinRoomService::Link::Cut(std::int64_t startMs, int lengthMs) {
+  _cutStart = startMs;
+  _cutEnd = startMs + lengthMs;
+  _isCutDropped = false;
+}
+
+bool TwinRoomService::Link::IsCut() const {
+  return IsInCut(_service._now);
+}
+
+void TwinRoomService::Link::FollowCut() {
+  if (_cutEnd <= _cutStart) return;
+  const std::int64_t now = _service._now;
+  if (!_isCutDropped && _cutEnd - _cutStart >= DisconnectTimeoutMs &&
+      now >= _cutStart + DisconnectTimeoutMs && now < _cutEnd) {
+    _isCutDropped = true;
+    Drop();
+  }
+  if (_isCutDropped && now >= _cutEnd) {
+    _isCutDropped = false;
+    Restore();
+  }
 }
 
 void TwinRoomService::Link::DeliverUp() {
@@ -192,6 +245,14 @@ void TwinRoomService::Link::Update() {
     _down.pop_front();
     run();
   }
+}
+
+void TwinRoomService::Link::Hear(const std::string& room, std::size_t index) {
+  if (room != _heardRoom) {
+    _heardRoom = room;
+    _heard = 0;
+  }
+  _heard = std::max(_heard, index + 1);
 }
 
 void TwinRoomService::Link::Report(std::initializer_list<NetworkState> states) {

@@ -13,10 +13,17 @@
 
 namespace quarn {
 
-/// How one device's link to the room behaves. Whatever it does, it delivers in order.
+/// How one device's link to the room behaves. Whatever it does, it delivers in order: the channel
+/// is reliable, so a datagram lost on the way is sent again, and what follows it waits.
 struct LinkOptions {
   int DelayMs = 0;   // one way, each hop
   int JitterMs = 0;  // added at random to the delay, but never so that a message overtakes another
+  double Loss = 0;   // the share of datagrams lost, each way
+  int ResendMs = 0;  // the first retransmission timeout; 0: the round trip and four jitters, 50 ms
+                     // at least. Each further try waits twice as long, up to `LongestResendMs`.
+
+  static constexpr int LongestResendMs = 1000;
+  int FirstResendMs() const;
 };
 
 /// A room service in this process, for whole clients of one test: rooms of two, found at random
@@ -112,6 +119,11 @@ class TwinRoomService::Link final : public IPhotonAdapter {
 
   /// The device loses its network: what is in flight is lost, and its seat turns inactive.
   void Drop();
+  /// From `startMs` of room time, nothing crosses the link for `lengthMs`: what either side sends
+  /// meanwhile, or had on its way, gets through on a retry once it is back. A cut that outlasts
+  /// `DisconnectTimeoutMs` is a drop from that moment on, and the network comes back at its end.
+  void Cut(std::int64_t startMs, int lengthMs);
+  bool IsCut() const;
   /// The network is back; the device still has to get back in itself.
   void Restore() { _isDown = false; }
 
@@ -119,6 +131,8 @@ class TwinRoomService::Link final : public IPhotonAdapter {
   void Inject(std::span<const std::uint8_t> message) { SendEvent(message); }
 
   bool IsInRoom() const { return !_room.empty(); }
+  /// How many of its room's events, from the first, have reached the device.
+  std::size_t Heard() const { return _heard; }
   const std::string& RoomName() const { return _room; }
   bool IsQuiet() const { return _up.empty() && _down.empty(); }
 
@@ -127,8 +141,12 @@ class TwinRoomService::Link final : public IPhotonAdapter {
     std::int64_t UpRecords = 0, UpBytes = 0, DownRecords = 0, DownBytes = 0;
   };
 
+  /// Silence after which either end gives the other up.
+  static constexpr int DisconnectTimeoutMs = 5000;
+
   Guid PlayerId;  // what the room stamps on its events
   int MasterReconnects = 0;
+  int Rejoins = 0;  // times the device got back into its room
   Traffic Counted;
   LinkOptions Options;
 
@@ -145,7 +163,12 @@ class TwinRoomService::Link final : public IPhotonAdapter {
   /// Towards the device, after this link's delay; run in its `Update`.
   void Down(std::function<void()> run) { Queue(_down, std::move(run)); }
   void Queue(std::deque<Delivery>& queue, std::function<void()> run);
+  /// When a datagram sent now arrives, after the tries that loss and the cut cost it.
+  std::int64_t Arrival();
+  bool IsInCut(std::int64_t ms) const { return ms >= _cutStart && ms < _cutEnd; }
   void DeliverUp();
+  void FollowCut();
+  void Hear(const std::string& room, std::size_t index);
   void Report(std::initializer_list<NetworkState> states);
   IRoomMatchmakingCallbacks& Callbacks() { return *_matchmaking; }
 
@@ -153,6 +176,10 @@ class TwinRoomService::Link final : public IPhotonAdapter {
   std::deque<Delivery> _up, _down;
   std::string _room;  // the one it sits in, or last sat in while dropped
   bool _isDown = false;
+  std::int64_t _cutStart = -1, _cutEnd = -1;
+  bool _isCutDropped = false;  // the cut became a drop, which its end lifts
+  std::string _heardRoom;
+  std::size_t _heard = 0;
 };
 
 }  // namespace quarn
