@@ -36,6 +36,7 @@ void PersonPlayer::Play(BattleContext& board, int battleTimeMs) {
   if (isHasty) {
     moved = Chance(0.5) ? MergeTowers(board, true, battleTimeMs) || Swap(board, true)
                         : Swap(board, true) || MergeTowers(board, true, battleTimeMs);
+    Hasty += moved;
   } else if (_client.Commands.TowerPlacement.CanPay(board) && Chance(BuildShare)) {
     moved = Build(board);
   } else {

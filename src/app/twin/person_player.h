@@ -53,6 +53,9 @@ class PersonPlayer {
 
   /// The moves sent, whether the room took them or not.
   MoveCounts Sent;
+  /// Of those, the hasty ones: onto a tower not yet confirmed, or one that a merge on its way aims
+  /// at.
+  int Hasty = 0;
 
  private:
   enum class Move { Build, Merge, Swap, PowerUp, Watch };

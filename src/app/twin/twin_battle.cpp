@@ -174,6 +174,7 @@ TwinOutcome PlayTwinBattle(const TwinBattleOptions& options, std::uint64_t seed)
   outcome.Moves += rig.MovesOf(*guest);
   outcome.Sent = rig.SentBy(*host);
   outcome.Sent += rig.SentBy(*guest);
+  outcome.Hasty = rig.HastyBy(*host) + rig.HastyBy(*guest);
   outcome.CpuMs = CpuNowMs() - cpuStart;
   return outcome;
 }
@@ -202,6 +203,7 @@ std::string ToJsonLine(const TwinOutcome& outcome) {
       {"fallbacks", outcome.Fallbacks},
       {"moves", moves(outcome.Moves)},
       {"sent", moves(outcome.Sent)},
+      {"hasty", outcome.Hasty},
       {"cut_at_ms", {moment(outcome.CutAtMs[0]), moment(outcome.CutAtMs[1])}},
       {"clock_apart_ms", outcome.ClockApartMs},
       {"cpu_ms", static_cast<int>(outcome.CpuMs + 0.5)},

@@ -43,9 +43,10 @@ struct TwinOutcome {
   int DifferenceAtMs = -1;     // battle ms
   int Checkpoints = 0;         // moments at which both devices had applied the same records
   int Rejoins = 0;
-  int Fallbacks = 0;                      // devices whose battle went on against the bot
-  MoveCounts Moves;                       // confirmed, both seats
-  MoveCounts Sent;                        // sent by people, whether the room took them or not
+  int Fallbacks = 0;  // devices whose battle went on against the bot
+  MoveCounts Moves;   // confirmed, both seats
+  MoveCounts Sent;    // sent by people, whether the room took them or not
+  int Hasty = 0;      // of those, sent in haste onto what the room had not answered
   std::array<int, 2> CutAtMs = {-1, -1};  // battle ms at which the host's and the guest's cut fell
   std::int64_t ClockApartMs = 0;
   double CpuMs = 0;  // this process's time for the battle

@@ -171,6 +171,11 @@ MoveCounts TwinRig::SentBy(const SeededClient& client) const {
   return seat.Person ? seat.Person->Sent : MoveCounts{};
 }
 
+int TwinRig::HastyBy(const SeededClient& client) const {
+  const Seat& seat = SeatOf(client);
+  return seat.Person ? seat.Person->Hasty : 0;
+}
+
 void TwinRig::Step(int ms) {
   for (; ms > 0; ms -= SeededClient::FrameMs) {
     Room.Advance(SeededClient::FrameMs);

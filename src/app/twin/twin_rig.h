@@ -89,6 +89,8 @@ class TwinRig {
   const MoveCounts& MovesOf(const SeededClient& client) const;
   /// Moves that the device's person sent, whether the room took them or not; none for a bot.
   MoveCounts SentBy(const SeededClient& client) const;
+  /// Of those, the ones that the person made in haste; none for a bot.
+  int HastyBy(const SeededClient& client) const;
 
   bool IsFirstFrozen = false, IsSecondFrozen = false;
 
