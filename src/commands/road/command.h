@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <memory>
 #include <optional>
@@ -24,6 +25,10 @@ enum class RpcCommandType {
 /// Why a record may not run; none when it may.
 using Refusal = std::optional<std::string>;
 
+/// What a prediction overwrites and can't work out again, kept so that it can be taken back
+/// exactly. Empty for most commands.
+using PredictionMemo = std::any;
+
 /// A command as the road sees it.
 class IRpcCommand {
  public:
@@ -36,10 +41,12 @@ class IRpcCommand {
   virtual Refusal Validate(const RpcCommandData& record) const = 0;
   virtual void Execute(const RpcCommandData& record) const = 0;
 
-  /// Takes back what a `BattleFat` record's prediction did here: for a while, so that a record of
-  /// the room meets the state that the room's order gives it; or for good, once the room's answer
-  /// can no longer be run because it came after the battle's end.
-  virtual void Withdraw(const RpcCommandData& record) const = 0;
+  /// Read just before a `BattleFat` record's prediction runs: what taking it back will need.
+  virtual PredictionMemo Remember(const RpcCommandData& record) const = 0;
+  /// Takes back what a `BattleFat` record's prediction did here, on the state that it left: for a
+  /// while, so that a record of the room meets the state that the room's order gives it; or for
+  /// good, once the room refuses its record or can no longer run it.
+  virtual void Withdraw(const RpcCommandData& record, const PredictionMemo& memo) const = 0;
   /// Whether `Withdraw` takes anything back.
   virtual bool HasWithdrawal() const = 0;
 };
@@ -59,7 +66,9 @@ class IRpcCommand {
 ///
 /// A `BattleFat` one has `OfflineExecute`, the prediction, in place of `Execute`; and
 /// `OnlineExecute`, if the confirmation has anything to add; and `WithdrawPrediction`, if a
-/// prediction that the room never confirms would leave this device apart from the other.
+/// prediction that the room never confirms would leave this device apart from the other. A
+/// withdrawal that needs what the prediction overwrote takes a `Memo` as well, which
+/// `RememberPrediction` reads just before the prediction runs.
 class RpcCommandProvider {
  public:
   template <class Command>
@@ -82,7 +91,9 @@ class RpcCommandProvider {
     RpcCommandType Type() const override { return Command::Type; }
     quarn::SyncFlag SyncFlag() const override { return Command::Sync; }
     bool IgnoreLog() const override {
-      return requires { requires Command::IgnoreLog; };
+      return requires {
+        requires Command::IgnoreLog;
+      };
     }
 
     Refusal Validate(const RpcCommandData& record) const override {
@@ -100,12 +111,23 @@ class RpcCommandProvider {
       }
     }
 
-    void Withdraw(const RpcCommandData& record) const override {
-      if constexpr (requires { &Command::WithdrawPrediction; })
+    PredictionMemo Remember(const RpcCommandData& record) const override {
+      if constexpr (requires { &Command::RememberPrediction; })
+        return _command.RememberPrediction(DataOf(record));
+      return {};
+    }
+    void Withdraw(const RpcCommandData& record, const PredictionMemo& memo) const override {
+      if constexpr (requires { &Command::RememberPrediction; }) {
+        _command.WithdrawPrediction(DataOf(record),
+                                    std::any_cast<const typename Command::Memo&>(memo));
+      } else if constexpr (requires { &Command::WithdrawPrediction; }) {
         _command.WithdrawPrediction(DataOf(record));
+      }
     }
     bool HasWithdrawal() const override {
-      return requires { &Command::WithdrawPrediction; };
+      return requires {
+        &Command::WithdrawPrediction;
+      };
     }
 
    private:

@@ -1,5 +1,6 @@
 #include "commands/road/run_command_system.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/log/log.h"
@@ -31,28 +32,58 @@ bool RunCommandSystem::RunInOrder(const IRpcCommand& command, const RpcCommandDa
   ForgetAnswered(/*alsoUnpredicted=*/true);
   const bool isFromRoom = origin == RecordOrigin::Room && !_predictions.empty();
   if (isFromRoom) TakeBackPredictions();
+  bool ran = false;
   const auto predictAgain = [&] {
     if (!isFromRoom) return;
+    // The other device refuses it too, so nothing of it may stay here.
+    if (!ran) ForgetRefused(record->Guid);
     ForgetAnswered(/*alsoUnpredicted=*/false);
     PredictAgain();
   };
-  bool ran = false;
+  const bool isPrediction = origin == RecordOrigin::Device && IsKept(command, record);
+  PredictionMemo memo;
   try {
+    if (isPrediction) memo = command.Remember(record);
     ran = PredictIfMissed(command, record) && ExecuteCommand(command, record);
   } catch (...) {
     predictAgain();  // what the record broke stays broken, but not the predictions
     throw;
   }
   predictAgain();
-  if (ran && origin == RecordOrigin::Device) KeepPrediction(command, record);
+  if (ran && isPrediction) KeepPrediction(command, record, std::move(memo));
   return ran;
 }
 
-void RunCommandSystem::KeepPrediction(const IRpcCommand& command, const RpcCommandData& record) {
-  if (command.Type() != RpcCommandType::BattleFat || record->Synced || !command.HasWithdrawal())
-    return;
+bool RunCommandSystem::WithdrawForGood(const RpcCommandData& record) {
+  ForgetAnswered(/*alsoUnpredicted=*/true);
+  const Guid& guid = record->Guid;
+  if (std::ranges::none_of(_predictions,
+                           [&](const auto& kept) { return kept.Record->Guid == guid; }))
+    return false;
+  TakeBackPredictions();
+  ForgetRefused(guid);
+  PredictAgain();
+  return true;
+}
+
+bool RunCommandSystem::IsKept(const IRpcCommand& command, const RpcCommandData& record) {
+  return command.Type() == RpcCommandType::BattleFat && !record->Synced && command.HasWithdrawal();
+}
+
+void RunCommandSystem::KeepPrediction(const IRpcCommand& command, const RpcCommandData& record,
+                                      PredictionMemo memo) {
   if (_predictions.size() >= MaxPredictions) _predictions.erase(_predictions.begin());
-  _predictions.push_back({&command, record});
+  _predictions.push_back({&command, record, std::move(memo)});
+}
+
+/// While taken back: it goes, and those made after it will be made on what is left without it.
+void RunCommandSystem::ForgetRefused(const Guid& guid) {
+  const auto refused = std::ranges::find_if(
+      _predictions, [&](const Prediction& kept) { return kept.Record->Guid == guid; });
+  if (refused == _predictions.end()) return;
+  for (auto it = refused; it != _predictions.end(); ++it)
+    _withdrawn = _withdrawn | it->Command->SyncFlag();
+  _predictions.erase(refused);
 }
 
 /// Newest first, since each withdrawal undoes its prediction on the state that came after it. A
@@ -60,24 +91,25 @@ void RunCommandSystem::KeepPrediction(const IRpcCommand& command, const RpcComma
 void RunCommandSystem::TakeBackPredictions() {
   std::unordered_set<Guid>* predicted = CompletedSet(RpcCommandType::BattleFat, false);
   for (auto it = _predictions.rbegin(); it != _predictions.rend(); ++it) {
-    it->Command->Withdraw(it->Record);
+    it->Command->Withdraw(it->Record, it->Memo);
     if (predicted) predicted->erase(it->Record->Guid);
   }
 }
 
-/// Oldest first, in the order they were made. One that no longer can be made stays waiting: its
-/// arrival decides, as on the other device.
+/// Oldest first, in the order they were made, each remembering afresh what it overwrites. One that
+/// no longer can be made stays waiting: its arrival decides, as on the other device.
 void RunCommandSystem::PredictAgain() {
-  for (std::size_t i = 0; i < _predictions.size(); ++i) {
-    const Prediction& prediction = _predictions[i];
+  for (Prediction& prediction : _predictions) {
+    prediction.Memo = prediction.Command->Remember(prediction.Record);
     (void)ExecuteCommand(*prediction.Command, prediction.Record);
   }
 }
 
 /// Drops the predictions that the room has answered; and, unless they are taken back for the
-/// moment, those that are predictions no more: refused again, or of another battle.
+/// moment, those that are predictions no more: refused again, of another battle, or of a battle
+/// gone on offline, which took every prediction as it stood.
 void RunCommandSystem::ForgetAnswered(bool alsoUnpredicted) {
-  const BattleContext* own = _match.GetOwnContext();
+  const BattleContext* own = _match.GetContext().Offline ? nullptr : _match.GetOwnContext();
   std::erase_if(_predictions, [own, alsoUnpredicted](const Prediction& prediction) {
     const Guid& guid = prediction.Record->Guid;
     return !own || own->CompletedBattleFatCommands.contains(guid) ||

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "commands/road/command.h"
@@ -23,8 +24,9 @@ enum class RunResult {
 ///
 /// This device's predictions run ahead of the room's order, and the other device runs them only
 /// when they arrive. So that both run every record of the room on the same state, the predictions
-/// that the room has not yet answered are taken back before such a record runs, and made again
-/// after it, oldest first; each then meets the state that it will meet on its arrival.
+/// that the room has not yet answered are taken back before such a record runs, newest first and
+/// each exactly, and made again after it, oldest first; each then meets the state that it will
+/// meet on its arrival. A prediction whose answer the room refuses is not made again.
 class RunCommandSystem {
  public:
   /// Far above what a battle predicts in the time a record takes to come back.
@@ -36,10 +38,20 @@ class RunCommandSystem {
   RunResult Run(const IRpcCommand& command, const RpcCommandData& record,
                 RecordOrigin origin = RecordOrigin::Device);
 
+  /// Takes this device's prediction of `record` back for good, and makes those that came after it
+  /// again on what is left: the room refused the record, or can no longer run it, so the other
+  /// device never will. False when no such prediction is kept.
+  bool WithdrawForGood(const RpcCommandData& record);
+
+  /// The sync flag of what predictions taken back for good have changed since the last call. A
+  /// refused answer changes the state without a completed record, and its channel says so.
+  quarn::SyncFlag TakeWithdrawnSync() { return std::exchange(_withdrawn, SyncFlag::None); }
+
  private:
   struct Prediction {
     const IRpcCommand* Command = nullptr;
     RpcCommandData Record;
+    PredictionMemo Memo;
   };
 
   void LogRun(const IRpcCommand& command, const RpcCommandData& record) const;
@@ -48,10 +60,13 @@ class RunCommandSystem {
   bool PredictIfMissed(const IRpcCommand& command, const RpcCommandData& record) const;
   bool ExecuteCommand(const IRpcCommand& command, const RpcCommandData& record) const;
 
-  void KeepPrediction(const IRpcCommand& command, const RpcCommandData& record);
+  static bool IsKept(const IRpcCommand& command, const RpcCommandData& record);
+  void KeepPrediction(const IRpcCommand& command, const RpcCommandData& record,
+                      PredictionMemo memo);
   void TakeBackPredictions();
   void PredictAgain();
   void ForgetAnswered(bool alsoUnpredicted);
+  void ForgetRefused(const Guid& guid);
 
   /// Where a run of this kind is remembered; null when it isn't.
   std::unordered_set<Guid>* CompletedSet(RpcCommandType type, bool synced) const;
@@ -59,6 +74,7 @@ class RunCommandSystem {
   const MatchContextProvider& _match;
   const DevSettings& _dev;
   std::vector<Prediction> _predictions;  // oldest first
+  quarn::SyncFlag _withdrawn = SyncFlag::None;
 };
 
 }  // namespace quarn

@@ -73,6 +73,10 @@ struct SpawnTowerCommand : TowerRules {
     const auto tower = FindActor(board->SpawnedTowers, data.TowerGuid);
     if (!tower || tower->IsSynced) return;
     SpawnTowerRpcSystem::RemoveTower(*board, data.TowerGuid);
+    // A chameleon's turning time goes with it, or the tower made again would have two.
+    std::erase_if(board->ChameleonTowerDetails, [&](const ChameleonTowerDetails& pending) {
+      return pending.TowerId == data.TowerGuid;
+    });
     board->NextTowerSpawnCost = SaturatingSub(board->NextTowerSpawnCost, TowerSpawnCostStep);
     Wallet.Add(Settings.BaseBattleCurrency.Id, board->NextTowerSpawnCost, data.PlayerId,
                data.IsEnemy);
@@ -180,6 +184,46 @@ struct ReplaceTowersCommand : TowerRules {
     const BattleContext& board = *Match.GetBattleContext(data.PlayerId);
     FindActor(board.SpawnedTowers, data.FirstTower)->IsSynced = true;
     FindActor(board.SpawnedTowers, data.SecondTower)->IsSynced = true;
+  }
+
+  /// What a swap overwrites: where each tower stood and whether the room had confirmed it there
+  /// (a tower whose placement is still on its way is not), and the cell buffs, which buff towers
+  /// laid at the values of their time.
+  struct Memo {
+    struct Place {
+      Guid Tower;
+      int X = 0;
+      int Y = 0;
+      bool IsSynced = false;
+    };
+    std::array<Place, 2> Places;
+    std::vector<TowerBuffModel> CellBuffs;
+  };
+
+  Memo RememberPrediction(const Data& data) const {
+    const BattleContext* board = Match.GetBattleContext(data.PlayerId);
+    if (!board) return {};
+    const auto place = [&](const Guid& guid) {
+      const auto tower = FindActor(board->SpawnedTowers, guid);
+      return tower ? Memo::Place{guid, tower->X, tower->Y, tower->IsSynced} : Memo::Place{guid};
+    };
+    return {.Places = {place(data.FirstTower), place(data.SecondTower)},
+            .CellBuffs = board->CellBuffs};
+  }
+
+  /// Both towers go back as they stood. Without this the swap would stay when the room refuses
+  /// it, and a placement made again in the room's order would land on the partner's cell.
+  void WithdrawPrediction(const Data& data, const Memo& memo) const {
+    BattleContext* board = Match.GetBattleContext(data.PlayerId);
+    if (!board) return;
+    for (const Memo::Place& place : memo.Places) {
+      if (const auto tower = FindActor(board->SpawnedTowers, place.Tower)) {
+        tower->X = place.X;
+        tower->Y = place.Y;
+        tower->IsSynced = place.IsSynced;
+      }
+    }
+    board->CellBuffs = memo.CellBuffs;
   }
 };
 

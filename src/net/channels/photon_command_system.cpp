@@ -43,8 +43,12 @@ void PhotonCommandSystem::OnReceivedEvent(const ReceivedEvent& event) {
   if (event.SenderId == _match.LocalPlayerId()) _unechoed.Echoed((*record)->Guid);
 
   const IRpcCommand* command = FindCommand(*record);
-  if (command && Admits(*command, *record, event))
-    Execute(*command, std::move(*record), /*synced=*/true, RecordOrigin::Room);
+  if (!command) return;
+  if (Admits(*command, *record, event))
+    return Execute(*command, std::move(*record), /*synced=*/true, RecordOrigin::Room);
+  // The other device refuses it too: this one's prediction of it goes.
+  if (event.SenderId == _match.LocalPlayerId() && _road.Runner.WithdrawForGood(*record))
+    _road.Sync.Sync(_road.Runner.TakeWithdrawnSync());
 }
 
 /// A prediction of this device whose answer came after the battle's end: the other device never
@@ -54,7 +58,8 @@ void PhotonCommandSystem::WithdrawIfOver(const IRpcCommand& command, const RpcCo
   if (origin != RecordOrigin::Room || command.Type() != RpcCommandType::BattleFat) return;
   if (record->PlayerId != _match.LocalPlayerId() || _match.GetContext().IsUnderWay()) return;
   const MatchContext& match = _match.GetContext();
-  if (match.Is(BattleStatus::Finished) || match.Is(BattleStatus::Closed)) command.Withdraw(record);
+  if (match.Is(BattleStatus::Finished) || match.Is(BattleStatus::Closed))
+    (void)_road.Runner.WithdrawForGood(record);
 }
 
 void PhotonCommandSystem::OnStateChanged(NetworkState state) {
@@ -108,14 +113,16 @@ void PhotonCommandSystem::Execute(const IRpcCommand& command, RpcCommandData rec
   const RunResult result = _road.Runner.Run(command, record, origin);
   if (result == RunResult::Failed) Log::Error("Unable to execute command {}", record.CommandName());
   if (result == RunResult::NotInBattle) WithdrawIfOver(command, record, origin);
-  if (result != RunResult::Completed) return;
+  // A refused answer takes its prediction back, which no completed record tells.
+  const quarn::SyncFlag withdrawn = _road.Runner.TakeWithdrawnSync();
+  if (result != RunResult::Completed) return _road.Sync.Sync(withdrawn);
 
   if (_dev.LogCommands) {
     Log::Info("Command received: {} from {} {}", record.CommandName(), record->PlayerId.ToString(),
               origin == RecordOrigin::Room ? record.ToJson() : "");
   }
   _road.Completed.Publish(record);
-  _road.Sync.Sync(command.SyncFlag());
+  _road.Sync.Sync(command.SyncFlag() | withdrawn);
 }
 
 }  // namespace quarn
