@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/twin/twin_battle.h"
+#include "core/util/enums.h"
 
 // The twin program's battles, a few seeds of each of its options: bots over each kind of link,
 // cuts on either side, and people.
@@ -125,6 +126,8 @@ TEST(TwinProgram, PeopleMakeEveryKindOfMoveAndSomeInHaste) {
       const TwinOutcome outcome = PlayTwinBattle(
           {.Type = type, .Players = TwinPlayers::People, .Host = link, .Guest = link}, seed);
       EXPECT_TRUE(outcome.Finished);
+      EXPECT_TRUE(outcome.Agree) << EnumName(type) << " seed " << seed << ": "
+                                 << outcome.Difference;
       sent += outcome.Sent;
       confirmed += outcome.Moves;
       hasty += outcome.Hasty;

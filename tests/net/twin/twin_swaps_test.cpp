@@ -1,10 +1,9 @@
-#include <random>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "net/twin/twin_rig.h"
+#include "app/twin/twin_rig.h"
 
 // Two devices over a slow link while a player moves towers faster than the room answers: swaps of
 // towers the room has not yet placed, swaps and merges that race each other, power-ups among them.
@@ -26,14 +25,14 @@ std::unique_ptr<TwinRig> InDuel(LinkOptions link = {.DelayMs = 150}) {
   if (!rig->RunUntil([&] { return rig->AreInBattle(); }, 30'000)) return nullptr;
   if (!rig->RunUntil([&] { return rig->Room.IsQuiet(); }, SettleLimitMs)) return nullptr;
   const Guid player = rig->First->Data.Profile.PlayerGuid;
-  for (TestClient* client : {rig->First.get(), rig->Second.get()}) {
+  for (SeededClient* client : {rig->First.get(), rig->Second.get()}) {
     const std::string& coin = client->GameData.Settings.BattleSettings.BaseBattleCurrency.Id;
     client->Data.Match.GetBattleContext(player)->Wallet.at(coin).Amount = 10'000;
   }
   return rig;
 }
 
-BattleContext& BoardOf(TestClient& client, const Guid& player) {
+BattleContext& BoardOf(SeededClient& client, const Guid& player) {
   return *client.Data.Match.GetBattleContext(player);
 }
 
@@ -76,7 +75,7 @@ Cell CellOf(TwinRig& rig, const Guid& guid) {
 /// The towers that either device holds unconfirmed, which would never fire; empty when none.
 std::string Unconfirmed(const TwinRig& rig) {
   std::string found;
-  for (const TestClient* client : {rig.First.get(), rig.Second.get()}) {
+  for (const SeededClient* client : {rig.First.get(), rig.Second.get()}) {
     for (const BattleContext* board : client->Data.Match.GetBattleContexts()) {
       for (const auto& tower : board->SpawnedTowers) {
         if (!tower->IsSynced)
@@ -88,7 +87,7 @@ std::string Unconfirmed(const TwinRig& rig) {
 }
 
 /// Where each device holds the first player's towers of that kind, and how high.
-std::vector<std::string> Placed(TwinRig& rig, TestClient& client, std::string_view towerId) {
+std::vector<std::string> Placed(TwinRig& rig, SeededClient& client, std::string_view towerId) {
   std::vector<std::string> placed;
   for (const auto& tower : BoardOf(client, rig.First->Data.Profile.PlayerGuid).SpawnedTowers) {
     if (tower->Entity->Id == towerId)
@@ -112,7 +111,7 @@ TEST(TwinSwaps, ATowerSwappedBeforeTheRoomConfirmsItStandsWhereTheSwapPutItOnBot
 
   EXPECT_EQ(rig->Difference(), "");
   EXPECT_EQ(Unconfirmed(*rig), "");
-  for (TestClient* client : {rig->First.get(), rig->Second.get()}) {
+  for (SeededClient* client : {rig->First.get(), rig->Second.get()}) {
     const std::string on = client == rig->First.get() ? "on the swapping device" : "on the other";
     EXPECT_EQ(Placed(*rig, *client, "tower.movable"),
               std::vector{fmt::format("1@{}:{}", partnerCell.first, partnerCell.second)})
@@ -141,7 +140,7 @@ TEST(TwinSwaps, ASwapOntoATowerThatAMergeIsTakingIsRefusedAndUndoneOnBothDevices
 
   EXPECT_EQ(rig->Difference(), "");
   EXPECT_EQ(Unconfirmed(*rig), "");
-  for (TestClient* client : {rig->First.get(), rig->Second.get()}) {
+  for (SeededClient* client : {rig->First.get(), rig->Second.get()}) {
     const std::string on = client == rig->First.get() ? "on the swapping device" : "on the other";
     EXPECT_EQ(Placed(*rig, *client, "tower.movable"),
               std::vector{fmt::format("1@{}:{}", movableCell.first, movableCell.second)})
@@ -160,7 +159,7 @@ TEST(TwinSwaps, APredictionWhoseRecordTheRoomTurnsAwayIsTakenBackOnItsSender) {
   const std::unique_ptr<TwinRig> rig = InDuel();
   ASSERT_TRUE(rig);
   const Guid rival = rig->Second->Data.Profile.PlayerGuid;
-  for (TestClient* client : {rig->First.get(), rig->Second.get()}) {
+  for (SeededClient* client : {rig->First.get(), rig->Second.get()}) {
     const std::string& coin = client->GameData.Settings.BattleSettings.BaseBattleCurrency.Id;
     client->Data.Match.GetBattleContext(rival)->Wallet.at(coin).Amount = 1000;
   }
@@ -173,153 +172,6 @@ TEST(TwinSwaps, APredictionWhoseRecordTheRoomTurnsAwayIsTakenBackOnItsSender) {
 
   EXPECT_TRUE(theirs.SpawnedTowers.empty());
   EXPECT_EQ(rig->Difference(), "");
-}
-
-/// A player on one seat, in a hurry: a move at random moments 100 to 600 ms apart, never waiting
-/// for the room. Merges and swaps take any towers, the unconfirmed ones too, and a merge goes by
-/// preference onto a tower that another merge is already on its way to.
-class HastyPlayer {
- public:
-  struct Moves {
-    int Builds = 0, Merges = 0, Swaps = 0, PowerUps = 0;
-  };
-
-  HastyPlayer(TestClient& client, std::uint64_t seed) : _client(client), _random(seed) {}
-
-  void Step(int ms) {
-    if ((_waitMs -= ms) > 0) return;
-    _waitMs = Draw(100, 600);
-    if (MatchOf(_client).Is(BattleStatus::InBattle)) Move();
-  }
-
-  Moves Made;
-
- private:
-  void Move() {
-    BattleContext& board = *_client.Data.Match.GetOwnContext();
-    const int choice = Draw(0, 99);
-    if (choice < 35) {
-      _client.Battle.TowerSpawner.SpawnTower(/*isEnemy=*/false);
-      ++Made.Builds;
-    } else if (choice < 65) {
-      Merge(board);
-    } else if (choice < 90) {
-      Swap(board);
-    } else {
-      const auto& kinds = board.SelectedTowerSet.Towers;
-      if (!kinds.empty() && _client.Battle.PowerUps.TryPowerUpTower(
-                                *kinds[Draw(0, Count(kinds) - 1)], board.PlayerId))
-        ++Made.PowerUps;
-    }
-  }
-
-  void Merge(const BattleContext& board) {
-    std::vector<std::pair<SpawnedTowerModel*, SpawnedTowerModel*>> pairs, ontoTaken;
-    for (const auto& dragged : board.SpawnedTowers) {
-      for (const auto& target : board.SpawnedTowers) {
-        if (dragged == target || !_client.Battle.StackRules.TowersCanBeStacked(*dragged, *target))
-          continue;
-        pairs.emplace_back(dragged.get(), target.get());
-        if (std::ranges::find(_mergedOnto, target->Guid) != _mergedOnto.end())
-          ontoTaken.emplace_back(dragged.get(), target.get());
-      }
-    }
-    auto& from = !ontoTaken.empty() && Draw(0, 1) == 0 ? ontoTaken : pairs;
-    if (from.empty()) return;
-    const auto [dragged, target] = from[Draw(0, Count(from) - 1)];
-    _mergedOnto.push_back(target->Guid);
-    if (_mergedOnto.size() > 4) _mergedOnto.erase(_mergedOnto.begin());
-    if (_client.Battle.Stacker.StackTowers(*dragged, *target, board.PlayerId)) ++Made.Merges;
-  }
-
-  void Swap(const BattleContext& board) {
-    std::vector<SpawnedTowerModel*> movers, others;
-    for (const auto& tower : board.SpawnedTowers) {
-      (tower->Entity->HasEffect(TowerEffect::CanReplace) ? movers : others).push_back(tower.get());
-    }
-    if (movers.empty()) return;
-    SpawnedTowerModel* mover = movers[Draw(0, Count(movers) - 1)];
-    // Onto a tower that a merge is on its way to, when there is one.
-    for (const Guid& taken : _mergedOnto) {
-      if (const auto target = FindActor(board.SpawnedTowers, taken);
-          target && !_client.Battle.StackRules.TowersCanBeStacked(*mover, *target))
-        others.insert(others.begin(), target.get());
-    }
-    std::erase_if(others, [&](const SpawnedTowerModel* other) {
-      return _client.Battle.StackRules.TowersCanBeStacked(*mover, *other);
-    });
-    if (others.empty()) return;
-    SpawnedTowerModel* partner = others[Draw(0, 1) == 0 ? 0 : Draw(0, Count(others) - 1)];
-    if (!_client.Battle.Stacker.StackTowers(*mover, *partner, board.PlayerId)) ++Made.Swaps;
-  }
-
-  int Draw(int min, int max) { return std::uniform_int_distribution<int>(min, max)(_random); }
-
-  TestClient& _client;
-  std::mt19937_64 _random;
-  int _waitMs = 0;
-  std::vector<Guid> _mergedOnto;
-};
-
-/// Every deck holds a tower that swaps.
-void WithSwappingDecks(GameDataProvider& data) {
-  data.Settings.StartGameSettings.InitialTowersDeck.back() = "tower.movable";
-}
-
-/// Both seats played by hasty players over a jittery 150 ms link, a minute of each battle: whenever
-/// nothing is in flight, both devices hold the same boards and no tower waits for the room.
-TEST(TwinSwaps, HastyPlayersOnBothSeatsOverAJitteryLinkAgreeAndLeaveNoTowerUnconfirmed) {
-  constexpr int PlayMs = 60'000;
-  HastyPlayer::Moves total;
-  for (const std::uint64_t seed : {11, 12, 13, 14}) {
-    const BattleType type = seed % 2 == 1 ? BattleType::ClassicPvp : BattleType::ClassicCoop;
-    const LinkOptions link{.DelayMs = 130, .JitterMs = 40};
-    TwinRig rig({.Seed = seed,
-                 .First = link,
-                 .Second = link,
-                 .IsLive = false,
-                 .EditGameData = WithSwappingDecks});
-    rig.SearchBoth(type);
-    ASSERT_TRUE(rig.RunUntil([&] { return rig.AreInBattle(); }, 30'000)) << "seed " << seed;
-    ASSERT_TRUE(Settle(rig));
-    // Enough to build, merge and power up from the start, the same on both devices.
-    for (TestClient* client : {rig.First.get(), rig.Second.get()}) {
-      const std::string& coin = client->GameData.Settings.BattleSettings.BaseBattleCurrency.Id;
-      for (BattleContext* board : client->Data.Match.GetBattleContexts())
-        board->Wallet.at(coin).Amount = 3000;
-    }
-
-    HastyPlayer first(*rig.First, seed * 2), second(*rig.Second, seed * 2 + 1);
-    std::string split, waiting;
-    int splitAtMs = -1;
-    for (int ms = 0; ms < PlayMs && !rig.AreFinished(); ms += TestClient::FrameMs) {
-      first.Step(TestClient::FrameMs);
-      second.Step(TestClient::FrameMs);
-      rig.Step(TestClient::FrameMs);
-      if (!split.empty() || !rig.Room.IsQuiet()) continue;
-      split = rig.Difference();
-      waiting = Unconfirmed(rig);
-      if (split.empty() && !waiting.empty()) split = "unconfirmed:" + waiting;
-      if (!split.empty()) splitAtMs = ms;
-    }
-    ASSERT_TRUE(Settle(rig));
-    if (split.empty()) split = rig.Difference();
-    EXPECT_EQ(split, "") << "seed " << seed << " " << EnumName(type) << " at " << splitAtMs
-                         << " ms";
-    EXPECT_EQ(Unconfirmed(rig), "") << "seed " << seed;
-    for (const HastyPlayer* player : {&first, &second}) {
-      total.Builds += player->Made.Builds;
-      total.Merges += player->Made.Merges;
-      total.Swaps += player->Made.Swaps;
-      total.PowerUps += player->Made.PowerUps;
-    }
-  }
-  std::printf("[ twin ] hasty players: %d builds, %d merges, %d swaps, %d power-ups\n",
-              total.Builds, total.Merges, total.Swaps, total.PowerUps);
-  // The moves that once split the devices were made.
-  EXPECT_GT(total.Swaps, 20);
-  EXPECT_GT(total.Merges, 20);
-  EXPECT_GT(total.PowerUps, 0);
 }
 
 }  // namespace
