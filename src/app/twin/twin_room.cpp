@@ -210,6 +210,14 @@ void TwinRoomService::Link::Cut(std::int64_t startMs, int lengthMs) {
   _cutStart = startMs;
   _cutEnd = startMs + lengthMs;
   _isCutDropped = false;
+  // What is on its way and would arrive during the cut is lost, and sent again once it is back.
+  for (std::deque<Delivery>* queue : {&_up, &_down}) {
+    std::int64_t earliest = 0;  // reliable and ordered
+    for (Delivery& delivery : *queue) {
+      if (IsInCut(delivery.Due)) delivery.Due = _cutEnd + Options.DelayMs;
+      delivery.Due = earliest = std::max(delivery.Due, earliest);
+    }
+  }
 }
 
 bool TwinRoomService::Link::IsCut() const {

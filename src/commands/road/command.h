@@ -91,9 +91,7 @@ class RpcCommandProvider {
     RpcCommandType Type() const override { return Command::Type; }
     quarn::SyncFlag SyncFlag() const override { return Command::Sync; }
     bool IgnoreLog() const override {
-      return requires {
-        requires Command::IgnoreLog;
-      };
+      return requires { requires Command::IgnoreLog; };
     }
 
     Refusal Validate(const RpcCommandData& record) const override {
@@ -125,9 +123,7 @@ class RpcCommandProvider {
       }
     }
     bool HasWithdrawal() const override {
-      return requires {
-        &Command::WithdrawPrediction;
-      };
+      return requires { &Command::WithdrawPrediction; };
     }
 
    private:

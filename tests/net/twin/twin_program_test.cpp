@@ -7,6 +7,7 @@
 
 #include "app/twin/twin_battle.h"
 #include "core/util/enums.h"
+#include "support/log_capture.h"
 
 // The twin program's battles, a few seeds of each of its options: bots over each kind of link,
 // cuts on either side, and people.
@@ -97,10 +98,11 @@ TEST(TwinProgram, ACutUnderTheTimeOutOnlyDelaysAndALongerOneTakesTheReconnectRoa
 /// Nothing reaches a cut device, nor leaves it; once the link is back, what waited arrives in a
 /// retry's time, and the two agree.
 TEST(TwinProgram, ACutHoldsEverythingUntilTheLinkIsBack) {
-  TwinRig rig({.Seed = 4, .First = {.DelayMs = 50}, .Second = {.DelayMs = 50}});
+  // Idle players, so that the room falls quiet once the link is back.
+  TwinRig rig({.Seed = 4, .First = {.DelayMs = 50}, .Second = {.DelayMs = 50}, .IsLive = false});
   rig.SearchBoth(BattleType::ClassicPvp);
   ASSERT_TRUE(rig.RunUntil([&] { return rig.AreInBattle(); }, 30'000));
-  rig.Step(20'000);
+  rig.Step(3000);
   const std::size_t heard = rig.SecondLink.Heard();
   const std::int64_t roomHeard = rig.FirstLink.Heard();
   rig.SecondLink.Cut(rig.Room.Now(), 4000);
@@ -118,6 +120,7 @@ TEST(TwinProgram, ACutHoldsEverythingUntilTheLinkIsBack) {
 }
 
 TEST(TwinProgram, PeopleMakeEveryKindOfMoveAndSomeInHaste) {
+  LogCapture log;  // the room turns some hasty moves away, and each device says so
   const LinkOptions link{.DelayMs = 150, .JitterMs = 40, .Loss = 0.05};
   MoveCounts sent, confirmed;
   int hasty = 0;

@@ -1,9 +1,11 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/twin/twin_rig.h"
+#include "support/log_capture.h"
 
 // Two devices over a slow link while a player moves towers faster than the room answers: swaps of
 // towers the room has not yet placed, swaps and merges that race each other, power-ups among them.
@@ -125,6 +127,7 @@ TEST(TwinSwaps, ATowerSwappedBeforeTheRoomConfirmsItStandsWhereTheSwapPutItOnBot
 /// The merge comes first in the room's order and takes the swap's partner away: the swap is refused
 /// on both devices, and its early move is taken back on the device that made it.
 TEST(TwinSwaps, ASwapOntoATowerThatAMergeIsTakingIsRefusedAndUndoneOnBothDevices) {
+  LogCapture log;
   const std::unique_ptr<TwinRig> rig = InDuel();
   ASSERT_TRUE(rig);
   const Guid dragged = Build(*rig, "tower.fire");
@@ -138,6 +141,7 @@ TEST(TwinSwaps, ASwapOntoATowerThatAMergeIsTakingIsRefusedAndUndoneOnBothDevices
   EXPECT_FALSE(Drop(*rig, movable, target));  // and the swap follows it
   ASSERT_TRUE(Settle(*rig));
 
+  EXPECT_THAT(log.Errors, testing::Contains(testing::HasSubstr("Unable to find second tower")));
   EXPECT_EQ(rig->Difference(), "");
   EXPECT_EQ(Unconfirmed(*rig), "");
   for (SeededClient* client : {rig->First.get(), rig->Second.get()}) {
@@ -156,6 +160,7 @@ TEST(TwinSwaps, ASwapOntoATowerThatAMergeIsTakingIsRefusedAndUndoneOnBothDevices
 /// The sender rules turn away a placement on the other player's board, on both devices; the
 /// device that sent it takes back what it predicted, payment and all.
 TEST(TwinSwaps, APredictionWhoseRecordTheRoomTurnsAwayIsTakenBackOnItsSender) {
+  LogCapture log;
   const std::unique_ptr<TwinRig> rig = InDuel();
   ASSERT_TRUE(rig);
   const Guid rival = rig->Second->Data.Profile.PlayerGuid;
@@ -170,6 +175,7 @@ TEST(TwinSwaps, APredictionWhoseRecordTheRoomTurnsAwayIsTakenBackOnItsSender) {
   ASSERT_EQ(theirs.SpawnedTowers.size(), 1U);  // predicted where it may not go
   ASSERT_TRUE(Settle(*rig));
 
+  EXPECT_THAT(log.Errors, testing::Contains(testing::HasSubstr("another player's board")));
   EXPECT_TRUE(theirs.SpawnedTowers.empty());
   EXPECT_EQ(rig->Difference(), "");
 }
