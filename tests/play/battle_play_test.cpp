@@ -14,21 +14,12 @@ TEST(PlayABattle, ADuelWithTheBotIsBuiltStackedAndPoweredUpByHandThroughTheResul
   EXPECT_EQ(battle.Match().BattleType, BattleType::ClassicPvp);
 
   // Building by the button until two towers of one kind stand.
-  const SpawnedTowerModel* dragged = nullptr;
-  const SpawnedTowerModel* partner = nullptr;
-  for (int presses = 0; !partner && presses < 12; ++presses) {
+  for (int presses = 0; !battle.FindPair() && presses < 12; ++presses) {
     if (!battle.Build()) battle.Scene.Play(1000);  // the embers come back with time and kills
-    const auto& towers = battle.Own().SpawnedTowers;
-    for (std::size_t i = 0; i < towers.size() && !partner; ++i) {
-      for (std::size_t j = i + 1; j < towers.size() && !partner; ++j) {
-        if (towers[i]->Entity == towers[j]->Entity && towers[i]->Stacks == towers[j]->Stacks) {
-          dragged = towers[i].get();
-          partner = towers[j].get();
-        }
-      }
-    }
   }
-  ASSERT_TRUE(partner) << battle.Own().SpawnedTowers.size() << " towers, none alike";
+  const auto pair = battle.FindPair();
+  ASSERT_TRUE(pair) << battle.Own().SpawnedTowers.size() << " towers, none alike";
+  const auto [dragged, partner] = *pair;
   const int stacks = partner->Stacks;
   const std::size_t built = battle.Own().SpawnedTowers.size();
 

@@ -30,34 +30,7 @@ class MenuBattle : private MenuBattleScene, public BattleHands {
                                   }}))},
         BattleHands(OwnScene) {
     Scene.Window.Window().show();
-    (void)Scene.PlayUntil([&] { return Scene.Floor->Dialogs.BattlePage.View() != nullptr; }, 3000);
-    Scene.Play(200);
-  }
-
-  /// From the battle tab through the dialog's random search until the bot has taken the rival's
-  /// place and the countdown is over; false if it never comes.
-  [[nodiscard]] bool Start(const char* button, const QString& search) {
-    QQuickItem* start = FindItem(*Scene.Floor->Dialogs.BattlePage.View(), button);
-    if (!start) return false;
-    Hand.Tap(*start);
-    Scene.Play(600);  // the dialog has come in
-    if (!Hand.PressInDialog(Shell(), search)) {
-      ADD_FAILURE() << "no " << search.toStdString() << " on " << Shell().Title().toStdString();
-      return false;
-    }
-    const bool started = Scene.PlayUntil(
-        [&] {
-          const BattleContext* own = Game().Data.Match.GetOwnContext();
-          return Match().Is(BattleStatus::InBattle) && own && Hud().Root &&
-                 Game().Data.Time.GetBattleTime(*own) > 0;
-        },
-        20000);
-    if (!started) {
-      ADD_FAILURE() << "no battle: game state " << static_cast<int>(Game().State.GameState.Value())
-                    << ", battle " << static_cast<int>(Match().Status.Value()) << ", dialog "
-                    << Shell().Title().toStdString();
-    }
-    return started;
+    WaitForTheBattleTab();
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "battle_hands.h"
 #include "net/net_client.h"
+#include "online_seats.h"
 #include "support/rooms_program.h"
 #include "tutorial_walk.h"
 
@@ -89,6 +90,96 @@ TEST(PlayOnline, ANewPlayersFirstLaunchEndsInADuelWonAgainstAnotherDeviceOverThe
   EXPECT_EQ(game.Data.Account.BattlesVsPlayers, 1);
   EXPECT_EQ(game.Data.Account.Wins, 1);
 }
+
+/// How a person plays a battle: every second, a stone if the purse allows, and a merge of two
+/// alike.
+void PlayASecond(BattleHands& hands) {
+  if (!hands.Build()) (void)hands.Merge();
+  hands.Scene.Play(1000);
+}
+
+/// What both devices saw of each board when the battle ended.
+struct Board {
+  int Damage = 0, Kills = 0, Lives = 0;
+};
+
+/// Two people in the whole game, each in a window of their own, meet over the real room server and
+/// play a duel or a co-op watch to its end by building and merging: on both screens, both players'
+/// stones deal damage and kill, every life lost is a creature at its path's end, and the battle
+/// lasts about as long as the same play against the bot.
+class TwoPeople : public testing::TestWithParam<BattleType> {
+ protected:
+  static const char* Button() {
+    return GetParam() == BattleType::ClassicPvp ? "start.pvp" : "start.coop";
+  }
+  static QString Search() {
+    return GetParam() == BattleType::ClassicPvp ? "Find a rival" : "Find a partner";
+  }
+};
+
+TEST_P(TwoPeople, DealDamageOnBothScreensAndPlayABattleAsLongAsOneAgainstTheBot) {
+  // The yardstick: the same hands against the bot, offline.
+  int botBattleMs = 0;
+  {
+    ManualScene scene(
+        PastTheTutorials({.EditSetup = [](ClientSetup& setup) { setup.OfflineRoom = true; }}));
+    scene.Window.Window().show();
+    BattleHands hands(scene);
+    hands.WaitForTheBattleTab();
+    ASSERT_TRUE(hands.Start(Button(), Search()));
+    for (int second = 0; second < 900 && !hands.ResultsShown(); ++second) PlayASecond(hands);
+    ASSERT_TRUE(hands.ResultsShown());
+    botBattleMs = scene.Game->Data.Time.GetBattleTime(hands.Own());
+  }
+
+  OnlineSeats seats;
+  ASSERT_FALSE(seats.Address.empty());
+  ASSERT_TRUE(seats.Meet(Button(), Search()));
+  for (OnlineSeat* seat : seats.Seats) {
+    const BattleContext* other = seat->Scene.Game->Data.Match.GetEnemyContext();
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->IsBot);
+    EXPECT_FALSE(seat->Hands.Match().Offline);
+  }
+
+  const auto over = [&] {
+    return seats.First.Hands.ResultsShown() && seats.Second.Hands.ResultsShown();
+  };
+  for (int second = 0; second < 900 && !over(); ++second) {
+    for (OnlineSeat* seat : seats.Seats) {
+      if (!seat->Hands.ResultsShown()) PlayASecond(seat->Hands);
+    }
+  }
+  ASSERT_TRUE(over());
+
+  std::map<Guid, Board> seen[2];
+  for (int device = 0; device < 2; ++device) {
+    Client& game = *seats.Seats[device]->Scene.Game;
+    for (const BattleContext* board : game.Data.Match.GetBattleContexts())
+      seen[device][board->PlayerId] = {board->DamageDone, board->KilledMobs, board->LifeCount};
+    EXPECT_THAT(seats.Seats[device]->Leaks.Wrong, testing::IsEmpty()) << "device " << device;
+  }
+  for (const Guid& player : {seats.First.Scene.Game->Data.Profile.PlayerGuid,
+                             seats.Second.Scene.Game->Data.Profile.PlayerGuid}) {
+    for (const auto& device : seen) {
+      ASSERT_TRUE(device.contains(player));
+      EXPECT_GT(device.at(player).Damage, 0) << player.ToString();
+      EXPECT_GT(device.at(player).Kills, 0) << player.ToString();
+    }
+    EXPECT_EQ(seen[0].at(player).Lives, seen[1].at(player).Lives);
+    EXPECT_EQ(seen[0].at(player).Damage, seen[1].at(player).Damage);
+  }
+
+  const int duelMs = seats.First.Scene.Game->Data.Time.GetBattleTime(seats.First.Hands.Own());
+  EXPECT_GT(duelMs, botBattleMs / 2) << "against the bot " << botBattleMs << " ms";
+  EXPECT_LT(duelMs, botBattleMs * 2) << "against the bot " << botBattleMs << " ms";
+  std::cout << "[ battle   ] " << EnumName(GetParam()) << ": " << duelMs << " ms between people, "
+            << botBattleMs << " ms against the bot\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, TwoPeople,
+                         testing::Values(BattleType::ClassicPvp, BattleType::ClassicCoop),
+                         [](const auto& each) { return std::string(EnumName(each.param)); });
 
 }  // namespace
 }  // namespace quarn
