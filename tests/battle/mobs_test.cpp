@@ -87,7 +87,7 @@ struct RecordingPresenter final : IMobPresenter {
 struct ShownMovement {
   explicit ShownMovement(TestBattle& battle)
       : System(Presenters, battle.Data.Match, battle.Commands.MobMovement, battle.Data.Time,
-               battle.Battle.HitPlayer) {}
+               battle.Battle.HitPlayer, battle.Net.RoomChannel) {}
 
   RecordingPresenter Own{false};
   RecordingPresenter Enemy{true};

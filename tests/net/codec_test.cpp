@@ -35,7 +35,7 @@ Data DecodeAs(const std::string& hex) {
 
 TEST(Codec, MatchesAnIndependentEncoderBothWays) {
   const std::vector vectors = LoadWireVectors();
-  ASSERT_EQ(vectors.size(), 63u);
+  ASSERT_EQ(vectors.size(), 64u);
   Lz4Wrapper wrapper;  // one for all, as a channel has: no block may lean on the one before
   for (const WireVector& vector : vectors) {
     SCOPED_TRACE(vector.RecordName);
@@ -89,7 +89,7 @@ TEST(Codec, ReadsWhatAnotherWriterMayWrite) {
 }
 
 TEST(Codec, GivesNoRecordForNilOrAnUnknownKey) {
-  for (const char* hex : {"c0", "92 3f 80", "92 ff 93 01 02 03", "92 05 c0", "92 ce 80000000 80",
+  for (const char* hex : {"c0", "92 40 80", "92 ff 93 01 02 03", "92 05 c0", "92 ce 80000000 80",
                           "92 d3 0000000100000000 80", "92 cf ffffffffffffffff 80"})
     EXPECT_FALSE(Decode(Bytes(hex))) << hex;
   EXPECT_EQ(DumpAsJson(Bytes("c0")), "null");

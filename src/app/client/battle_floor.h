@@ -96,8 +96,8 @@ struct BattleFloor {
   HitPlayerSystem HitPlayer{Net.Invoker};
   std::vector<IMobPresenter*> MobPresenters;        // none until there is a battle scene: headless
   HeadlessActorsSystem HeadlessActors{Data.Match};  // until a battle scene turns it off
-  MobMovementSystem MobMovement{MobPresenters, Data.Match, Commands.MobMovement, Data.Time,
-                                HitPlayer};
+  MobMovementSystem MobMovement{MobPresenters, Data.Match, Commands.MobMovement,
+                                Data.Time,     HitPlayer,  Net.RoomChannel};
 
   // Mines and spikes.
   BattlegroundAttacks GroundAttacks{Damages, Attacks};

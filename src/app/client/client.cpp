@@ -47,6 +47,7 @@ void Client::AddFrameHandlers() {
   Core.Updates.Add([this] { Net.Reconnect.Update(); });
   Core.Updates.Add([this] { Net.MasterReconnect.Update(); });
   Core.Updates.Add([this] { Battle.TowerAttacks.Update(); });
+  Core.Updates.Add([this] { Net.BattleClock.Update(); });
   // Without a battle scene nothing shows the actors, and the towers would never fire.
   Core.Updates.Add([this] { Battle.HeadlessActors.Update(); });
 }

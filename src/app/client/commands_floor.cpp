@@ -15,7 +15,7 @@ namespace quarn {
 void CommandsFloor::AddCommands() {
   AddWalletCommands(Provider, Data.GameData.Items, Wallet);
   AddLootCommands(Provider, Data.GameData.Loots, Data.Account.CallbackContext, Loot);
-  AddMobCommands(Provider, {Data.Match, Data.GameData.Mobs, MobSpawner, MobKiller});
+  AddMobCommands(Provider, {Data.Match, Data.GameData.Mobs, MobSpawner, MobKiller, MobMovement});
   AddMobEffectCommands(Provider, Data.Match, Data.Settings.MobsSpeedSettings);
   AddTowerCommands(Provider, {Data.Match, Data.GameData.Towers, Data.Settings.BattleSettings,
                               Wallet, TowerPlacement, TowerSpawner, Buffs, PowerUps, StackHealing});

@@ -5,6 +5,7 @@
 #include "app/client/commands_floor.h"
 #include "commands/road/invoke_command_system.h"
 #include "net/adapters/connection.h"
+#include "net/channels/battle_clock_system.h"
 #include "net/channels/photon_command_system.h"
 #include "net/channels/server_command_system.h"
 #include "net/matchmaking/master_reconnect_system.h"
@@ -47,6 +48,7 @@ struct NetFloor {
                               Data.Time,
                               Core.Guids,
                               Core.Timers};
+  BattleClockSystem BattleClock{RoomChannel, Data.Match, Data.Time, Invoker};
 
   /// Once everyone who follows the connection is listening.
   void StartClient();

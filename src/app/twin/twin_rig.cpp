@@ -201,7 +201,9 @@ bool TwinRig::RunUntil(const std::function<bool()>& isDone, int limitMs) {
 
 void TwinRig::SearchBoth(BattleType type) {
   First->Battle.Lifecycle.Connect.ConnectToBattle(type);
-  Step(1000);
+  // Over a slow or lossy link the first's room takes a while to open.
+  (void)RunUntil([&] { return FirstLink.IsInRoom(); }, 10'000);
+  Step(200);
   Second->Battle.Lifecycle.Connect.ConnectToBattle(type);
 }
 

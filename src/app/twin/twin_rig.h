@@ -69,7 +69,8 @@ class TwinRig {
   void Step(int ms);
   [[nodiscard]] bool RunUntil(const std::function<bool()>& isDone, int limitMs);
 
-  /// The first device searches, and the second a moment later, so that it finds the first's room.
+  /// The first device searches, and the second once the first sits in its room, so that it finds
+  /// it.
   void SearchBoth(BattleType type);
 
   /// Both are in the battle against each other.

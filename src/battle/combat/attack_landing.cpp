@@ -35,7 +35,14 @@ bool HitMobSystem::Simulates(const BattleContext& board) const {
 
 void HitMobSystem::HitMobs(const ScheduledAttack& attack) {
   const BattleContext* board = _match.FindContextByTower(attack.Tower);
-  if (!board) return;
+  if (!board) {
+    // The tower has gone, merged or swept away, and its attack with it.
+    for (const ScheduledDamage& damage : attack.Damages) {
+      if (MobModel* mob = _match.LocateMob(damage.Mob).Mob)
+        mob->ForgetDamageOnItsWay(damage.Damage);
+    }
+    return;
+  }
   auto tower = FindActor(board->SpawnedTowers, attack.Tower);
   const bool isEnemy = _match.IsEnemy(*board);
   const bool sendsHits = Simulates(*board);

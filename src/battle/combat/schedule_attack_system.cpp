@@ -38,6 +38,12 @@ bool ScheduleAttackSystem::ScheduleAttack(const Guid& source,
                          .ScheduledBattleTime = scheduledTime,
                          .AdditionalProgress = additionalProgress};
   attack.Damages.Emplace().assign(damages.begin(), damages.end());
+  // From now on this device's towers count the damage as on its way, so that no other tower
+  // spends a shot on a mob that it will kill.
+  for (const ScheduledDamage& damage : damages) {
+    if (MobModel* mob = _match.LocateMob(damage.Mob).Mob)
+      mob->DamagesOnTheirWay.push_back({.Value = damage.Damage, .Time = scheduledTime});
+  }
   _invoker.Invoke(ScheduleAttackCommandData{.ScheduledAttack = std::move(attack),
                                             .TargetPlayer = board->PlayerId});
   return true;

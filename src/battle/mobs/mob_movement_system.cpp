@@ -37,16 +37,18 @@ void MobMovementSystem::CheckBoard(IMobPresenter& presenter, bool isHost) {
   if (!board || !_match.GetContext().Is(BattleStatus::InBattle)) return;
 
   for (const auto& mob : GetOwnAliveMobs(*board, _time.GetBattleTime(*board))) {
-    if (Contains(board->LocalCache.InactiveMobs, mob->Guid)) continue;
-    PathCell cell;
-    if (!IsAtEnd(*board, *mob, cell)) {
-      presenter.MoveMob(*mob, cell);
-      continue;
+    if (!Contains(board->LocalCache.InactiveMobs, mob->Guid)) {
+      PathCell cell;
+      if (!IsAtEnd(*board, *mob, cell)) {
+        presenter.MoveMob(*mob, cell);
+        continue;
+      }
+      board->LocalCache.InactiveMobs.push_back(mob->Guid);
+      presenter.HideMob(*mob);
     }
-    board->LocalCache.InactiveMobs.push_back(mob->Guid);
-    presenter.HideMob(*mob);
     // Elsewhere the mob waits, hidden, for the host's report.
-    if (isHost) _hits.HitPlayer(board->PlayerId, *mob);
+    if (isHost) ReportWhenDue(*board, *mob);
+    if (!_match.GetContext().Is(BattleStatus::InBattle)) return;  // that was the last life
   }
 }
 
@@ -59,15 +61,36 @@ void MobMovementSystem::HeadlessStep() {
   for (BattleContext* board : boards) {
     if (!_match.GetContext().Is(BattleStatus::InBattle)) return;
     for (const auto& mob : GetOwnAliveMobs(*board, _time.GetBattleTime(*board))) {
-      if (Contains(board->LocalCache.InactiveMobs, mob->Guid)) continue;
-      PathCell cell;
-      if (!IsAtEnd(*board, *mob, cell)) continue;
-      board->LocalCache.InactiveMobs.push_back(mob->Guid);
+      if (!Contains(board->LocalCache.InactiveMobs, mob->Guid)) {
+        PathCell cell;
+        if (!IsAtEnd(*board, *mob, cell)) continue;
+        board->LocalCache.InactiveMobs.push_back(mob->Guid);
+      }
       if (!isHost) continue;
-      _hits.HitPlayer(board->PlayerId, *mob);
+      ReportWhenDue(*board, *mob);
       if (!_match.GetContext().Is(BattleStatus::InBattle)) return;  // that was the last life
     }
   }
+}
+
+int MobMovementSystem::LeakHorizon(const BattleContext& board) const {
+  const int now = _time.GetBattleTime(board);
+  int horizon = now;
+  for (const BattleContext* player : _match.GetBattleContexts()) {
+    if (const std::optional<int> heard = _channel.HeardUntil(*player))
+      horizon = std::min(horizon, *heard);
+  }
+  // A device that stays silent this long has dropped, and the battle goes on without it.
+  return std::max(horizon, SaturatingSub(now, LongestWaitMs));
+}
+
+void MobMovementSystem::ReportWhenDue(BattleContext& board, const MobModel& mob) {
+  std::vector<Guid>& reported = board.LocalCache.ReportedLeaks;
+  if (Contains(reported, mob.Guid)) return;
+  const PathCell cell = _movement.GetCell(board, LeakHorizon(board), mob);
+  if (cell.Index < Count(board.Map->Path) - 1) return;
+  reported.push_back(mob.Guid);
+  _hits.HitPlayer(board.PlayerId, mob);
 }
 
 bool MobMovementSystem::IsAtEnd(const BattleContext& board, const MobModel& mob,

@@ -4,6 +4,7 @@
 
 #include "battle/mobs/hit_player_system.h"
 #include "commands/mobs/mob_movement_rpc_service.h"
+#include "net/channels/photon_command_system.h"
 
 namespace quarn {
 
@@ -23,16 +24,25 @@ class IMobPresenter {
 /// Places each living mob on its board, and takes those that reach the path's end out of play,
 /// reporting them as hits on their player. Without presenters it runs headless, as the
 /// simulation of a bot against a bot does.
+///
+/// The host reports a leak only once it has heard every device up to the moment the mob reached
+/// the end: a hit that could have stopped it may still be on its way, and the slower link must
+/// not lose the battle for it.
 class MobMovementSystem {
  public:
   MobMovementSystem(std::span<IMobPresenter* const> presenters, const MatchContextProvider& match,
                     const MobMovementRpcService& movement, const ITimeProvider& time,
-                    HitPlayerSystem& hits)
+                    HitPlayerSystem& hits, const PhotonCommandSystem& channel)
       : _presenters(presenters.begin(), presenters.end()),
         _match(match),
         _movement(movement),
         _time(time),
-        _hits(hits) {}
+        _hits(hits),
+        _channel(channel) {}
+
+  /// How long the host waits for a device it doesn't hear before it counts leaks without it: as
+  /// long as the room waits before it gives a dropped player's seat away.
+  static constexpr int LongestWaitMs = 5000;
 
   /// A battle scene made after the battle floor shows its boards from the next step on.
   void AddPresenter(IMobPresenter& presenter) { _presenters.push_back(&presenter); }
@@ -48,12 +58,18 @@ class MobMovementSystem {
 
   /// Whether the mob stands on the last cell of the board's path.
   bool IsAtEnd(const BattleContext& board, const MobModel& mob, PathCell& cell) const;
+  /// The battle time up to which the host has heard every device that could still save a mob of
+  /// this board.
+  int LeakHorizon(const BattleContext& board) const;
+  /// On the host: reports the mob's leak once it is due and not yet reported.
+  void ReportWhenDue(BattleContext& board, const MobModel& mob);
 
   std::vector<IMobPresenter*> _presenters;
   const MatchContextProvider& _match;
   const MobMovementRpcService& _movement;
   const ITimeProvider& _time;
   HitPlayerSystem& _hits;
+  const PhotonCommandSystem& _channel;
 };
 
 }  // namespace quarn

@@ -121,6 +121,16 @@ struct PauseCommand {
 using PauseBattleCommand = PauseCommand<PauseBattleCommandData, BattleStatus::Reconnect>;
 using PauseTutorialCommand = PauseCommand<PauseTutorialCommandData, BattleStatus::Pause>;
 
+/// Runs nothing: its battle time, on its arrival, is what counts.
+struct BattleClockCommand {
+  using Data = BattleClockCommandData;
+  static constexpr auto Type = RpcCommandType::Battle;
+  static constexpr auto Sync = SyncFlag::None;
+  static constexpr bool IgnoreLog = true;
+
+  void Execute(const Data&) const {}
+};
+
 struct ResumeBattleCommand {
   using Data = ResumeBattleCommandData;
   static constexpr auto Type = RpcCommandType::Battle;
@@ -197,6 +207,7 @@ void AddMatchCommands(RpcCommandProvider& commands, const GameDataProvider& game
   commands.Add(PauseBattleCommand{match});
   commands.Add(PauseTutorialCommand{match});
   commands.Add(ResumeBattleCommand{match});
+  commands.Add(BattleClockCommand{});
   commands.Add(LeaveBattleCommand{});
   commands.Add(CloseBattleCommand{match});
   commands.Add(FinishBattleTutorialCommand{match, account});

@@ -33,6 +33,12 @@ struct EnableBotCommandData : RpcCommandDataBase {
   QUARN_FIELDS()
 };
 
+/// A device in an online battle that has raised nothing else for a while: how far into the battle
+/// it has come, which is all the host needs to count the leaks its towers could still have stopped.
+struct BattleClockCommandData : RpcCommandDataBase {
+  QUARN_FIELDS()
+};
+
 /// The host starting the battle.
 struct StartBattleCommandData : RpcCommandDataBase {
   std::int64_t Time = 0;  // server ms

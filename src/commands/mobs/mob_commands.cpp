@@ -71,12 +71,22 @@ struct HitMobCommand : MobRules {
 
   void Execute(const Data& data) const {
     const auto [board, mob] = Match.LocateMob(data.MobGuid);
-    if (!mob || mob->IsGone()) return;
+    if (!mob) return;
+    // This device's own hit, back from the room: no longer on its way.
+    if (data.PlayerId == Match.LocalPlayerId()) mob->ForgetDamageOnItsWay(data.Damage);
+    if (mob->IsGone() || HadGotThrough(*board, *mob, data.DamageTime)) return;
 
     CreditDamage(data.SourceGuid, data.Damage);
     mob->Health = SaturatingSub(mob->Health, data.Damage);
     mob->ReceivedDamages.push_back({.Value = data.Damage, .Time = data.DamageTime});
     if (mob->Health <= 0) Killer.Kill(*board, *mob, data.OnKillGuid, data.BattleTime);
+  }
+
+  /// A hit that lands once the mob has reached its path's end comes too late, however long the
+  /// host takes to report the leak: a slower link gives the towers no longer to stop it.
+  bool HadGotThrough(const BattleContext& board, const MobModel& mob, std::int64_t hitTime) const {
+    const int time = static_cast<int>(std::clamp<std::int64_t>(hitTime, IntMin, IntMax));
+    return board.Map && Movement.GetCell(board, time, mob).Index >= Count(board.Map->Path) - 1;
   }
 
   /// In full, also beyond the health that the mob had left.

@@ -11,6 +11,7 @@ struct MobRules {
   const Repository<MobEntity>& Mobs;
   const SpawnMobRpcSystem& Spawner;
   const KillMobRpcSystem& Killer;
+  const MobMovementRpcService& Movement;
 };
 
 /// A mob's life: entering a board, being hit, and dying or getting through.

@@ -93,6 +93,7 @@ using Catalogue = RecordList<                //
     SpawnSpikesCommandData,                  // 60
     GiveBattlePassRewardCommandData,         // 61
     IncrementLimitedActionCommandData,       // 62
+    BattleClockCommandData,                  // 63
     TestRpcCommandData>;
 
 /// Keys from 0 up to here travel.

@@ -33,6 +33,10 @@ struct BattleLocalCache {
   std::int64_t DisconnectTime = 0;  // match ms; 0 while connected
   // Match ms less this device's server ms: the host's clock is the match's, as its start found it.
   std::int64_t ClockOffsetMs = 0;
+  // Battle ms of the latest record in this participant's name that the room has delivered here:
+  // the room keeps each sender's order, so all that they sent before then has run here too.
+  int HeardUntil = IntMin;
+  std::vector<Guid> ReportedLeaks;  // on the host: the inactive mobs whose leak it has sent
 
   QUARN_FIELDS(InactiveMobs, DisconnectTime, ClockOffsetMs)
 };

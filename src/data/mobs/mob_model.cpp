@@ -26,6 +26,19 @@ float ArmorDecrease::GetDecreaseModifier(std::int64_t battleTime) const {
   return sum;
 }
 
+int MobModel::DamageOnItsWay(int battleTime) const {
+  int sum = 0;
+  for (const Damage& hit : DamagesOnTheirWay) {
+    if (battleTime - hit.Time <= LostAfterMs) sum = SaturatingAdd(sum, hit.Value);
+  }
+  return sum;
+}
+
+void MobModel::ForgetDamageOnItsWay(int damage) {
+  const auto aimed = std::ranges::find(DamagesOnTheirWay, damage, &Damage::Value);
+  if (aimed != DamagesOnTheirWay.end()) DamagesOnTheirWay.erase(aimed);
+}
+
 std::shared_ptr<MobModel> CreateMob(const MobsHpSettingsEntity& healthTable,
                                     const MobEntity& entity, const MobSpawn& spawn) {
   const int* health = spawn.OverrideHealth > 0 ? &spawn.OverrideHealth

@@ -73,10 +73,20 @@ struct MobModel : ActorModel {
   int DieTime = 0;             // battle ms of its death or leak; 0 or less while it lives
   std::optional<int> NextSkillInvokeBattleTime;  // none until a boss has first used its skill
   quarn::ArmorDecrease ArmorDecrease;
+  // What this device's towers have aimed at the mob and the room has yet to bring back as hits,
+  // from the moment each tower decided: its own, kept out of the state.
+  std::vector<Damage> DamagesOnTheirWay;
 
   QUARN_FIELDS(Entity, MaxHealth, Health, SpawnBattleTime, ZOffset, ReceivedDamages, SpeedChanges,
                ActionBlockTimes, Poison, TeleportCellsCount, FreezeCounter, DieTime,
                NextSkillInvokeBattleTime, ArmorDecrease)
+
+  /// What this device's attacks and hits on their way will take off the mob. One aimed more than
+  /// `LostAfterMs` ago went with a lost link and will be raised again, or never.
+  int DamageOnItsWay(int battleTime) const;
+  /// One of them of that damage has arrived, or will never land.
+  void ForgetDamageOnItsWay(int damage);
+  static constexpr int LostAfterMs = 10'000;
 
   /// Killed, leaked or swept away. Commands ask this rather than compare times: two devices stamp
   /// their records, so the next one may bear a time from before the death.

@@ -24,7 +24,10 @@ void PhotonCommandSystem::Run(const RpcCommandData& record, bool offline, bool s
   try {
     Message message = Encode(record, _wrapper);
     _adapter->SendEvent(message);
-    if (_match.GetContext().IsUnderWay()) _unechoed.Keep(record->Guid, std::move(message));
+    if (_match.GetContext().IsUnderWay()) {
+      _unechoed.Keep(record->Guid, record->BattleTime, std::move(message));
+      _lastRaised = record->BattleTime;
+    }
   } catch (const WireError& error) {
     Log::Error("Serialization ex:{}", error.what());
   }
@@ -44,11 +47,25 @@ void PhotonCommandSystem::OnReceivedEvent(const ReceivedEvent& event) {
 
   const IRpcCommand* command = FindCommand(*record);
   if (!command) return;
+  // The room keeps each sender's order: all that they raised before this has arrived.
+  if (BattleContext* sender = _match.GetBattleContext(event.SenderId)) {
+    int& heard = sender->LocalCache.HeardUntil;
+    heard = std::max(heard, (*record)->BattleTime);
+  }
   if (Admits(*command, *record, event))
     return Execute(*command, std::move(*record), /*synced=*/true, RecordOrigin::Room);
   // The other device refuses it too: this one's prediction of it goes.
   if (event.SenderId == _match.LocalPlayerId() && _road.Runner.WithdrawForGood(*record))
     _road.Sync.Sync(_road.Runner.TakeWithdrawnSync());
+}
+
+std::optional<int> PhotonCommandSystem::HeardUntil(const BattleContext& board) const {
+  if (!_adapter || _match.GetContext().Offline || board.IsBot) return std::nullopt;
+  if (board.PlayerId != _match.LocalPlayerId()) return board.LocalCache.HeardUntil;
+  // This device's own records: all that the room has not yet answered are still on their way.
+  const std::optional<int> oldest = _unechoed.OldestBattleTime();
+  if (!oldest) return std::nullopt;
+  return SaturatingSub(*oldest, 1);
 }
 
 /// A prediction of this device whose answer came after the battle's end: the other device never

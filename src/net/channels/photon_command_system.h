@@ -27,6 +27,14 @@ class PhotonCommandSystem final : public IPhotonCommandSystem, Pinned {
 
   void Run(const RpcCommandData& record, bool offline, bool synced) override;
 
+  /// Battle ms up to which every record in the board's player's name that could change this
+  /// device's boards has run here; none when nothing is on its way from them (no room, an offline
+  /// match, a bot, or this device with every record answered).
+  std::optional<int> HeardUntil(const BattleContext& board) const;
+  bool HasRoom() const { return _adapter != nullptr; }
+  /// Battle ms stamped on the last battle record this device raised in the room.
+  int LastRaised() const { return _lastRaised; }
+
  private:
   void OnReceivedEvent(const ReceivedEvent& event);
   void OnStateChanged(NetworkState state);
@@ -43,6 +51,7 @@ class PhotonCommandSystem final : public IPhotonCommandSystem, Pinned {
   const DevSettings& _dev;
   Lz4Wrapper _wrapper;
   UnechoedRecords _unechoed;
+  int _lastRaised = IntMin;
   Subscription _events, _states;
 };
 

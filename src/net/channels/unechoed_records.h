@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <utility>
 
 #include "core/random/guid.h"
@@ -18,20 +19,31 @@ class UnechoedRecords {
   /// Far above what a battle raises in a time-to-live; past it the oldest are given up.
   static constexpr std::size_t MaxRecords = 4096;
 
-  void Keep(const Guid& guid, Message message);
+  void Keep(const Guid& guid, int battleTime, Message message);
   void Echoed(const Guid& guid);
   void Clear() { _records.clear(); }
 
   std::size_t Count() const { return _records.size(); }
+  /// Battle ms of the oldest one still on its way; none when the room has answered them all.
+  std::optional<int> OldestBattleTime() const {
+    if (_records.empty()) return std::nullopt;
+    return _records.front().BattleTime;
+  }
 
   /// Oldest first: the order in which they were raised.
   template <class Send>
   void ForEach(Send&& send) const {
-    for (const auto& [guid, message] : _records) send(message);
+    for (const Record& record : _records) send(record.Message);
   }
 
  private:
-  std::deque<std::pair<Guid, Message>> _records;
+  struct Record {
+    quarn::Guid Guid;
+    int BattleTime = 0;
+    quarn::Message Message;
+  };
+
+  std::deque<Record> _records;
 };
 
 }  // namespace quarn

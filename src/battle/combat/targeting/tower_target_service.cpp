@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "battle/combat/strategy_table.h"
+#include "core/util/collections.h"
 
 namespace quarn {
 namespace {
@@ -148,8 +149,16 @@ Actors<MobModel> TowerTargetService::GetTargets(const SpawnedTowerModel& tower,
   BattleContext* side = _match.GetSide(isEnemy);
   const Rule rule = StrategyFor(_rules, tower.Entity->SelectEnemyType);
   if (!side || !_match.GetContext().Is(BattleStatus::InBattle) || !rule) return {};
-  Shot shot{tower, *side, _characteristics, _movement,
-            _mobs.GetAliveMobs(*side, _time.GetBattleTime(*side))};
+  const int now = _time.GetBattleTime(*side);
+  Actors<MobModel> alive = _mobs.GetAliveMobs(*side, now);
+  // One that this device's hits on their way will kill is no target: on a slow link the towers
+  // would spend shot after shot on it until the room answers. Nor is one hidden at the path's
+  // end, which no hit can stop any more while it waits for the host's report.
+  const std::vector<Guid>& through = side->LocalCache.InactiveMobs;
+  std::erase_if(alive, [now, &through](const auto& mob) {
+    return mob->Health <= mob->DamageOnItsWay(now) || Contains(through, mob->Guid);
+  });
+  Shot shot{tower, *side, _characteristics, _movement, std::move(alive)};
   if (shot.Candidates.empty()) return {};  // and no draw
   return rule(shot);
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <algorithm>
+
+#include "commands/road/invoke_command_system.h"
+#include "net/channels/photon_command_system.h"
+
+namespace quarn {
+
+/// In an online battle the host counts a leak only once it has heard every other device up to the
+/// moment the mob reached the end. While a mob stands at the end waiting for the host's report, a
+/// device other than the host that has raised nothing since says how far into the battle it has
+/// come, so that the host never waits for a quiet player; otherwise it stays silent.
+class BattleClockSystem {
+ public:
+  static constexpr int IntervalMs = 200;  // of battle time between two, at most
+
+  BattleClockSystem(const PhotonCommandSystem& channel, const MatchContextProvider& match,
+                    const ITimeProvider& time, InvokeCommandSystem& invoker)
+      : _channel(channel), _match(match), _time(time), _invoker(invoker) {}
+
+  /// Each frame.
+  void Update() {
+    const BattleContext* own = _match.GetOwnContext();
+    const BattleContext* other = _match.GetEnemyContext();
+    const MatchContext& match = _match.GetContext();
+    if (!_channel.HasRoom() || !own || own->IsHost || !other || other->IsBot || match.Offline ||
+        !match.Is(BattleStatus::InBattle))
+      return;
+    const int now = _time.GetBattleTime(*own);
+    const int last = _channel.LastRaised();
+    if ((last <= now && now - last < IntervalMs) || !IsALeakWaiting()) return;
+    _invoker.Invoke(BattleClockCommandData{});
+  }
+
+ private:
+  /// A mob stands hidden at its path's end, and the host has yet to report it.
+  bool IsALeakWaiting() const {
+    return std::ranges::any_of(_match.GetBattleContexts(), [](const BattleContext* board) {
+      return std::ranges::any_of(board->LocalCache.InactiveMobs, [board](const Guid& guid) {
+        const auto mob = FindActor(board->SpawnedMobs, guid);
+        return mob && !mob->IsGone();
+      });
+    });
+  }
+
+  const PhotonCommandSystem& _channel;
+  const MatchContextProvider& _match;
+  const ITimeProvider& _time;
+  InvokeCommandSystem& _invoker;
+};
+
+}  // namespace quarn

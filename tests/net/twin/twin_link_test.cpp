@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "app/twin/twin_rig.h"
+#include "commands/mobs/mob_records.h"
+
+// What a slow link must not decide: whether a hit saves a life.
+
+namespace quarn {
+namespace {
+
+struct LateHit {
+  int MsBeforeTheEnd = 0;  // when the guest's hit is raised; less than 0: after the mob got through
+  bool Kills = false;
+};
+
+/// Idle players, and the guest's hits take 300 ms to reach the room: longer than the host's
+/// look-ahead, so that a hit raised before the mob's end arrives after it.
+class TwinLink : public testing::TestWithParam<LateHit> {};
+
+TEST_P(TwinLink, AHitRaisedBeforeAMobGetsThroughKillsItOnBothDevicesHoweverSlowTheLink) {
+  TwinRig rig({.Seed = 5, .Second = {.DelayMs = 300}, .IsLive = false});
+  rig.SearchBoth(BattleType::ClassicPvp);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.AreInBattle(); }, 30'000));
+  SeededClient& guest = rig.First->Data.Match.GetOwnContext()->IsHost ? *rig.Second : *rig.First;
+  SeededClient& host = &guest == rig.First.get() ? *rig.Second : *rig.First;
+  const Guid player = guest.Data.Profile.PlayerGuid;
+  const auto board = [&](SeededClient& device) -> BattleContext& {
+    return *device.Data.Match.GetBattleContext(player);
+  };
+  const auto now = [&] { return guest.Data.Time.GetBattleTime(board(guest)); };
+  ASSERT_TRUE(rig.RunUntil([&] { return !board(guest).SpawnedMobs.empty(); }, 30'000));
+
+  // When the guest's first mob reaches its path's end.
+  const std::shared_ptr<MobModel> mob = board(guest).SpawnedMobs.front();
+  const int last = Count(board(guest).Map->Path) - 1;
+  int endMs = now();
+  while (guest.Commands.MobMovement.GetCell(board(guest), endMs, *mob).Index < last) ++endMs;
+  ASSERT_TRUE(rig.RunUntil([&] { return now() >= endMs - GetParam().MsBeforeTheEnd; }, 120'000));
+  ASSERT_FALSE(mob->IsGone());
+
+  const int killed[] = {board(host).KilledMobs, board(guest).KilledMobs};
+  guest.Net.Invoker.Invoke(HitMobCommandData{.MobGuid = mob->Guid,
+                                             .Damage = mob->Health,
+                                             .DamageTime = now(),
+                                             .OnKillGuid = guest.Core.Guids.New(),
+                                             .SourceGuid = guest.Core.Guids.New()});
+  rig.Step(2000);
+
+  // No tower stands, so a kill is the hit's; and the mob is gone, by the hit or through the end.
+  int device = 0;
+  for (SeededClient* each : {&host, &guest}) {
+    const char* which = each == &host ? "on the host" : "on the guest";
+    EXPECT_EQ(board(*each).KilledMobs - killed[device++], GetParam().Kills ? 1 : 0) << which;
+    const auto seen = FindActor(board(*each).SpawnedMobs, mob->Guid);
+    EXPECT_TRUE(!seen || seen->IsGone()) << which;
+  }
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Room.IsQuiet(); }, 5000));
+  EXPECT_EQ(rig.Difference(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Twin, TwinLink,
+                         testing::Values(LateHit{.MsBeforeTheEnd = 100, .Kills = true},
+                                         LateHit{.MsBeforeTheEnd = -100, .Kills = false}),
+                         [](const auto& each) {
+                           return each.param.Kills ? std::string("Before") : std::string("After");
+                         });
+
+}  // namespace
+}  // namespace quarn
