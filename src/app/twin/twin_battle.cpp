@@ -175,6 +175,8 @@ TwinOutcome PlayTwinBattle(const TwinBattleOptions& options, std::uint64_t seed)
   outcome.Sent = rig.SentBy(*host);
   outcome.Sent += rig.SentBy(*guest);
   outcome.Hasty = rig.HastyBy(*host) + rig.HastyBy(*guest);
+  outcome.RaisedRecords = hostLink.Counted.UpRecords + guestLink.Counted.UpRecords;
+  outcome.RaisedBytes = hostLink.Counted.UpBytes + guestLink.Counted.UpBytes;
   outcome.CpuMs = CpuNowMs() - cpuStart;
   return outcome;
 }
@@ -207,6 +209,7 @@ std::string ToJsonLine(const TwinOutcome& outcome) {
       {"cut_at_ms", {moment(outcome.CutAtMs[0]), moment(outcome.CutAtMs[1])}},
       {"clock_apart_ms", outcome.ClockApartMs},
       {"cpu_ms", static_cast<int>(outcome.CpuMs + 0.5)},
+      {"raised", {{"records", outcome.RaisedRecords}, {"bytes", outcome.RaisedBytes}}},
   };
   return line.dump();
 }

@@ -50,6 +50,8 @@ struct TwinOutcome {
   std::array<int, 2> CutAtMs = {-1, -1};  // battle ms at which the host's and the guest's cut fell
   std::int64_t ClockApartMs = 0;
   double CpuMs = 0;  // this process's time for the battle
+  // What both devices raised in the room, which keeps it all for whoever rejoins.
+  std::int64_t RaisedRecords = 0, RaisedBytes = 0;
 };
 
 /// Plays the battle of `seed`.
