@@ -1,13 +1,23 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
 #include <fmt/core.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "rooms/protocol/messages.h"
 #include "rooms/server/room_server_thread.h"
@@ -18,7 +28,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::size_t PayloadBytes = 64;  // about one battle command
+constexpr std::size_t PayloadBytes = 64;  // the relay's events
+
+/// A battle's events at a battle's rate: an encoded record and the room's stamp average 236 bytes.
+constexpr std::size_t RecordBytes = 190;
 
 /// The yardstick: ENet alone, echoing each packet to its sender and to the sender's partner.
 class BareEchoRelay {
@@ -73,9 +86,13 @@ class BareEchoRelay {
 class PlayerLoad {
  public:
   /// Rooms are named from `firstRoom` on, so that several loads may share a server.
-  PlayerLoad(std::uint16_t port, int players, bool speaksRooms, int firstRoom = 0)
+  /// From `source`, a loopback address: the server lets one address hold a few dozen players.
+  PlayerLoad(std::uint16_t port, int players, bool speaksRooms, int firstRoom = 0,
+             const char* source = "127.0.0.1")
       : _rooms(speaksRooms), _firstRoom(firstRoom) {
-    _host = enet_host_create(nullptr, static_cast<std::size_t>(players), 1, 0, 0);
+    ENetAddress from{};
+    enet_address_set_host(&from, source);
+    _host = enet_host_create(&from, static_cast<std::size_t>(players), 1, 0, 0);
     ENetAddress address{};
     enet_address_set_host(&address, "127.0.0.1");
     address.port = port;
@@ -91,6 +108,8 @@ class PlayerLoad {
     enet_host_destroy(_host);
   }
 
+  bool IsSeated() const { return std::ranges::all_of(_players, &Player::IsReady); }
+
   /// Services until every player is seated; false after ten seconds.
   bool Seat() {
     const auto end = Clock::now() + std::chrono::seconds(10);
@@ -102,10 +121,12 @@ class PlayerLoad {
   }
 
   /// Handles whatever arrived; each own echo calls `onEcho` with the player's index.
+  /// Handles whatever arrived, waiting up to `waitMs` for the first of it.
   template <class OnEcho>
-  void Pump(OnEcho onEcho) {
+  void Pump(OnEcho onEcho, enet_uint32 waitMs = 0) {
     ENetEvent event;
-    while (enet_host_service(_host, &event, 0) > 0) {
+    for (int got = enet_host_service(_host, &event, waitMs); got > 0;
+         got = enet_host_service(_host, &event, 0)) {
       const auto index = reinterpret_cast<std::size_t>(event.peer->data);
       if (event.type == ENET_EVENT_TYPE_CONNECT) OnConnect(index);
       if (event.type == ENET_EVENT_TYPE_RECEIVE) {
@@ -122,7 +143,7 @@ class PlayerLoad {
   /// Uncached events keep a long run from filling the room's cache, which then refuses them.
   /// Both relays get the same work from the players: one packet, filled in place.
   void Send(std::size_t index, bool cached = true) {
-    const Bytes& message = !_rooms ? _bare : cached ? _cached : _uncached;
+    const Bytes& message = !_rooms ? _bare : BattleSized ? _record : cached ? _cached : _uncached;
     ENetPacket* packet =
         enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
     std::uint8_t* payload = packet->data + packet->dataLength - PayloadBytes;
@@ -137,6 +158,7 @@ class PlayerLoad {
   std::vector<double> Latencies;  // ms, of every delivery while `Timing`
   std::uint64_t Deliveries = 0;
   bool Timing = false;
+  bool BattleSized = false;  // sends cached events of a battle record's size
 
  private:
   struct Player {
@@ -165,8 +187,10 @@ class PlayerLoad {
       _players[index].IsReady = true;
       return;
     }
-    Raw(index, Encode(RoomClientMessage{
-                   HelloMessage{RoomLimits::ProtocolVersion, fmt::format("player-{}", index)}}));
+    // A user id as long as the game's, a Guid's 36 characters: the server stamps it on every event.
+    Raw(index, Encode(RoomClientMessage{HelloMessage{
+                   RoomLimits::ProtocolVersion,
+                   fmt::format("00000000-0000-4000-8000-{:06}{:06}", _firstRoom, index)}}));
   }
 
   template <class OnEcho>
@@ -201,8 +225,9 @@ class PlayerLoad {
     if (sender == index) onEcho(index);
   }
 
+  /// Named as the game names a random search's room, by a Guid.
   std::string RoomName(std::size_t index) const {
-    return fmt::format("room-{}", _firstRoom + static_cast<int>(index / 2));
+    return fmt::format("00000000-0000-4000-9000-{:012}", _firstRoom + static_cast<int>(index / 2));
   }
 
   ENetHost* _host = nullptr;
@@ -212,13 +237,35 @@ class PlayerLoad {
   const Bytes _bare = Bytes(PayloadBytes);
   const Bytes _cached = Encode(RoomClientMessage{RaiseEventMessage{1, true, _bare}});
   const Bytes _uncached = Encode(RoomClientMessage{RaiseEventMessage{1, false, _bare}});
+  const Bytes _record = Encode(RoomClientMessage{RaiseEventMessage{1, true, Bytes(RecordBytes)}});
 };
 
+/// Pins the calling thread to these cores; a thread it starts inherits them.
+void PinTo(const std::vector<int>& cores) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  for (const int core : cores) CPU_SET(core, &set);
+  pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+}
+
+/// The cores this process may run on, lowest first.
+std::vector<int> OwnCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  sched_getaffinity(0, sizeof set, &set);
+  std::vector<int> cores;
+  for (int core = 0; core < CPU_SETSIZE; ++core)
+    if (CPU_ISSET(core, &set)) cores.push_back(core);
+  return cores;
+}
+
 /// Deliveries a second through a relay, with each player keeping `window` events in flight. The
-/// players are spread over several threads, so that the relay, not its load, is what saturates.
-double RelayRate(std::uint16_t port, bool speaksRooms, bool cached,
-                 std::chrono::milliseconds span) {
-  constexpr int Threads = 4, PlayersPerThread = 8, Window = 32;
+/// players are spread over two threads, pinned to cores other than the relay's, that sleep on
+/// their sockets between deliveries rather than spin: the relay, not its load, is what saturates,
+/// and the load never takes the relay's core.
+double RelayRate(std::uint16_t port, bool speaksRooms, bool cached, std::chrono::milliseconds span,
+                 const std::vector<int>& loadCores) {
+  constexpr int Threads = 2, PlayersPerThread = 16, Window = 32;
   const auto warm = Clock::now() + std::chrono::milliseconds(500);  // seating, then a warm-up
   const auto end = warm + span;
   std::atomic<std::uint64_t> deliveries{0};
@@ -226,15 +273,16 @@ double RelayRate(std::uint16_t port, bool speaksRooms, bool cached,
   threads.reserve(Threads);
   for (int t = 0; t < Threads; ++t) {
     threads.emplace_back([&, t] {
+      PinTo({loadCores[static_cast<std::size_t>(t) % loadCores.size()]});
       PlayerLoad load(port, PlayersPerThread, speaksRooms, t * PlayersPerThread);
       if (!load.Seat()) return;
       for (std::size_t i = 0; i < load.Players(); ++i) {
         for (int w = 0; w < Window; ++w) load.Send(i, cached);
       }
       const auto send = [&](std::size_t index) { load.Send(index, cached); };
-      while (Clock::now() < warm) load.Pump(send);
+      while (Clock::now() < warm) load.Pump(send, 1);
       load.Deliveries = 0;
-      while (Clock::now() < end) load.Pump(send);
+      while (Clock::now() < end) load.Pump(send, 1);
       deliveries += load.Deliveries;
     });
   }
@@ -250,6 +298,8 @@ RoomServerOptions Unthrottled() {
   // A second of this load caches more than any battle; the default bound would refuse it.
   options.CacheBytesPerRoom = std::size_t{512} << 20;
   options.CacheEventsPerRoom = std::size_t{1} << 24;
+  // Its players all come from one address.
+  options.ConnectionsPerAddress = options.SeatsPerAddress = 4095;
   return options;
 }
 
@@ -261,15 +311,26 @@ void RoomsRelayAgainstBareEnet(benchmark::State& state) {
   constexpr int Rounds = 9;
   constexpr auto Span = std::chrono::milliseconds(400);
   std::vector<double> bare, rooms, ratios;
+  // The relay on the first core this process may use, its load on the next two.
+  const std::vector<int> cores = OwnCores();
+  const std::vector<int> relayCore{cores.front()};
+  const std::vector<int> loadCores =
+      cores.size() > 1 ? std::vector<int>(cores.begin() + 1,
+                                          cores.begin() + std::min<std::size_t>(cores.size(), 3))
+                       : relayCore;
   for (auto _ : state) {
     for (int round = 0; round < Rounds; ++round) {
       {
+        PinTo(relayCore);  // the relay's thread starts with this
         BareEchoRelay relay;
-        bare.push_back(RelayRate(relay.Port, false, false, Span));
+        PinTo(cores);
+        bare.push_back(RelayRate(relay.Port, false, false, Span, loadCores));
       }
+      PinTo(relayCore);
       RoomServerThread server;
       server.Start(Unthrottled());
-      rooms.push_back(RelayRate(server.Port(), true, cached, Span));
+      PinTo(cores);
+      rooms.push_back(RelayRate(server.Port(), true, cached, Span, loadCores));
       ratios.push_back(bare.back() > 0 ? rooms.back() / bare.back() : 0);
     }
   }
@@ -289,41 +350,157 @@ BENCHMARK(RoomsRelayAgainstBareEnet)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-/// 500 rooms of two, each room raising 30 events a second; the latency of every delivery.
-void RoomsHoldFiveHundredBusyRooms(benchmark::State& state) {
-  constexpr int Rooms = 500;
-  constexpr auto PerPlayer = std::chrono::microseconds(1'000'000 * 2 / 30);
+/// The real server program, on a core of its own, whose CPU time and memory are read from /proc.
+class ServerProgram {
+ public:
+  explicit ServerProgram(int core) {
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brindlemoor-rooms";
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    const std::string path = program.string();
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    if (posix_spawn(&_pid, path.c_str(), &actions, nullptr, argv, environ) != 0) _pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    if (_pid > 0) {
+      cpu_set_t set;
+      CPU_ZERO(&set);
+      CPU_SET(core, &set);
+      sched_setaffinity(_pid, sizeof set, &set);
+    }
+    std::string line;
+    char chunk[128];
+    pollfd wait{ends[0], POLLIN, 0};
+    while (line.find('\n') == std::string::npos && poll(&wait, 1, 10'000) > 0) {
+      const ssize_t got = read(ends[0], chunk, sizeof chunk);
+      if (got <= 0) break;
+      line.append(chunk, static_cast<std::size_t>(got));
+    }
+    close(ends[0]);
+    const std::size_t colon = line.rfind(':');
+    if (colon != std::string::npos) Port = static_cast<std::uint16_t>(std::atoi(&line[colon + 1]));
+  }
+  ~ServerProgram() {
+    if (_pid > 0) kill(_pid, SIGTERM), waitpid(_pid, nullptr, 0);
+  }
+
+  /// User and system time so far, in seconds.
+  double CpuSeconds() const {
+    std::ifstream stat(fmt::format("/proc/{}/stat", _pid));
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+      if (i == 14 || i == 15) ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  /// Resident memory, in bytes.
+  double ResidentBytes() const {
+    std::ifstream status(fmt::format("/proc/{}/status", _pid));
+    for (std::string line; std::getline(status, line);)
+      if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) * 1024;
+    return 0;
+  }
+
+  std::uint16_t Port = 0;
+
+ private:
+  pid_t _pid = -1;
+};
+
+/// Rooms of two, each raising the second argument's cached events a second (half from each
+/// player), of a battle record's size: 30, about what people's battles raise, and 95, what the
+/// bots' co-op battles raise over their whole length in the twin rig (their duels, 78). The server
+/// is the real program on the first core this process may use; the players, 32 to a source address,
+/// are serviced by a few threads on the others, each of which sleeps between its rounds. The
+/// figures: the server's share of its core, its memory, and the latency of every delivery.
+void RoomsAtBattleRate(benchmark::State& state) {
+  const int rooms = static_cast<int>(state.range(0));
+  const int perRoom = static_cast<int>(state.range(1));
+  constexpr int PlayersPerAddress = 32;
+  const auto perPlayer = std::chrono::microseconds(2'000'000 / perRoom);
+  const std::vector<int> cores = OwnCores();
+  const int threads = std::clamp(static_cast<int>(cores.size()) - 1, 1, 3);
   std::vector<double> latencies;
-  std::uint64_t deliveries = 0;
+  double cpu = 0, memory = 0, idleMemory = 0;
+  std::uint64_t deliveries = 0, expected = 0;
   for (auto _ : state) {
-    RoomServerThread server;
-    server.Start({});
-    PlayerLoad load(server.Port(), 2 * Rooms, true);
-    if (!load.Seat()) {
-      state.SkipWithError("the rooms were not all seated");
-      return;
+    ServerProgram server(cores.front());
+    if (server.Port == 0) return state.SkipWithError("the server did not start");
+    idleMemory = server.ResidentBytes();
+    std::vector<std::unique_ptr<PlayerLoad>> loads;
+    for (int first = 0, address = 0; first < rooms; first += PlayersPerAddress / 2, ++address) {
+      const int players = 2 * std::min(PlayersPerAddress / 2, rooms - first);
+      const std::string source = fmt::format("127.0.{}.{}", 1 + address / 200, 2 + address % 200);
+      loads.push_back(
+          std::make_unique<PlayerLoad>(server.Port, players, true, first, source.c_str()));
+      loads.back()->BattleSized = true;
     }
-    // Senders spread evenly over the interval, as real players are.
-    std::vector<Clock::time_point> next(load.Players());
+    const auto seatEnd = Clock::now() + std::chrono::seconds(30);
+    while (Clock::now() < seatEnd &&
+           !std::ranges::all_of(loads, [](const auto& load) { return load->IsSeated(); })) {
+      for (auto& load : loads) load->Pump();
+    }
+    if (!std::ranges::all_of(loads, [](const auto& load) { return load->IsSeated(); }))
+      return state.SkipWithError("the rooms were not all seated");
+
     const auto begin = Clock::now();
-    for (std::size_t i = 0; i < next.size(); ++i) {
-      next[i] = begin + PerPlayer * static_cast<int>(i) / static_cast<int>(next.size());
-    }
-    const auto measureFrom = begin + std::chrono::seconds(1);
+    const auto measureFrom = begin + std::chrono::seconds(2);
     const auto end = measureFrom + std::chrono::seconds(5);
-    while (Clock::now() < end) {
-      load.Timing = Clock::now() >= measureFrom;
-      const auto now = Clock::now();
-      for (std::size_t i = 0; i < next.size(); ++i) {
-        if (now < next[i]) continue;
-        load.Send(i);
-        next[i] += PerPlayer;
-      }
-      load.Pump();
+    std::atomic<double> cpuFrom{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+      workers.emplace_back([&, t] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(cores[1 + t % (cores.size() > 1 ? cores.size() - 1 : 1) % cores.size()], &set);
+        if (cores.size() > 1) pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+        std::vector<PlayerLoad*> mine;
+        for (std::size_t i = static_cast<std::size_t>(t); i < loads.size(); i += threads)
+          mine.push_back(loads[i].get());
+        // Senders spread evenly over the interval, as real players are.
+        std::vector<std::vector<Clock::time_point>> next(mine.size());
+        std::size_t all = 0;
+        for (const PlayerLoad* load : mine) all += load->Players();
+        std::size_t n = 0;
+        for (std::size_t l = 0; l < mine.size(); ++l) {
+          for (std::size_t i = 0; i < mine[l]->Players(); ++i, ++n) {
+            next[l].push_back(begin + perPlayer * static_cast<int>(n) / static_cast<int>(all) +
+                              perPlayer * t / threads / 2);
+          }
+        }
+        while (Clock::now() < end) {
+          const auto now = Clock::now();
+          for (std::size_t l = 0; l < mine.size(); ++l) {
+            mine[l]->Timing = now >= measureFrom;
+            for (std::size_t i = 0; i < next[l].size(); ++i) {
+              if (now < next[l][i]) continue;
+              mine[l]->Send(i);
+              next[l][i] += perPlayer;
+            }
+            mine[l]->Pump();
+          }
+          std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+      });
     }
-    latencies = std::move(load.Latencies);
+    std::this_thread::sleep_until(measureFrom);
+    cpuFrom = server.CpuSeconds();
+    std::this_thread::sleep_until(end);
+    cpu = (server.CpuSeconds() - cpuFrom) / 5;
+    memory = server.ResidentBytes();
+    for (std::thread& worker : workers) worker.join();
+    for (auto& load : loads) {
+      latencies.insert(latencies.end(), load->Latencies.begin(), load->Latencies.end());
+    }
     deliveries = latencies.size();
-    if (server.Counts()->Dropped.load() != 0) state.SkipWithError("the server dropped players");
+    expected = static_cast<std::uint64_t>(rooms) * perRoom * 2 * 5;  // each event reaches both
   }
   std::ranges::sort(latencies);
   const auto at = [&](double q) {
@@ -331,12 +508,22 @@ void RoomsHoldFiveHundredBusyRooms(benchmark::State& state) {
                ? 0.0
                : latencies[static_cast<std::size_t>(q * static_cast<double>(latencies.size() - 1))];
   };
-  state.counters["deliveries_per_s"] = static_cast<double>(deliveries) / 5;
+  state.counters["rooms"] = rooms;
+  state.counters["core_share"] = cpu;
+  state.counters["rooms_per_core"] = cpu > 0 ? rooms / cpu : 0;
+  state.counters["kib_per_room"] = (memory - idleMemory) / 1024 / rooms;
+  state.counters["delivered_share"] =
+      expected ? static_cast<double>(deliveries) / static_cast<double>(expected) : 0;
   state.counters["p50_ms"] = at(0.50);
   state.counters["p99_ms"] = at(0.99);
   state.counters["max_ms"] = at(1.0);
 }
-BENCHMARK(RoomsHoldFiveHundredBusyRooms)
+BENCHMARK(RoomsAtBattleRate)
+    ->Args({10, 30})
+    ->Args({100, 30})
+    ->Args({500, 30})
+    ->Args({250, 95})
+    ->Args({500, 95})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

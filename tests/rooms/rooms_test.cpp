@@ -270,6 +270,51 @@ TEST_F(SmallRooms, RefuseEventsPastAFullCacheAndRelayNoneOfThem) {
   EXPECT_TRUE(Until([&] { return host.Events.size() == 3; }));
 }
 
+/// Misses that grow back in a second, and rooms that wait a moment for newcomers.
+class QuickRooms : public RoomFixture {
+ protected:
+  static constexpr auto Lifetime = std::chrono::milliseconds(300);
+  static RoomServerOptions Quick() {
+    RoomServerOptions options;
+    options.MissesPerConnection = {2, std::chrono::seconds(1)};
+    options.MissesPerAddress = {3, std::chrono::seconds(1)};
+    options.OpenRoomLifetime = Lifetime;
+    return options;
+  }
+  QuickRooms() : RoomFixture(Quick()) {}
+
+  /// `client`'s join of the room `name` is refused with `code`.
+  bool JoinIsRefused(TestRoomClient& client, const std::string& name, RoomReturnCode code) {
+    return client.Client.JoinRoom(name) && Failed(client, code);
+  }
+};
+
+TEST_F(QuickRooms, GiveRefusedNamesBackOneAtATimeAsTimePasses) {
+  TestRoomClient& sweeper = Connected("sweeper");
+  EXPECT_TRUE(JoinIsRefused(sweeper, "0001", RoomReturnCode::GameDoesNotExist));
+  EXPECT_TRUE(JoinIsRefused(sweeper, "0002", RoomReturnCode::GameDoesNotExist));
+  EXPECT_TRUE(JoinIsRefused(sweeper, "0003", RoomReturnCode::TooManyMisses));
+  // Another connection of the address has what is left of the address's misses, and no more.
+  TestRoomClient& other = Connected("other");
+  EXPECT_TRUE(JoinIsRefused(other, "0003", RoomReturnCode::GameDoesNotExist));
+  EXPECT_TRUE(JoinIsRefused(other, "0004", RoomReturnCode::TooManyMisses));
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  EXPECT_TRUE(JoinIsRefused(sweeper, "0004", RoomReturnCode::GameDoesNotExist));
+  EXPECT_TRUE(JoinIsRefused(sweeper, "0005", RoomReturnCode::TooManyMisses));
+}
+
+TEST_F(QuickRooms, CloseARoomThatWaitedTooLongToNewcomersButKeepItsPlayers) {
+  TestRoomClient& host = Connected("host-user");
+  TestRoomClient& late = Connected("late-user");
+  Host(host, "0042_ClassicPvp_3");
+  std::this_thread::sleep_for(Lifetime + std::chrono::milliseconds(200));
+  EXPECT_TRUE(JoinIsRefused(late, "0042_ClassicPvp_3", RoomReturnCode::GameClosed));
+  host.Send("still heard");
+  EXPECT_TRUE(Until([&] { return host.Events.size() == 1; }));
+  EXPECT_TRUE(host.Disconnects.empty());
+}
+
 TEST(RoomClients, RefuseOperationsOutOfTurnWithoutContactingTheServer) {
   TestRoomClient client("user");
   EXPECT_FALSE(client.Client.JoinRoom("room"));

@@ -12,6 +12,10 @@ std::string_view Name(RoomReturnCode code) {
       return "ServerFull";
     case RoomReturnCode::CacheFull:
       return "CacheFull";
+    case RoomReturnCode::TooManyMisses:
+      return "TooManyMisses";
+    case RoomReturnCode::AddressFull:
+      return "AddressFull";
     case RoomReturnCode::GameIdAlreadyExists:
       return "GameIdAlreadyExists";
     case RoomReturnCode::GameFull:

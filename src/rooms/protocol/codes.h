@@ -11,6 +11,8 @@ enum class RoomReturnCode : std::int16_t {
   InvalidOperation = -2,  // a lobby filter that does not parse
   ServerFull = -3,        // no room left on the server
   CacheFull = -4,         // the room keeps no more events
+  TooManyMisses = -5,     // refused by name too often, from this connection or its address
+  AddressFull = -6,       // the source address holds as many seats as it may
   GameIdAlreadyExists = 32766,
   GameFull = 32765,
   GameClosed = 32764,

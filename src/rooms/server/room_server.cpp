@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -11,6 +12,11 @@ namespace quarn {
 namespace {
 
 constexpr auto SweepInterval = std::chrono::milliseconds(50);
+
+bool IsPowerOfTen(std::uint64_t n) {
+  while (n % 10 == 0 && n > 1) n /= 10;
+  return n == 1;
+}
 
 std::uint32_t ConnectionOf(const ENetPeer& peer) {
   return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(peer.data));
@@ -49,25 +55,43 @@ RoomServer::~RoomServer() {
 }
 
 void RoomServer::Service(std::chrono::milliseconds wait) {
+  // Sleeps on the socket alone until traffic comes: ENet's own wait walks every peer each time
+  // it wakes. Then lets a little more gather, so that one pass over the peers serves many events.
+  enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+  enet_socket_wait(_host->socket, &condition,
+                   static_cast<enet_uint32>(std::max<std::int64_t>(wait.count(), 0)));
+  const Clock::time_point due = _lastPass + _options.PassInterval;
+  if (Clock::now() < due) std::this_thread::sleep_until(due);
+  Pass();
+}
+
+void RoomServer::Pass() {
+  _lastPass = Clock::now();
   ENetEvent event;
-  int got = enet_host_service(_host, &event,
-                              static_cast<enet_uint32>(std::max<std::int64_t>(wait.count(), 0)));
-  while (got > 0) {
-    switch (event.type) {
-      case ENET_EVENT_TYPE_CONNECT:
-        OnConnect(*event.peer);
-        break;
-      case ENET_EVENT_TYPE_RECEIVE:
-        OnReceive(*event.peer, {event.packet->data, event.packet->dataLength});
-        enet_packet_destroy(event.packet);
-        break;
-      case ENET_EVENT_TYPE_DISCONNECT:
-        OnDisconnect(*event.peer);
-        break;
-      case ENET_EVENT_TYPE_NONE:
-        break;
+  // ENet reads at most 256 datagrams a call: a few more calls while the socket still holds some.
+  for (int round = 0; round < 4; ++round) {
+    int got = enet_host_service(_host, &event, 0);
+    while (got > 0) {
+      switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT:
+          OnConnect(*event.peer);
+          break;
+        case ENET_EVENT_TYPE_RECEIVE:
+          OnReceive(*event.peer, {event.packet->data, event.packet->dataLength});
+          enet_packet_destroy(event.packet);
+          break;
+        case ENET_EVENT_TYPE_DISCONNECT:
+          OnDisconnect(*event.peer);
+          break;
+        case ENET_EVENT_TYPE_NONE:
+          break;
+      }
+      got = enet_host_check_events(_host, &event);
     }
-    got = enet_host_check_events(_host, &event);
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+    if (enet_socket_wait(_host->socket, &condition, 0) != 0 ||
+        !(condition & ENET_SOCKET_WAIT_RECEIVE))
+      break;
   }
   const Clock::time_point now = Clock::now();
   if (now >= _nextSweep) {
@@ -78,6 +102,19 @@ void RoomServer::Service(std::chrono::milliseconds wait) {
 }
 
 void RoomServer::OnConnect(ENetPeer& peer) {
+  AddressUse& use = _addresses[peer.address.host];
+  if (use.Connections >= _options.ConnectionsPerAddress) {
+    // Turned away before it is anyone: nothing of it is kept, and it hears the server is full.
+    if (IsPowerOfTen(++use.Refused)) {
+      Log::Info("[Rooms] Refused {} connections from {}, which holds {}", use.Refused,
+                FormatEndpoint(peer.address), use.Connections);
+    }
+    _counts.Dropped.fetch_add(1, std::memory_order_relaxed);
+    peer.data = nullptr;
+    enet_peer_disconnect_now(&peer, static_cast<enet_uint32>(RoomDisconnectCause::MaxCcuReached));
+    return;
+  }
+  ++use.Connections;
   const std::uint32_t id = _nextConnectionId++;
   if (_nextConnectionId == 0) _nextConnectionId = 1;  // 0 marks an empty seat
   // ENet gives a peer one pointer of our own: the connection's id is kept in it.
@@ -88,6 +125,7 @@ void RoomServer::OnConnect(ENetPeer& peer) {
   const Clock::time_point now = Clock::now();
   Connection& connection = _connections[id];
   connection.Id = id;
+  connection.Address = peer.address.host;
   connection.Peer = &peer;
   connection.ConnectedAt = now;
   connection.RefilledAt = now;
@@ -118,7 +156,9 @@ void RoomServer::OnDisconnect(ENetPeer& peer) {
   if (!connection) return;
   // Gone without leaving: the seat waits for the player's time-to-live.
   Unseat(*connection, /*keepSeat=*/true);
+  const std::uint32_t address = connection->Address;
   _connections.erase(id);
+  ReleaseAddress(address, 1, 0);
 }
 
 bool RoomServer::TakeTokens(Connection& connection, std::size_t bytes) {
@@ -150,6 +190,10 @@ void RoomServer::Sweep(Clock::time_point now) {
                                                      : "never said hello");
   }
   ExpireSeats(now);
+  if (--_sweepsUntilAddresses <= 0) {
+    _sweepsUntilAddresses = 20;  // once a second
+    ForgetIdleAddresses(now);
+  }
 }
 
 std::size_t RoomServer::QueuedBytes(const ENetPeer& peer) const {
@@ -171,7 +215,9 @@ void RoomServer::Drop(std::uint32_t connectionId, RoomDisconnectCause cause, std
   _counts.Dropped.fetch_add(1, std::memory_order_relaxed);
   ENetPeer* peer = connection->Peer;
   Unseat(*connection, /*keepSeat=*/true);
+  const std::uint32_t address = connection->Address;
   _connections.erase(connectionId);
+  ReleaseAddress(address, 1, 0);
   peer->data = nullptr;
   enet_peer_disconnect_now(peer, static_cast<enet_uint32>(cause));
 }
@@ -183,6 +229,42 @@ void RoomServer::Send(const Connection& connection, const RoomServerMessage& mes
 void RoomServer::SendBytes(ENetPeer& peer, std::span<const std::uint8_t> bytes) {
   ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
   if (enet_peer_send(&peer, 0, packet) != 0) enet_packet_destroy(packet);
+}
+
+bool RoomServer::Allowance::HasLeft(const MissAllowance& allowed, Clock::time_point now) {
+  if (IsFresh) {
+    IsFresh = false;
+    Left = allowed.Burst;
+    RefilledAt = now;
+  }
+  const double every = std::chrono::duration<double>(allowed.Every).count();
+  if (every > 0) {
+    const double seconds = std::chrono::duration<double>(now - RefilledAt).count();
+    Left = std::min(Left + seconds / every, allowed.Burst);
+  }
+  RefilledAt = now;
+  return Left >= 1;
+}
+
+void RoomServer::ReleaseAddress(std::uint32_t address, std::size_t connections, std::size_t seats) {
+  const auto found = _addresses.find(address);
+  if (found == _addresses.end()) return;
+  AddressUse& use = found->second;
+  use.Connections -= std::min(use.Connections, connections);
+  use.Seats -= std::min(use.Seats, seats);
+  if (use.Connections == 0 && use.Seats == 0 &&
+      use.Misses.IsFull(_options.MissesPerAddress, Clock::now()))
+    _addresses.erase(found);
+}
+
+void RoomServer::ForgetIdleAddresses(Clock::time_point now) {
+  // An address that holds nothing is forgotten once its misses have grown back.
+  for (auto it = _addresses.begin(); it != _addresses.end();) {
+    AddressUse& use = it->second;
+    const bool idle =
+        use.Connections == 0 && use.Seats == 0 && use.Misses.IsFull(_options.MissesPerAddress, now);
+    it = idle ? _addresses.erase(it) : std::next(it);
+  }
 }
 
 RoomServer::Connection* RoomServer::Find(std::uint32_t connectionId) {

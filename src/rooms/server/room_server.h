@@ -16,16 +16,37 @@
 
 namespace quarn {
 
+/// How many refused requests by name an owner may make: `Burst` at once, then one each `Every`.
+struct MissAllowance {
+  double Burst = 0;
+  std::chrono::milliseconds Every{0};
+};
+
 /// What a room server accepts; the defaults leave room for the longest real battle.
 struct RoomServerOptions {
   std::string Listen = "127.0.0.1:0";  // port 0 picks a free one
   std::size_t MaxPeers = 2048;         // ENet allows 4095
-  std::size_t MaxRooms = 1024;
-  std::size_t CacheBytesPerRoom = 4 << 20;  // a battle caches well under a tenth of this
-  std::size_t CacheEventsPerRoom = 1 << 16;
-  std::size_t QueuedBytesPerPeer = 8 << 20;  // above a full cache, which a rejoin replays at once
-  double MessagesPerSecond = 400;            // per peer, with bursts of twice as many
-  double BytesPerSecond = 2 << 20;           // per peer, with bursts of twice as many
+  std::size_t MaxRooms = 1024;         // one core carries about 350 bots' battles, 850 people's
+  // The longest of 600 bot battles in the twin rig, a co-op battle of 6.5 minutes, cached
+  // 10.3 MiB in 46 229 events (the mean 5.8 MiB): three times that, so that no battle's record is
+  // refused. Memory goes only as far as a room uses it.
+  std::size_t CacheBytesPerRoom = 32 << 20;
+  std::size_t CacheEventsPerRoom = 1 << 18;
+  // Strangers: one source address holds this many connections and seats (inactive ones too).
+  std::size_t ConnectionsPerAddress = 32;
+  std::size_t SeatsPerAddress = 32;
+  // Creates, joins and rejoins by name that were refused: a code can't be found by trying them.
+  MissAllowance MissesPerConnection{5, std::chrono::seconds(10)};
+  MissAllowance MissesPerAddress{10, std::chrono::seconds(6)};
+  // A room open to newcomers for this long closes: nobody waits longer for a friend.
+  std::chrono::milliseconds OpenRoomLifetime{30 * 60 * 1000};
+  std::size_t QueuedBytesPerPeer = 40 << 20;  // above a full cache, which a rejoin replays at once
+  double MessagesPerSecond = 400;             // per peer, with bursts of twice as many
+  double BytesPerSecond = 2 << 20;            // per peer, with bursts of twice as many
+  // Traffic is handled in passes at most this often: each pass walks every peer, so a busy
+  // server does one for many events rather than one for each. At 500 rooms of 30 events a second
+  // that took 55 % of a core against 70 % with no wait, for 1 ms more at the 99th percentile.
+  std::chrono::microseconds PassInterval{1000};
   std::chrono::milliseconds HelloTimeout{5000};
   std::chrono::milliseconds PeerTimeout{5000};  // silence after which ENet gives a peer up
 };
@@ -57,8 +78,31 @@ class RoomServer : Pinned {
  private:
   using Clock = std::chrono::steady_clock;
 
+  /// Misses left to an owner, refilled as time passes.
+  struct Allowance {
+    double Left = 0;
+    Clock::time_point RefilledAt;
+    bool IsFresh = true;  // full, and never refilled
+
+    /// Refills, then says whether a miss may still be made.
+    bool HasLeft(const MissAllowance& allowed, Clock::time_point now);
+    bool IsFull(const MissAllowance& allowed, Clock::time_point now) {
+      return HasLeft(allowed, now) && Left >= allowed.Burst;
+    }
+    void Spend() { Left -= 1; }
+  };
+
+  /// What one source address holds.
+  struct AddressUse {
+    std::size_t Connections = 0;
+    std::size_t Seats = 0;
+    Allowance Misses;
+    std::uint64_t Refused = 0;  // connections turned away; logged at 1, 10, 100 …
+  };
+
   struct Connection {
     std::uint32_t Id = 0;
+    std::uint32_t Address = 0;  // the source's IPv4 address, as ENet keeps it
     ENetPeer* Peer = nullptr;
     std::string UserId;    // empty until the hello
     std::string RoomName;  // empty outside a room
@@ -67,12 +111,15 @@ class RoomServer : Pinned {
     Clock::time_point RefilledAt;
     double MessageTokens = 0;
     double ByteTokens = 0;
+    Allowance Misses;
+    bool RanOutOfMisses = false;  // logged once, when it first did
   };
 
   struct Seat {
     int Actor = 0;
     std::string UserId;
     RoomSecret Secret{};
+    std::uint32_t Address = 0;       // the source address that the seat counts against
     std::uint32_t ConnectionId = 0;  // 0 while the player is away
     Clock::time_point ExpiresAt;     // when an away player's seat is given up
   };
@@ -82,9 +129,11 @@ class RoomServer : Pinned {
     RoomOptions Options;
     bool IsOpen = true;
     std::uint64_t Sequence = 0;  // creation order: random searches fill older rooms first
+    Clock::time_point CreatedAt;
     int NextActor = 1;
     std::vector<Seat> Seats;
     EventCache Cache;
+    bool IsCacheFull = false;  // logged once, when it first was
   };
 
   // Transport (room_server.cpp).
@@ -92,6 +141,7 @@ class RoomServer : Pinned {
   void OnReceive(ENetPeer& peer, std::span<const std::uint8_t> bytes);
   void OnDisconnect(ENetPeer& peer);
   bool TakeTokens(Connection& connection, std::size_t bytes);
+  void Pass();
   void Sweep(Clock::time_point now);
   std::size_t QueuedBytes(const ENetPeer& peer) const;
   void Drop(std::uint32_t connectionId, RoomDisconnectCause cause, std::string_view why);
@@ -110,9 +160,20 @@ class RoomServer : Pinned {
   void AddSeat(Connection& connection, Room& room);
   void TakeSeat(std::uint32_t connectionId, Connection& connection, Room& room, Seat& seat);
   void Unseat(Connection& connection, bool keepSeat);
+  /// Gives up the seats whose time-to-live ran out, and closes rooms that were open too long.
   void ExpireSeats(Clock::time_point now);
   void Refuse(Connection& connection, RoomOperation operation, RoomReturnCode code,
               std::string_view text);
+  /// A refusal of a request by name, which costs the connection and its address one miss.
+  void Miss(Connection& connection, RoomOperation operation, RoomReturnCode code,
+            std::string_view text);
+  /// False, with the refusal sent, when the connection or its address has no miss left.
+  bool MayTryNames(Connection& connection, RoomOperation operation);
+  /// False, with the refusal sent, when the connection's address holds all the seats it may.
+  bool MayTakeSeat(Connection& connection, RoomOperation operation);
+  void RemoveSeat(Room& room, std::vector<Seat>::iterator seat);
+  void ReleaseAddress(std::uint32_t address, std::size_t connections, std::size_t seats);
+  void ForgetIdleAddresses(Clock::time_point now);
   void SendToRoom(const Room& room, std::span<const std::uint8_t> bytes, int exceptActor);
   static RoomPlayer Player(const Seat& seat);
   RoomSecret NewSecret();
@@ -125,8 +186,11 @@ class RoomServer : Pinned {
   std::uint32_t _nextConnectionId = 1;
   std::uint64_t _nextRoomSequence = 1;
   std::unordered_map<std::uint32_t, Connection> _connections;
+  std::unordered_map<std::uint32_t, AddressUse> _addresses;
   std::map<std::string, Room> _rooms;
   Clock::time_point _nextSweep;
+  Clock::time_point _lastPass;
+  int _sweepsUntilAddresses = 0;
   std::vector<std::uint8_t> _eventBytes;  // reused for every relayed event
   std::random_device _entropy;
   RoomServerCounts _counts;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -66,48 +67,53 @@ void RoomServer::Handle(std::uint32_t connectionId, RoomClientMessage& message) 
 }
 
 void RoomServer::Create(Connection& connection, CreateRoomMessage& message) {
+  // A name in use is as telling as a room found: it costs a miss too.
+  if (!MayTryNames(connection, RoomOperation::Create)) return;
   if (_rooms.contains(message.Name)) {
-    return Refuse(connection, RoomOperation::Create, RoomReturnCode::GameIdAlreadyExists,
-                  "A room of that name exists");
+    return Miss(connection, RoomOperation::Create, RoomReturnCode::GameIdAlreadyExists,
+                "A room of that name exists");
   }
   if (_rooms.size() >= _options.MaxRooms) {
     return Refuse(connection, RoomOperation::Create, RoomReturnCode::ServerFull,
                   "The server holds as many rooms as it can");
   }
+  if (!MayTakeSeat(connection, RoomOperation::Create)) return;
   Room& room = _rooms[message.Name];
   room.Name = message.Name;
   room.Options = std::move(message.Options);
   room.Sequence = _nextRoomSequence++;
+  room.CreatedAt = Clock::now();
   Send(connection, RoomCreatedMessage{room.Name});
   AddSeat(connection, room);
 }
 
 void RoomServer::Join(Connection& connection, const std::string& name) {
+  if (!MayTryNames(connection, RoomOperation::Join)) return;
   const auto found = _rooms.find(name);
   if (found == _rooms.end()) {
-    return Refuse(connection, RoomOperation::Join, RoomReturnCode::GameDoesNotExist,
-                  "No room of that name");
+    return Miss(connection, RoomOperation::Join, RoomReturnCode::GameDoesNotExist,
+                "No room of that name");
   }
   Room& room = found->second;
   const auto mine = std::ranges::find(room.Seats, connection.UserId, &Seat::UserId);
   if (mine != room.Seats.end()) {
     // A seat is retaken with its secret only, never by a name that the opponent knows.
-    return Refuse(connection, RoomOperation::Join,
-                  mine->ConnectionId ? RoomReturnCode::JoinFailedFoundActiveJoiner
-                                     : RoomReturnCode::JoinFailedFoundInactiveJoiner,
-                  "This user holds a seat in the room");
+    return Miss(connection, RoomOperation::Join,
+                mine->ConnectionId ? RoomReturnCode::JoinFailedFoundActiveJoiner
+                                   : RoomReturnCode::JoinFailedFoundInactiveJoiner,
+                "This user holds a seat in the room");
   }
   if (!room.IsOpen) {
-    return Refuse(connection, RoomOperation::Join, RoomReturnCode::GameClosed,
-                  "The room is closed");
+    return Miss(connection, RoomOperation::Join, RoomReturnCode::GameClosed, "The room is closed");
   }
   if (std::ssize(room.Seats) >= room.Options.MaxPlayers) {
-    return Refuse(connection, RoomOperation::Join, RoomReturnCode::GameFull, "The room is full");
+    return Miss(connection, RoomOperation::Join, RoomReturnCode::GameFull, "The room is full");
   }
   if (room.NextActor > MaxActor) {
-    return Refuse(connection, RoomOperation::Join, RoomReturnCode::GameClosed,
-                  "The room has seated all the players it can");
+    return Miss(connection, RoomOperation::Join, RoomReturnCode::GameClosed,
+                "The room has seated all the players it can");
   }
+  if (!MayTakeSeat(connection, RoomOperation::Join)) return;
   AddSeat(connection, room);
 }
 
@@ -118,13 +124,14 @@ void RoomServer::JoinRandom(Connection& connection, const JoinRandomMessage& mes
     Log::Info("[Rooms] {} searched with a bad filter: {}", connection.UserId, fault);
     return Refuse(connection, RoomOperation::JoinRandom, RoomReturnCode::InvalidOperation, fault);
   }
+  if (!MayTakeSeat(connection, RoomOperation::JoinRandom)) return;
   for (const std::vector<FilterComparison>& chain : filter->Chains) {
     Room* best = nullptr;
     for (auto& entry : _rooms) {
       Room& room = entry.second;
       const bool fits =
           room.IsOpen && room.Options.IsVisible && room.Options.Lobby == message.Lobby &&
-          std::ssize(room.Seats) < room.Options.MaxPlayers &&
+          std::ssize(room.Seats) < room.Options.MaxPlayers && room.NextActor <= MaxActor &&
           std::ranges::find(room.Seats, connection.UserId, &Seat::UserId) == room.Seats.end() &&
           LobbyFilter::Matches(chain, room.Options.Properties);
       if (fits && (!best || room.Sequence < best->Sequence)) best = &room;
@@ -135,10 +142,11 @@ void RoomServer::JoinRandom(Connection& connection, const JoinRandomMessage& mes
 }
 
 void RoomServer::Rejoin(Connection& connection, const RejoinMessage& message) {
+  if (!MayTryNames(connection, RoomOperation::Rejoin)) return;
   const auto found = _rooms.find(message.Name);
   if (found == _rooms.end()) {
-    return Refuse(connection, RoomOperation::Rejoin, RoomReturnCode::GameDoesNotExist,
-                  "No room of that name");
+    return Miss(connection, RoomOperation::Rejoin, RoomReturnCode::GameDoesNotExist,
+                "No room of that name");
   }
   Room& room = found->second;
   const auto seat = std::ranges::find_if(room.Seats, [&](const Seat& s) {
@@ -147,8 +155,15 @@ void RoomServer::Rejoin(Connection& connection, const RejoinMessage& message) {
   if (seat == room.Seats.end()) {
     Log::Info("[Rooms] {} tried to rejoin {} without its seat's secret", connection.UserId,
               room.Name);
-    return Refuse(connection, RoomOperation::Rejoin, RoomReturnCode::JoinFailedWithRejoinerNotFound,
-                  "No seat of this user with that secret");
+    return Miss(connection, RoomOperation::Rejoin, RoomReturnCode::JoinFailedWithRejoinerNotFound,
+                "No seat of this user with that secret");
+  }
+  if (seat->Address != connection.Address) {
+    // Back from another network: the seat now counts against the address it came from.
+    if (!MayTakeSeat(connection, RoomOperation::Rejoin)) return;
+    ReleaseAddress(seat->Address, 0, 1);
+    seat->Address = connection.Address;
+    ++_addresses.at(connection.Address).Seats;
   }
   if (seat->ConnectionId != 0) {
     // The holder is back on a new connection before the server noticed the old one drop.
@@ -161,7 +176,8 @@ void RoomServer::Rejoin(Connection& connection, const RejoinMessage& message) {
 }
 
 void RoomServer::AddSeat(Connection& connection, Room& room) {
-  room.Seats.push_back({room.NextActor++, connection.UserId, NewSecret()});
+  room.Seats.push_back({room.NextActor++, connection.UserId, NewSecret(), connection.Address});
+  ++_addresses.at(connection.Address).Seats;
   TakeSeat(connection.Id, connection, room, room.Seats.back());
 }
 
@@ -192,8 +208,10 @@ void RoomServer::Raise(Connection& connection, RaiseEventMessage& message) {
   if (message.IsCached) {
     if (room.Cache.Count() >= _options.CacheEventsPerRoom ||
         room.Cache.Bytes() + bytes.size() > _options.CacheBytesPerRoom) {
-      Log::Info("[Rooms] The cache of room {} is full; an event of {} is refused", room.Name,
-                connection.UserId);
+      if (!std::exchange(room.IsCacheFull, true)) {
+        Log::Info("[Rooms] The cache of room {} is full; its events are refused from now on",
+                  room.Name);
+      }
       return Send(connection, EventRefusedMessage{RoomReturnCode::CacheFull});
     }
   }
@@ -217,7 +235,7 @@ void RoomServer::Unseat(Connection& connection, bool keepSeat) {
     seat->ConnectionId = 0;
     seat->ExpiresAt = Clock::now() + std::chrono::milliseconds(room.Options.PlayerTtlMs);
   } else {
-    room.Seats.erase(seat);
+    RemoveSeat(room, seat);
   }
   SendToRoom(room, Encode(PlayerLeftMessage{player, staysInactive}), 0);
   if (room.Seats.empty()) _rooms.erase(found);
@@ -225,11 +243,13 @@ void RoomServer::Unseat(Connection& connection, bool keepSeat) {
 
 void RoomServer::ExpireSeats(Clock::time_point now) {
   for (auto room = _rooms.begin(); room != _rooms.end();) {
+    if (room->second.IsOpen && now - room->second.CreatedAt >= _options.OpenRoomLifetime)
+      room->second.IsOpen = false;
     std::vector<Seat>& seats = room->second.Seats;
     for (std::size_t i = 0; i < seats.size();) {
       if (seats[i].ConnectionId == 0 && seats[i].ExpiresAt <= now) {
         RoomPlayer player = Player(seats[i]);
-        seats.erase(seats.begin() + static_cast<std::ptrdiff_t>(i));
+        RemoveSeat(room->second, seats.begin() + static_cast<std::ptrdiff_t>(i));
         SendToRoom(room->second, Encode(PlayerLeftMessage{player, false}), 0);
       } else {
         ++i;
@@ -242,6 +262,42 @@ void RoomServer::ExpireSeats(Clock::time_point now) {
 void RoomServer::Refuse(Connection& connection, RoomOperation operation, RoomReturnCode code,
                         std::string_view text) {
   Send(connection, JoinFailedMessage{operation, code, std::string(text)});
+}
+
+void RoomServer::Miss(Connection& connection, RoomOperation operation, RoomReturnCode code,
+                      std::string_view text) {
+  connection.Misses.Spend();
+  _addresses.at(connection.Address).Misses.Spend();
+  Refuse(connection, operation, code, text);
+}
+
+bool RoomServer::MayTryNames(Connection& connection, RoomOperation operation) {
+  const Clock::time_point now = Clock::now();
+  // Both are refilled: the address's grows back while this connection waits too.
+  const bool own = connection.Misses.HasLeft(_options.MissesPerConnection, now);
+  const bool address =
+      _addresses.at(connection.Address).Misses.HasLeft(_options.MissesPerAddress, now);
+  if (own && address) return true;
+  if (!connection.RanOutOfMisses) {
+    connection.RanOutOfMisses = true;
+    Log::Info("[Rooms] {} ({}) was refused by name too often; it waits", connection.UserId,
+              FormatEndpoint(connection.Peer->address));
+  }
+  Refuse(connection, operation, RoomReturnCode::TooManyMisses,
+         "Refused by name too often; try again later");
+  return false;
+}
+
+bool RoomServer::MayTakeSeat(Connection& connection, RoomOperation operation) {
+  if (_addresses.at(connection.Address).Seats < _options.SeatsPerAddress) return true;
+  Refuse(connection, operation, RoomReturnCode::AddressFull,
+         "This address holds as many seats as it may");
+  return false;
+}
+
+void RoomServer::RemoveSeat(Room& room, std::vector<Seat>::iterator seat) {
+  ReleaseAddress(seat->Address, 0, 1);
+  room.Seats.erase(seat);
 }
 
 void RoomServer::SendToRoom(const Room& room, std::span<const std::uint8_t> bytes,
