@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "core/text/hex.h"
 #include "net/net_client.h"
+#include "net/wire/codec.h"
 #include "rooms/filter/lobby_filter.h"
+#include "rooms/stranger.h"
+#include "support/log_capture.h"
 #include "support/rooms_program.h"
 
 namespace quarn {
@@ -163,6 +167,127 @@ TEST_F(RealServerTest, AFriendWhoseGameStoodStillForFiveSecondsRejoinsTheSameDue
 TEST_F(RealServerTest, AHostWhoseGameStoodStillForFiveSecondsRejoinsTheSameDuel) {
   ASSERT_FALSE(FriendJoins(BattleType::ClassicPvp).empty());
   StandStillAndRejoin(Host, *Guest);
+}
+
+TEST_F(RealServerTest, APeerThatFloodsRefusedRecordsIsGivenUpAndFillsNoErrorLog) {
+  const std::string room = FriendJoins(BattleType::ClassicPvp);
+  ASSERT_FALSE(room.empty());
+  const Guid guestId = Guest->Player();
+  const std::string seat = GuestPreferences.Get(RoomServiceAdapter::SeatKey).value_or("");
+  Guest.reset();
+
+  // A hostile program takes the guest's seat with its secret and sends what no device accepts.
+  const std::optional<std::vector<std::uint8_t>> secret = ParseHex(seat.substr(0, seat.find(' ')));
+  ASSERT_TRUE(secret && secret->size() == RoomLimits::SecretBytes);
+  Stranger hostile(static_cast<std::uint16_t>(std::stoi(Address.substr(Address.rfind(':') + 1))),
+                   "127.0.0.1");
+  ASSERT_TRUE(hostile.Greet(guestId.ToString()));
+  RejoinMessage rejoin{room, {}};
+  std::ranges::copy(*secret, rejoin.Secret.begin());
+  hostile.Send(rejoin);
+  ASSERT_TRUE(hostile.Await());
+
+  // What it sends, in turn: bytes that don't decode, a record in the host's name, and a record
+  // of its own that the command refuses.
+  LogCapture log;
+  const Message forged = Encode(ForPlayer(Host.Player(), LeaveBattleCommandData{}));
+  const std::vector<std::uint8_t> junk{0xC1, 0xFF, 0x00, 0x13};
+  GuidSource guids(7);
+  const auto refusedByItsCommand = [&] {
+    SpawnTowerCommandData spawn = ForPlayer(guestId, SpawnTowerCommandData{});
+    spawn.Guid = guids.New();
+    spawn.TowerId = "tower.nowhere";
+    return std::vector<std::uint8_t>(Encode(spawn));
+  };
+  const auto refused = [&] { return Host.Client.Net.RoomChannel.Refusals().Refused(guestId); };
+  for (int i = 0; i < 300; ++i) {
+    std::vector<std::uint8_t> payload = i % 3 == 0   ? junk
+                                        : i % 3 == 1 ? std::vector<std::uint8_t>(forged)
+                                                     : refusedByItsCommand();
+    hostile.Send(RaiseEventMessage{RoomServiceAdapter::CommandEventCode, true, std::move(payload)});
+    if (i % 25 == 24) {
+      hostile.Pass();
+      (void)Pump([&] { return refused() > i / 2 || Host.Match().Offline; }, Host);
+    }
+  }
+  ASSERT_TRUE(
+      Pump([&] { return Host.Match().Offline && Host.Adapter().CurrentRoomName().empty(); }, Host));
+
+  // Given up once past its allowance: the host plays on against the bot, and leaves the room.
+  EXPECT_TRUE(Host.Client.Net.RoomChannel.Refusals().IsGivenUp(guestId));
+  EXPECT_GT(refused(), static_cast<int>(PeerRefusals::Burst));
+  EXPECT_LT(refused(), 300);
+  EXPECT_TRUE(Host.Adapter().CurrentRoomName().empty());
+  EXPECT_TRUE(Host.Match().IsUnderWay());
+  EXPECT_THAT(log.Errors, testing::IsEmpty());
+  const auto told = std::ranges::count_if(log.Infos, [](const std::string& line) {
+    return line.starts_with("[Rooms] Refused a record");
+  });
+  EXPECT_EQ(told, PeerRefusals::LoggedPerPeer);
+}
+
+TEST_F(RealServerTest, EventsOfAStrangerWhoIsNoPlayerAreDroppedAndToldOnce) {
+  Host.Connect().ConnectToBattle(BattleType::ClassicPvp);
+  ASSERT_TRUE(Pump([&] { return !Host.Adapter().CurrentRoomName().empty(); }, Host));
+  Stranger hostile(static_cast<std::uint16_t>(std::stoi(Address.substr(Address.rfind(':') + 1))),
+                   "127.0.0.1");
+  ASSERT_TRUE(hostile.Greet("not-a-player"));
+  hostile.Send(JoinRandomMessage{RoomServiceAdapter::RandomMatchmakingLobby, ""});
+  const std::optional<Stranger::Answer> seat = hostile.Await();
+  ASSERT_TRUE(seat && seat->Code == RoomReturnCode::Ok);
+
+  LogCapture log;
+  const Message record = Encode(ForPlayer(Host.Player(), LeaveBattleCommandData{}));
+  for (int i = 0; i < 100; ++i) {
+    hostile.Send(RaiseEventMessage{RoomServiceAdapter::CommandEventCode, true,
+                                   std::vector<std::uint8_t>(record)});
+    if (i % 25 == 24) hostile.Pass();
+  }
+  const auto told = [&] {
+    return std::ranges::count_if(log.Infos, [](const std::string& line) {
+      return line.starts_with("[Rooms] Dropped an event of actor");
+    });
+  };
+  ASSERT_TRUE(Pump([&] { return told() > 0; }, Host));
+  (void)PumpInRealTime([] { return false; }, std::chrono::milliseconds(500), Host);
+  EXPECT_EQ(told(), 1);
+  EXPECT_THAT(log.Errors, testing::IsEmpty());
+}
+
+TEST(RoomService, ARecordTheRoomRefusesSendsBothDevicesOnAgainstTheBot) {
+  RoomServerOptions options;
+  options.CacheEventsPerRoom = 60;  // past a battle's start, and soon reached by its play
+  RoomServerThread server;
+  server.Start(options);
+  MemoryPreferences hostPreferences, guestPreferences;
+  NetClient host(1, On(server.ListenAddress()), hostPreferences);
+  NetClient guest(2, On(server.ListenAddress()), guestPreferences);
+  ASSERT_TRUE(Pump([&] { return host.OnServer() && guest.OnServer(); }, host, guest));
+  host.Connect().ConnectToBattle(BattleType::ClassicPvp);
+  ASSERT_TRUE(Pump([&] { return !host.Adapter().CurrentRoomName().empty(); }, host, guest));
+  guest.Connect().ConnectToBattle(BattleType::ClassicPvp);
+  ASSERT_TRUE(Pump([&] { return host.InBattle() && guest.InBattle(); }, host, guest));
+  ASSERT_LT(server.Counts()->Relayed.load(), options.CacheEventsPerRoom / 2);
+
+  LogCapture log;
+  const auto offline = [&] { return host.Match().Offline && guest.Match().Offline; };
+  host.Client.Battle.TowerSpawner.SpawnTower(/*isEnemy=*/false);
+  guest.Client.Battle.TowerSpawner.SpawnTower(/*isEnemy=*/false);
+  ASSERT_TRUE(Pump(offline, host, guest));
+  EXPECT_TRUE(host.Match().IsUnderWay());
+  EXPECT_TRUE(guest.Match().IsUnderWay());
+  EXPECT_TRUE(host.Adapter().CurrentRoomName().empty() ||
+              guest.Adapter().CurrentRoomName().empty());
+  // Each device plays its battle out against the bot.
+  EXPECT_TRUE(Pump(
+      [&] {
+        return host.Match().Is(BattleStatus::Finished) && guest.Match().Is(BattleStatus::Finished);
+      },
+      host, guest));
+  // A device whose record was refused tells it once, as an error; both may have raised one before
+  // either heard of the other.
+  EXPECT_THAT(log.Errors, testing::Each(testing::HasSubstr("refused a record")));
+  EXPECT_THAT(log.Errors.size(), testing::AllOf(testing::Ge(1u), testing::Le(2u)));
 }
 
 TEST(RoomService, TheFirstCopyHostsTheMachinesServiceAndTheNextTakesOverWhenItGoes) {

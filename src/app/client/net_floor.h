@@ -41,7 +41,8 @@ struct NetFloor {
       Adapter,
       {Commands.Provider, Commands.Runner, Commands.Completed, Commands.Sync},
       Data.Match,
-      Core.Setup.Dev};
+      Core.Setup.Dev,
+      Core.Setup.Clock};
   InvokeCommandSystem Invoker{{Commands.Provider, Commands.Runner, Commands.Sync, ServerChannel,
                                RoomChannel, Commands.Connection},
                               Data.Match,

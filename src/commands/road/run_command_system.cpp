@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "core/log/log.h"
 
 namespace quarn {
@@ -19,10 +21,16 @@ RunResult RunCommandSystem::Run(const IRpcCommand& command, const RpcCommandData
     return RunResult::NotInBattle;
   }
 
+  const bool isPeers = origin == RecordOrigin::Room && record->PlayerId != _match.LocalPlayerId();
+  _peerRecord = isPeers ? record->Guid : Guid{};
   try {
     return RunInOrder(command, record, origin) ? RunResult::Completed : RunResult::Failed;
   } catch (const std::exception& failure) {
-    Log::Error("{}\nin {}", failure.what(), record.CommandName());
+    if (isPeers) {
+      _peerRefusal = fmt::format("{}: {}", record.CommandName(), failure.what());
+    } else {
+      Log::Error("{}\nin {}", failure.what(), record.CommandName());
+    }
     return RunResult::Failed;
   }
 }
@@ -152,7 +160,11 @@ bool RunCommandSystem::PredictIfMissed(const IRpcCommand& command,
 bool RunCommandSystem::ExecuteCommand(const IRpcCommand& command,
                                       const RpcCommandData& record) const {
   if (const Refusal refusal = command.Validate(record)) {
-    Log::Error("{}: [Error] {}", record.CommandName(), *refusal);
+    if (!_peerRecord.IsEmpty() && record->Guid == _peerRecord) {
+      _peerRefusal = fmt::format("{}: {}", record.CommandName(), *refusal);
+    } else {
+      Log::Error("{}: [Error] {}", record.CommandName(), *refusal);
+    }
     return false;
   }
   command.Execute(record);

@@ -47,6 +47,10 @@ class RunCommandSystem {
   /// refused answer changes the state without a completed record, and its channel says so.
   quarn::SyncFlag TakeWithdrawnSync() { return std::exchange(_withdrawn, SyncFlag::None); }
 
+  /// Why the last record of another player that failed was refused. Such a refusal is left to the
+  /// room channel to count and log: a hostile peer must not fill the error log.
+  const std::string& LastPeerRefusal() const { return _peerRefusal; }
+
  private:
   struct Prediction {
     const IRpcCommand* Command = nullptr;
@@ -75,6 +79,8 @@ class RunCommandSystem {
   const DevSettings& _dev;
   std::vector<Prediction> _predictions;  // oldest first
   quarn::SyncFlag _withdrawn = SyncFlag::None;
+  Guid _peerRecord;  // of the record from another player being run
+  mutable std::string _peerRefusal;
 };
 
 }  // namespace quarn

@@ -180,6 +180,7 @@ void RoomServiceAdapter::OnRoomCreated(const std::string& roomName) {
 }
 
 void RoomServiceAdapter::OnJoinedRoom(const std::string& roomName) {
+  _strangersEvents = 0;
   SaveSeat();
   if (_matchmaking) _matchmaking->OnJoinedRoom(IsHost(), roomName);
 }
@@ -214,16 +215,26 @@ void RoomServiceAdapter::OnEvent(const RoomEvent& event) {
   if (event.Code != CommandEventCode) return;
   // The server names the sender; the record's own claim is checked against it later.
   const std::optional<Guid> sender = Guid::Parse(event.SenderUserId);
-  if (!sender) {
-    return Log::Error("[Rooms] Dropped an event of actor {}, who is no player", event.SenderActor);
-  }
+  if (!sender) return OnStrangersEvent(event.SenderActor);
   _receivedEvents.OnNext({.Message = event.Payload,
                           .SenderId = *sender,
                           .IsFromHost = event.SenderActor == HostActor});
 }
 
+void RoomServiceAdapter::OnStrangersEvent(int actor) {
+  // Only a hostile client joins under a user id that no game gives. None of its events is read;
+  // the first is told, as a plain line (it is not this device's fault), the rest only counted.
+  if (_strangersEvents++ == 0)
+    Log::Info("[Rooms] Dropped an event of actor {}, who is no player; the rest go untold", actor);
+}
+
 void RoomServiceAdapter::OnEventRefused(RoomReturnCode code) {
-  Log::Error("[Rooms] The room refused a record: {}", Name(code));
+  // The other device will never see that record, so the two can't stay in step: the seat is
+  // given up as when a reconnect gives up, and each device plays on against the bot. Records
+  // still in flight are refused too, once the seat is gone.
+  if (_client.State() != RoomClientState::Joined) return;
+  Log::Error("[Rooms] The room refused a record ({}); the battle goes on offline", Name(code));
+  LeaveRoom();
 }
 
 void RoomServiceAdapter::Request(RoomOperation operation, std::function<bool()> send) {

@@ -73,6 +73,8 @@ class RoomServiceAdapter final : public IPhotonAdapter, IRoomClientListener, Pin
   void OnPlayerLeft(const RoomPlayer& player, bool isInactive) override;
   void OnEvent(const RoomEvent& event) override;
   void OnEventRefused(RoomReturnCode code) override;
+  /// An event whose sender the server names with no player's id: dropped.
+  void OnStrangersEvent(int actor);
 
   /// Sends a request for a room now, or once the client is back on the server.
   void Request(RoomOperation operation, std::function<bool()> send);
@@ -103,6 +105,7 @@ class RoomServiceAdapter final : public IPhotonAdapter, IRoomClientListener, Pin
   };
   std::optional<Pending> _pending;
   std::vector<std::function<void()>> _deferred;
+  int _strangersEvents = 0;  // dropped in this room
 };
 
 }  // namespace quarn

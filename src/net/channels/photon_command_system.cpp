@@ -1,5 +1,7 @@
 #include "net/channels/photon_command_system.h"
 
+#include <fmt/format.h>
+
 #include "core/log/log.h"
 #include "net/channels/sender_rules.h"
 #include "net/wire/codec.h"
@@ -7,8 +9,9 @@
 namespace quarn {
 
 PhotonCommandSystem::PhotonCommandSystem(IPhotonAdapter* adapter, const Road& road,
-                                         const MatchContextProvider& match, const DevSettings& dev)
-    : _adapter(adapter), _road(road), _match(match), _dev(dev) {
+                                         const MatchContextProvider& match, const DevSettings& dev,
+                                         const IClock& clock)
+    : _adapter(adapter), _road(road), _match(match), _dev(dev), _clock(clock) {
   if (!adapter) return;
   _events = adapter->ReceivedEvents().Subscribe([this](auto& event) { OnReceivedEvent(event); });
   _states = adapter->StateChanges().Subscribe([this](NetworkState next) { OnStateChanged(next); });
@@ -34,29 +37,50 @@ void PhotonCommandSystem::Run(const RpcCommandData& record, bool offline, bool s
 }
 
 void PhotonCommandSystem::OnReceivedEvent(const ReceivedEvent& event) {
+  const bool isOwn = event.SenderId == _match.LocalPlayerId();
+  if (!isOwn && _refusals.IsGivenUp(event.SenderId)) return;
   std::optional<RpcCommandData> record;
   try {
     record = Decode(event.Message);
   } catch (const WireError& error) {
-    return Log::Error("Deserialization ex:{}", error.what());
+    return Refuse(event, fmt::format("Deserialization ex:{}", error.what()));
   }
   if (!record) {
-    return Log::Error("Unable to receive command data with json: {}", DumpAsJson(event.Message));
+    return Refuse(event,
+                  fmt::format("Unable to receive command data with json: {}",
+                              isOwn ? DumpAsJson(event.Message) : std::string("(not shown)")));
   }
-  if (event.SenderId == _match.LocalPlayerId()) _unechoed.Echoed((*record)->Guid);
+  if (isOwn) _unechoed.Echoed((*record)->Guid);
 
-  const IRpcCommand* command = FindCommand(*record);
-  if (!command) return;
+  const IRpcCommand* command = _road.Commands.GetCommand(*record);
+  if (!command) {
+    return Refuse(
+        event, fmt::format("Unable to find command with CommandName: {}", record->CommandName()));
+  }
   // The room keeps each sender's order: all that they raised before this has arrived.
   if (BattleContext* sender = _match.GetBattleContext(event.SenderId)) {
     int& heard = sender->LocalCache.HeardUntil;
     heard = std::max(heard, (*record)->BattleTime);
   }
-  if (Admits(*command, *record, event))
-    return Execute(*command, std::move(*record), /*synced=*/true, RecordOrigin::Room);
-  // The other device refuses it too: this one's prediction of it goes.
-  if (event.SenderId == _match.LocalPlayerId() && _road.Runner.WithdrawForGood(*record))
-    _road.Sync.Sync(_road.Runner.TakeWithdrawnSync());
+  if (!Admits(*command, *record, event)) {
+    // The other device refuses it too: this one's prediction of it goes.
+    if (isOwn && _road.Runner.WithdrawForGood(*record))
+      _road.Sync.Sync(_road.Runner.TakeWithdrawnSync());
+    return;
+  }
+  const std::string name(record->CommandName());
+  if (Execute(*command, std::move(*record), /*synced=*/true, RecordOrigin::Room) !=
+      RunResult::Failed)
+    return;
+  Refuse(event, isOwn ? fmt::format("Unable to execute command {}", name)
+                      : _road.Runner.LastPeerRefusal());
+}
+
+void PhotonCommandSystem::Refuse(const ReceivedEvent& event, std::string_view why) {
+  if (event.SenderId == _match.LocalPlayerId()) return Log::Error("{}", why);
+  if (!_refusals.Count(event.SenderId, why, _clock.UptimeMs())) return;
+  // Given up: nothing more of theirs is read, and this device leaves the room for the bot.
+  if (_adapter && !_match.GetContext().Offline) _adapter->LeaveRoom();
 }
 
 std::optional<int> PhotonCommandSystem::HeardUntil(const BattleContext& board) const {
@@ -83,7 +107,10 @@ void PhotonCommandSystem::OnStateChanged(NetworkState state) {
   if (state != NetworkState::Joined) return;
   const MatchContext& match = _match.GetContext();
   // A join into a new room must not carry the last battle's records there.
-  if (!match.IsUnderWay() || match.Offline) return _unechoed.Clear();
+  if (!match.IsUnderWay() || match.Offline) {
+    _refusals.Clear();
+    return _unechoed.Clear();
+  }
   if (_unechoed.Count() == 0) return;
 
   Log::Info("[Rooms] Raising {} records again that the room may have lost", _unechoed.Count());
@@ -92,10 +119,10 @@ void PhotonCommandSystem::OnStateChanged(NetworkState state) {
 }
 
 bool PhotonCommandSystem::Admits(const IRpcCommand& command, const RpcCommandData& record,
-                                 const ReceivedEvent& event) const {
+                                 const ReceivedEvent& event) {
   if (!TravelsThroughRoom(command, record)) {
-    Log::Error("Dropped {} from {}: It never travels", record.CommandName(),
-               event.SenderId.ToString());
+    Refuse(event, fmt::format("Dropped {} from {}: It never travels", record.CommandName(),
+                              event.SenderId.ToString()));
     return false;
   }
 
@@ -111,8 +138,10 @@ bool PhotonCommandSystem::Admits(const IRpcCommand& command, const RpcCommandDat
   if (record.Is<ChangeWaveLevelCommandData>() && !event.IsFromHost) return false;
 
   const Refusal refusal = CheckSender(record, event);
-  if (refusal)
-    Log::Error("Dropped {} from {}: {}", record.CommandName(), event.SenderId.ToString(), *refusal);
+  if (refusal) {
+    Refuse(event, fmt::format("Dropped {} from {}: {}", record.CommandName(),
+                              event.SenderId.ToString(), *refusal));
+  }
   return !refusal;
 }
 
@@ -122,17 +151,21 @@ const IRpcCommand* PhotonCommandSystem::FindCommand(const RpcCommandData& record
   return command;
 }
 
-void PhotonCommandSystem::Execute(const IRpcCommand& command, RpcCommandData record, bool synced,
-                                  RecordOrigin origin) {
+RunResult PhotonCommandSystem::Execute(const IRpcCommand& command, RpcCommandData record,
+                                       bool synced, RecordOrigin origin) {
   if (record->Synced != synced) record.Stamp().Synced = synced;
 
   // A replayed record, or one that was on its way when the battle finished, is no error.
   const RunResult result = _road.Runner.Run(command, record, origin);
-  if (result == RunResult::Failed) Log::Error("Unable to execute command {}", record.CommandName());
+  if (result == RunResult::Failed && origin == RecordOrigin::Device)
+    Log::Error("Unable to execute command {}", record.CommandName());
   if (result == RunResult::NotInBattle) WithdrawIfOver(command, record, origin);
   // A refused answer takes its prediction back, which no completed record tells.
   const quarn::SyncFlag withdrawn = _road.Runner.TakeWithdrawnSync();
-  if (result != RunResult::Completed) return _road.Sync.Sync(withdrawn);
+  if (result != RunResult::Completed) {
+    _road.Sync.Sync(withdrawn);
+    return result;
+  }
 
   if (_dev.LogCommands) {
     Log::Info("Command received: {} from {} {}", record.CommandName(), record->PlayerId.ToString(),
@@ -140,6 +173,7 @@ void PhotonCommandSystem::Execute(const IRpcCommand& command, RpcCommandData rec
   }
   _road.Completed.Publish(record);
   _road.Sync.Sync(command.SyncFlag() | withdrawn);
+  return result;
 }
 
 }  // namespace quarn

@@ -3,7 +3,9 @@
 #include "commands/road/channels.h"
 #include "commands/road/dispatch.h"
 #include "commands/road/run_command_system.h"
+#include "core/device/clock.h"
 #include "net/adapters/photon_adapter.h"
+#include "net/channels/peer_refusals.h"
 #include "net/channels/unechoed_records.h"
 #include "net/wire/lz4_wrapping.h"
 
@@ -23,7 +25,10 @@ class PhotonCommandSystem final : public IPhotonCommandSystem, Pinned {
 
   /// Without an adapter, every record runs here and now.
   PhotonCommandSystem(IPhotonAdapter* adapter, const Road& road, const MatchContextProvider& match,
-                      const DevSettings& dev);
+                      const DevSettings& dev, const IClock& clock);
+
+  /// The records of other players refused in this battle.
+  const PeerRefusals& Refusals() const { return _refusals; }
 
   void Run(const RpcCommandData& record, bool offline, bool synced) override;
 
@@ -38,10 +43,13 @@ class PhotonCommandSystem final : public IPhotonCommandSystem, Pinned {
  private:
   void OnReceivedEvent(const ReceivedEvent& event);
   void OnStateChanged(NetworkState state);
-  bool Admits(const IRpcCommand& command, const RpcCommandData& record,
-              const ReceivedEvent& event) const;
+  bool Admits(const IRpcCommand& command, const RpcCommandData& record, const ReceivedEvent& event);
+  /// A record refused: this device's own is an error; another player's is counted, and a player
+  /// who sends too many is given up, as when the room loses them.
+  void Refuse(const ReceivedEvent& event, std::string_view why);
   const IRpcCommand* FindCommand(const RpcCommandData& record) const;
-  void Execute(const IRpcCommand& command, RpcCommandData record, bool synced, RecordOrigin origin);
+  RunResult Execute(const IRpcCommand& command, RpcCommandData record, bool synced,
+                    RecordOrigin origin);
   void WithdrawIfOver(const IRpcCommand& command, const RpcCommandData& record,
                       RecordOrigin origin) const;
 
@@ -49,7 +57,9 @@ class PhotonCommandSystem final : public IPhotonCommandSystem, Pinned {
   Road _road;
   const MatchContextProvider& _match;
   const DevSettings& _dev;
+  const IClock& _clock;
   Lz4Wrapper _wrapper;
+  PeerRefusals _refusals;
   UnechoedRecords _unechoed;
   int _lastRaised = IntMin;
   Subscription _events, _states;
