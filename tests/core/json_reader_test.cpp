@@ -57,5 +57,52 @@ TEST(JsonReader, LeadsToTheMemberAtFault) {
   }
 }
 
+// A reference names an object that came before it, and stands alone: what is refused here would
+// otherwise read as whatever the later object holds, or as the reference's own members.
+TEST(JsonReader, RefusesAReferenceAheadOfItsObjectOrBesideOtherMembers) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"([{"$ref": "1"}, {"$id": "1", "$type": "Plot"}])",
+       R"(Plots: [0]: "$ref" "1" comes before the object it names)"},
+      {R"([{"$ref": "2"}])", R"(Plots: [0]: unknown "$ref" "2")"},
+      {R"([{"$id": "1", "$type": "Plot"}, {"$ref": "1", "Depth": 2}])",
+       R"(Plots: [1]: "$ref" "1" has members beside it)"},
+  };
+  for (const auto& [plots, message] : cases) {
+    EXPECT_THAT(
+        [&] {
+          FromJson<Croft>(R"({"$type": "Croft", "Plots": )" + plots + "}", JsonDialect::GameData);
+        },
+        testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)))
+        << plots;
+  }
+  // A reference to the object around it reads as that object, which is of another type.
+  EXPECT_THAT(
+      [] {
+        FromJson<Croft>(R"({"$id": "1", "$type": "Croft", "Plots": [{"$ref": "1"}]})",
+                        JsonDialect::GameData);
+      },
+      testing::ThrowsMessage<JsonError>(testing::HasSubstr("where a Plot belongs")));
+}
+
+// However deep a text nests, it is refused as an error rather than running the stack out; a
+// record of ours takes a few levels.
+TEST(JsonReader, RefusesTextNestedDeeperThanItsBound) {
+  const auto nested = [](int depth) {
+    // A croft holding "Plots", and arrays within it down to `depth` levels in all.
+    return R"({"$type": "Croft", "Plots": )" + std::string(depth - 1, '[') +
+           std::string(depth - 1, ']') + "}";
+  };
+  for (const JsonDialect dialect : {JsonDialect::GameData, JsonDialect::Save}) {
+    for (const int depth : {MaxJsonDepth + 1, 100'000}) {
+      EXPECT_THAT([&] { FromJson<Croft>(nested(depth), dialect); },
+                  testing::ThrowsMessage<JsonError>(testing::HasSubstr("nested more than 64")))
+          << depth;
+    }
+    // At the bound it is read, and fails only for what it holds.
+    EXPECT_THAT([&] { FromJson<Croft>(nested(MaxJsonDepth), dialect); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("expected an object")));
+  }
+}
+
 }  // namespace
 }  // namespace quarn

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/util/collections.h"
 #include "core/util/numbers.h"
@@ -47,23 +48,62 @@ JsonReader::JsonReader(std::string_view text, JsonDialect dialect) : _dialect(di
   } catch (const Node::exception& error) {
     throw JsonError(error.what());
   }
-  if (dialect == JsonDialect::GameData) IndexIds(_root);
+  CheckNesting();
 }
 
-void JsonReader::IndexIds(const Node& node) {
-  if (!node.is_structured()) return;
+// Without recursion, so that no text can run the stack out, however deep it nests: the parser
+// builds the tree without recursion too. What walks it recursively afterwards stays shallow: a
+// value's text in a message within the bound checked here, and the reading of records within the
+// nesting of their types wherever a reference leads, since it stands only for a record of the type
+// that its place declares.
+void JsonReader::CheckNesting() {
+  struct Open {
+    const Node* Structure;
+    Node::const_iterator Next;
+  };
+  std::vector<Open> path;
+  const auto enter = [&](const Node& node) {
+    if (!node.is_structured()) return;
+    if (std::ssize(path) == MaxJsonDepth) {
+      throw JsonError(fmt::format("nested more than {} deep", MaxJsonDepth));
+    }
+    Visit(node);
+    path.push_back({&node, node.cbegin()});
+  };
+  enter(_root);
+  while (!path.empty()) {
+    Open& open = path.back();
+    if (open.Next == open.Structure->cend()) {
+      path.pop_back();
+    } else {
+      enter(*open.Next++);
+    }
+  }
+}
+
+// In the order of the text. A "$ref" that comes before the object it names is marked here and
+// refused where it is read, so that the message leads to it.
+void JsonReader::Visit(const Node& node) {
+  if (_dialect != JsonDialect::GameData || !node.is_object()) return;
+  if (FindExact(node, "$ref") && !_objectsById.contains(TextOf(node, "$ref"))) {
+    _earlyReferences.insert(&node);
+  }
   const std::string_view id = TextOf(node, "$id");
   if (!id.empty() && !_objectsById.emplace(id, &node).second) {
     throw JsonError(fmt::format(R"("$id" "{}" is given twice)", id));
   }
-  for (const Node& child : node) IndexIds(child);
 }
 
 const Node& JsonReader::Resolve(const Node& node) const {
   if (_dialect != JsonDialect::GameData || !FindExact(node, "$ref")) return node;
   const std::string_view id = TextOf(node, "$ref");
-  if (const Node* target = TryGet(_objectsById, id)) return *target;
-  throw JsonError(fmt::format(R"(unknown "$ref" "{}")", id));
+  if (node.size() != 1) throw JsonError(fmt::format(R"("$ref" "{}" has members beside it)", id));
+  const Node* target = TryGet(_objectsById, id);
+  if (!target) throw JsonError(fmt::format(R"(unknown "$ref" "{}")", id));
+  if (_earlyReferences.contains(&node)) {
+    throw JsonError(fmt::format(R"("$ref" "{}" comes before the object it names)", id));
+  }
+  return *target;
 }
 
 const Node* JsonReader::FindMember(const Node& object, std::string_view name) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -22,11 +23,16 @@ class JsonError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// How deep arrays and objects may nest in any JSON text the game reads, as on the wire: deeper is
+/// no file of ours, and is refused before anything walks it.
+inline constexpr int MaxJsonDepth = 64;
+
 enum class JsonDialect {
   /// Names match in any letter case, unknown members are ignored and missing ones stay empty.
   Save,
-  /// Records carry "$type" and may stand for each other by "$id" and "$ref". People write these
-  /// files, so an unknown member or a missing inner record is an error.
+  /// Records carry "$type" and may stand for each other by "$id" and "$ref", a reference coming
+  /// after the object it names. People write these files, so an unknown member or a missing inner
+  /// record is an error.
   GameData,
 };
 
@@ -128,7 +134,8 @@ class JsonReader {
     }
   }
 
-  void IndexIds(const Node& node);
+  void CheckNesting();
+  void Visit(const Node& node);
   const Node& Resolve(const Node& node) const;
   const Node* FindMember(const Node& object, std::string_view name) const;
   bool IsMetadata(std::string_view name) const;
@@ -149,6 +156,7 @@ class JsonReader {
   JsonDialect _dialect;
   Node _root;
   std::unordered_map<std::string_view, const Node*> _objectsById;
+  std::unordered_set<const Node*> _earlyReferences;  // each "$ref" whose object comes after it
 };
 
 template <class T>
