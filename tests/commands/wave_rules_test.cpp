@@ -1,5 +1,6 @@
 #include "commands/waves/wave_rules.h"
 
+#include <limits>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -72,6 +73,11 @@ TEST(BotProfile, LiesNearThePlayersLevelAndAnEvenWinRate) {
   levels.clear();
   for (int draw = 0; draw < 100; ++draw) levels.insert(GetBotPlayerInfo(gameData, 1, random).Level);
   EXPECT_THAT(levels, ElementsAre(1, 2));
+
+  // At the top of the numbers the spread stops there, with no overflow (the sanitizers watch).
+  const PlayerInfo top = GetBotPlayerInfo(gameData, std::numeric_limits<int>::max(), random);
+  EXPECT_GE(top.Level, std::numeric_limits<int>::max() - 2);
+  EXPECT_GE(top.Exp, 0);
 }
 
 }  // namespace

@@ -219,11 +219,24 @@ TEST_F(SaveTest, AnOddSaveLoadsIntoAPlayableState) {
       replaced("\"" + firstCard + "\"", R"("tower.gone")"),
       replaced(R"("Level":)", R"("Level":-5,"x":)"),
       replaced(R"("Level":2)", R"("Level":-5)"),
+      replaced(R"("Level":)", R"("Level":2147483647,"x":)"),
+      replaced(R"("Level":2)", R"("Level":2147483647)"),
       replaced(R"("Amount":)", R"("Amount":-5,"x":)"),
   };
+  const int playerLevels = Count(Data.Settings.PlayerSettings.PlayerLevelsSettings.LevelRanges);
   for (const std::string& text : odd) {
     const GameContext game = Load(ParseSaveJson(text));
     const PrivateOnlineContext& account = game.Online.Private;
+    // Levels within the game's tables: the rules count on from them.
+    EXPECT_THAT(game.Online.Public.Level,
+                testing::AllOf(testing::Ge(1), testing::Le(playerLevels)));
+    for (const TowerModel& card : account.Towers) {
+      const TowerSettingsEntity& towers = Data.Settings.TowerSettings;
+      EXPECT_THAT(card.Level,
+                  testing::AllOf(testing::Ge(GetMinLevel(towers, card.Entity->Quality)),
+                                 testing::Le(GetMaxLevel(towers, card.Entity->Quality))))
+          << text;
+    }
     ASSERT_FALSE(account.Towers.empty()) << text;
     ASSERT_EQ(Count(account.TowerSets), DeckCount) << text;
     EXPECT_TRUE(ElementAt(account.TowerSets, account.SelectedTowerSetIndex)) << text;

@@ -5,6 +5,7 @@
 #include "commands/economy/player_experience.h"
 #include "commands/road/checks.h"
 #include "core/log/log.h"
+#include "core/util/numbers.h"
 
 namespace quarn {
 namespace {
@@ -185,10 +186,13 @@ PlayerInfo GetBotPlayerInfo(const GameDataProvider& gameData, int playerLevel,
 
   PlayerInfo info;
   info.WinRate = static_cast<float>(random.Range(50 - rateSpread, 50 + rateSpread)) / 100;
-  info.Level = std::max(random.Range(playerLevel - levelSpread, playerLevel + levelSpread), 1);
-  info.Exp = random.Range(
-      0,
-      GetExperienceForLevel(gameData.Settings.PlayerSettings.PlayerLevelsSettings, info.Level + 1));
+  // Saturating: neither number is the rules' own, and a range past the ends would throw.
+  info.Level = std::max(random.Range(SaturatingSub(playerLevel, levelSpread),
+                                     SaturatingAdd(playerLevel, levelSpread)),
+                        1);
+  info.Exp =
+      random.Range(0, GetExperienceForLevel(gameData.Settings.PlayerSettings.PlayerLevelsSettings,
+                                            SaturatingAdd(info.Level, 1)));
   info.Nickname = *random.Pick(gameData.BotNicknames);
   return info;
 }

@@ -80,7 +80,7 @@ std::vector<TowerModel> LoadCards(const SavedList<std::optional<TowerSave>>& sav
     if (!tower || FindBy(cards, &TowerModel::Entity, tower)) continue;
     TowerModel card = CreateTowerCard(settings, *tower);
     if (save.Level >= card.Level) {
-      card.Level = save.Level;
+      card.Level = std::min(save.Level, GetMaxLevel(settings, tower->Quality));
       card.Exp = std::max(save.Exp, 0);
     }
     cards.push_back(card);
@@ -155,6 +155,13 @@ std::vector<QuestModel> LoadQuests(const SavedList<std::optional<QuestSave>>& sa
                       .AdditionalTarget = save.AdditionalTarget});
   }
   return quests;
+}
+
+/// Within the levels that the experience table gives, as a level reached by playing is: the rules
+/// add to it and count from it.
+int LoadLevel(int level, const GameDataProvider& gameData) {
+  const int levels = Count(gameData.Settings.PlayerSettings.PlayerLevelsSettings.LevelRanges);
+  return std::clamp(level, 1, std::max(levels, 1));
 }
 
 BattleRewardModel LoadReward(const BattleRewardSave& save) {
@@ -236,7 +243,7 @@ GameContext LoadGameContext(const GameContextSave& save, const SaveLoadParts& pa
                             .WinRate = std::clamp(profile.WinRate, 0.0f, 1.0f),
                             .Exp = std::max(profile.Exp, 0),
                             .MaxReachedExp = std::max(profile.MaxReachedExp, 0),
-                            .Level = std::max(profile.Level, 1)},
+                            .Level = LoadLevel(profile.Level, parts.GameData)},
                  .Private = LoadAccount(save.Online.Private, parts)},
       .Offline = {.SettingsContext =
                       {.SoundSettings = {.IsSoundEnabled = device.SettingsContext.IsSoundEnabled,

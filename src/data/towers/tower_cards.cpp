@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/util/numbers.h"
+
 namespace quarn {
 
 std::vector<std::string> TowerBattleSet::TowerIds() const {
@@ -20,6 +22,12 @@ const TowerEntity* TowerBattleSet::FindTower(std::string_view towerId) const {
 int GetMinLevel(const TowerSettingsEntity& settings, TowerQuality quality) {
   const auto* levels = Find(settings.ExpMap, quality);
   return levels && !levels->empty() ? std::min_element(levels->begin(), levels->end())->first : 1;
+}
+
+int GetMaxLevel(const TowerSettingsEntity& settings, TowerQuality quality) {
+  const auto* levels = Find(settings.ExpMap, quality);
+  if (!levels || levels->empty()) return GetMinLevel(settings, quality);
+  return SaturatingAdd(std::max_element(levels->begin(), levels->end())->first, 1);
 }
 
 TowerModel CreateTowerCard(const TowerSettingsEntity& settings, const TowerEntity& entity) {

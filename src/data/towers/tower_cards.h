@@ -37,6 +37,9 @@ using TowerLevelMap = OrderedMap<std::string, int>;
 /// The level of a new card of this quality.
 int GetMinLevel(const TowerSettingsEntity& settings, TowerQuality quality);
 
+/// The highest level a card of this quality reaches: the one after its last step of experience.
+int GetMaxLevel(const TowerSettingsEntity& settings, TowerQuality quality);
+
 TowerModel CreateTowerCard(const TowerSettingsEntity& settings, const TowerEntity& entity);
 
 /// A deck of the first five cards.
