@@ -1,10 +1,9 @@
 #include "meta/coop_tickets/coop_tickets_system.h"
 
-#include <fmt/core.h>
-
 #include "commands/economy/wallet_records.h"
 #include "commands/match/match_records.h"
 #include "commands/profile/profile_records.h"
+#include "core/log/log.h"
 
 namespace quarn {
 
@@ -46,7 +45,7 @@ void CoopTicketsSystem::UpdateTimer() {
 
 void CoopTicketsSystem::FixedUpdate() {
   if (_resetTime < 0 || _ports.Time.GetTime() < _resetTime) return;
-  fmt::print(stderr, "Reset coop tickets called\n");
+  Log::Info("Reset coop tickets called");
   _resetTime = -1;
   GiveInGameItemCommandData give;
   give.ItemId = _ports.Settings.CoopCurrencyId;

@@ -1,8 +1,7 @@
 #include "meta/profile/profile_commands.h"
 
-#include <fmt/core.h>
-
 #include "commands/profile/profile_records.h"
+#include "core/log/log.h"
 
 namespace quarn {
 namespace {
@@ -63,11 +62,11 @@ struct TestRpcCommand {
   static constexpr auto Sync = SyncFlag::None;
 
   Refusal Validate(const Data&) const {
-    fmt::print(stderr, "Command Validate\n");
+    Log::Info("Command Validate");  // the log's, not standard output, which is a program's own
     return std::nullopt;
   }
 
-  void Execute(const Data&) const { fmt::print(stderr, "Command Execute\n"); }
+  void Execute(const Data&) const { Log::Info("Command Execute"); }
 };
 
 }  // namespace

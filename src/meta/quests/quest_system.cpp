@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "commands/profile/progress_records.h"
+#include "core/log/log.h"
 
 namespace quarn {
 
@@ -18,7 +17,9 @@ void QuestSystem::FixedUpdate() {
   int timeLeft = 0;
   // Asked again every second while it stays due, in case a draw was refused.
   if (_service.QuestsResetRequired(timeLeft)) {
-    fmt::print(stderr, "Quests Updated\n");  // the console, not the log; stdout is for output
+    // Through the log like the game's other console lines, so that a tool that keeps only errors
+    // (the simulator, the screenshots, the benchmarks) isn't filled with one a battle.
+    Log::Info("Quests Updated");
     _invoker.Invoke(ResetQuestsCommandData{});
   }
   if (_tickCallback) _tickCallback(std::max(timeLeft, 0));
