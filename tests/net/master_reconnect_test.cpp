@@ -35,18 +35,20 @@ class ServiceLostTest : public testing::Test {
     std::vector<std::int64_t> waits;
     std::optional<std::int64_t> failedAt;
     int tries = Reconnect().Tries();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // Only against a hang: a busy machine may take minutes of real time for the game's.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (Count(waits) < count && std::chrono::steady_clock::now() < deadline) {
       Player.Client.Advance(TestClient::FrameMs);
       IsErrorShown |= GameState() == GameState::MasterConnectionError;
-      if (!failedAt && Reconnect().IsWaiting()) failedAt = Uptime();
-      if (Reconnect().Tries() == tries) {
-        if (!Reconnect().IsWaiting()) std::this_thread::yield();  // the try is on the wire
-        continue;
+      if (Reconnect().Tries() != tries) {
+        tries = Reconnect().Tries();
+        waits.push_back(failedAt ? Uptime() - *failedAt : -1);
+        failedAt.reset();
       }
-      tries = Reconnect().Tries();
-      waits.push_back(failedAt ? Uptime() - *failedAt : -1);
-      failedAt.reset();
+      // After the try, in the same frame: when this thread stood still for longer than a try's
+      // time-out, the answer comes in the frame that made the try.
+      if (!failedAt && Reconnect().IsWaiting()) failedAt = Uptime();
+      if (!Reconnect().IsWaiting()) std::this_thread::yield();  // the try is on the wire
     }
     return waits;
   }

@@ -33,10 +33,11 @@ struct NetClient {
   TestClient Client;
 };
 
-/// Runs frames of every client until `isDone`, for at most ten seconds of real time.
+/// Runs frames of every client until `isDone`, for at most a minute of real time: a bound against
+/// a hang, which a busy machine must not reach.
 template <class... Clients>
 bool Pump(const std::function<bool()>& isDone, Clients&... clients) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (!isDone() && std::chrono::steady_clock::now() < deadline) {
     (clients.Client.Advance(TestClient::FrameMs), ...);
     std::this_thread::yield();
