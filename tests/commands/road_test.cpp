@@ -83,6 +83,30 @@ TEST_F(Road, NeverReportsAFailedRunAsCompleted) {
   EXPECT_THAT(TraceOf<Battle>("No"), IsEmpty());
 }
 
+/// Writes into the trace it is given what it hears of, under its name.
+struct Listener {
+  void HandleRpcCommandCompleted(const RpcCommandData& record) {
+    if (record.Is<Probe>()) Trace.push_back(Name + " done");
+  }
+  static constexpr auto SyncOn = SyncFlag::Player;
+  void HandleSync() { Trace.push_back(Name + " sync"); }
+
+  std::string Name;
+  std::vector<std::string>& Trace;
+};
+
+// A view draws what the systems made of a record, though it was added before some of them.
+TEST_F(Road, ShowsARecordAndItsChangeToEverySystemBeforeAnyView) {
+  Listener view{"view", Trace};
+  Game.Commands.Completed.AddViewHandler(view);
+  Game.Commands.Sync.AddViewHandler(view);
+  Listener late{"late system", Trace};
+  Game.Commands.Completed.AddHandler(late);
+  Game.Commands.Sync.AddHandler(late);
+  EXPECT_THAT(TraceOf<Fat>(), ElementsAre("run 1", "done 1", "late system done", "view done",
+                                          "sync", "late system sync", "view sync"));
+}
+
 TEST_F(Road, QueuesWhatAHandlerInvokesAndOutlivesFailures) {
   LogCapture log;
   Use<Fat, SyncFlag::None>();

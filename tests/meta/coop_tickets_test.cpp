@@ -77,6 +77,22 @@ TEST_F(CoopTickets, EachCoopRoomIsPaidOnceAndPvpIsFree) {
   EXPECT_EQ(Game.Data.Account.LastPaidCoopGameRoomName, NullableString("room.2"));
 }
 
+// The systems act on a completed record before the stream of them, on which the save and the HUD
+// listen: these hear of a co-op start that is paid for already.
+TEST_F(CoopTickets, WhoListensOnTheCompletedRecordsHearsOfACoopStartOnceItIsPaid) {
+  Game.Net.RoomPreferences.SaveRoomName("room.1");
+  Game.Data.Match.GetContext().BattleType = BattleType::ClassicCoop;
+  std::optional<NullableString> paidRoom;
+  const Subscription heard =
+      Game.Commands.Received.Stream.Subscribe([&](const RpcCommandData& record) {
+        if (record.Is<StartBattleCommandData>())
+          paidRoom = Game.Data.Account.LastPaidCoopGameRoomName;
+      });
+  Game.Commands.Completed.Publish(StartBattleCommandData{});
+  EXPECT_EQ(paidRoom, NullableString("room.1"));
+  EXPECT_EQ(Amount(Game, Ticket), 2);
+}
+
 TEST_F(CoopTickets, ATimerThatRanOutWhileTheGameWasClosedFillsAtTheFirstStep) {
   PayTicket(Game);
   PayTicket(Game);

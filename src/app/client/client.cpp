@@ -67,6 +67,9 @@ void Client::AddFixedHandlers() {
   Core.Updates.AddFixed([this] { Battle.Bot.FixedUpdate(); });
 }
 
+// The systems that act on a completed record come before the stream that the save and the
+// presenters listen on, so that those save or draw what the systems made of it; the views' own
+// handlers hear of it after all of these.
 void Client::AddCommandHandlers() {
   LifecycleFloor& lifecycle = Battle.Lifecycle;
   Commands.Completed.AddHandler(lifecycle.Status);
@@ -75,17 +78,14 @@ void Client::AddCommandHandlers() {
   Commands.Completed.AddHandler(lifecycle.Leave);
   Commands.Completed.AddHandler(lifecycle.Resume);
   Commands.Completed.AddHandler(lifecycle.Finish);
-  Commands.Completed.AddHandler(Commands.Received);
   Commands.Completed.AddHandler(Battle.Waves);
   Commands.Completed.AddHandler(Battle.TowerSpawner);
-  Commands.Completed.AddHandler(Meta.BattleAnalytics);
-  Commands.Sync.AddHandler(Battle.Neighbors);
-  // Quests and the battle pass.
-  Commands.Completed.AddHandler(Meta.QuestClock);
-  // Co-op tickets.
   Commands.Completed.AddHandler(Meta.CoopTickets);
-  // Tutorials.
+  Commands.Completed.AddHandler(Meta.BattleAnalytics);
+  Commands.Completed.AddHandler(Meta.QuestClock);  // quests and the battle pass
+  Commands.Completed.AddHandler(Commands.Received);
   Commands.Completed.AddHandler(Meta.Tutorial);
+  Commands.Sync.AddHandler(Battle.Neighbors);
 }
 
 }  // namespace quarn

@@ -24,23 +24,23 @@ struct BoardPresenters : Pinned {
     Game.Battle.HeadlessActors.IsOn = false;
     Input.AddTapHandler(MapTaps);
     PathTiles.Start();
-    Game.Commands.Completed.AddHandler(PathTiles);
+    Game.Commands.Completed.AddViewHandler(PathTiles);
     for (MobActorPresenter* mobs : {&OwnMobs, &EnemyMobs}) {
       mobs->Start();
-      Game.Commands.Sync.AddHandler(*mobs);
+      Game.Commands.Sync.AddViewHandler(*mobs);
       Game.Battle.MobMovement.AddPresenter(*mobs);
     }
     for (MinePresenter* mines : {&OwnMines, &EnemyMines}) {
       mines->Start();
-      Game.Commands.Sync.AddHandler(*mines);
+      Game.Commands.Sync.AddViewHandler(*mines);
     }
     for (SpikesPresenter* spikes : {&OwnSpikes, &EnemySpikes}) {
       spikes->Start();
-      Game.Commands.Sync.AddHandler(*spikes);
+      Game.Commands.Sync.AddViewHandler(*spikes);
     }
     Game.Battle.AttackHandler.AddHitHandler(Labels);
     Game.Battle.AttackHandler.AddHitHandler(Teleports);
-    Game.Commands.Completed.AddHandler(Teleports);
+    Game.Commands.Completed.AddViewHandler(Teleports);
   }
 
   Client& Game;

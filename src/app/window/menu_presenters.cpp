@@ -85,8 +85,8 @@ void MenuPresenters::Start() {
   // Pictures go to the state folder: a game without one keeps no files.
   if (_game.Core.Setup.Dev.Helpers && !_game.Core.Setup.Folders.State.empty())
     Screenshots.Start(_game.Core.Updates);
-  _game.Commands.Sync.AddHandler(Header);
-  _game.Commands.Completed.AddHandler(Header);
+  _game.Commands.Sync.AddViewHandler(Header);
+  _game.Commands.Completed.AddViewHandler(Header);
 }
 
 }  // namespace quarn

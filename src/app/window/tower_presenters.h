@@ -23,12 +23,12 @@ struct TowerPresenters : Pinned {
   void Start() {
     for (TowerActorPresenter* towers : {&OwnTowers, &EnemyTowers}) {
       towers->Start();
-      Game.Commands.Sync.AddHandler(*towers);
+      Game.Commands.Sync.AddViewHandler(*towers);
     }
-    Game.Commands.Completed.AddHandler(Sounds);
-    Game.Commands.Completed.AddHandler(PowerUpTexts);
-    Game.Commands.Completed.AddHandler(ItemLabels);
-    Game.Commands.Completed.AddHandler(Bullets);
+    Game.Commands.Completed.AddViewHandler(Sounds);
+    Game.Commands.Completed.AddViewHandler(PowerUpTexts);
+    Game.Commands.Completed.AddViewHandler(ItemLabels);
+    Game.Commands.Completed.AddViewHandler(Bullets);
     for (BulletActorPresenterBase* attacks : AttackPresenters) {
       attacks->Start(Game.Core.Updates);
       Game.Battle.AttackHandler.AddPresenter(*attacks);

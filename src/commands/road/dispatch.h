@@ -13,8 +13,10 @@ namespace quarn {
 using SyncStream = StreamBase<SyncFlag>;
 using ReceiveCommandStream = StreamBase<RpcCommandData>;
 
-/// Shows every completed record to every handler, in the order they were added. None sees a second
-/// record before all have seen the first. A `BattleFat` record completes twice.
+/// Shows every completed record to every handler: the game's systems in the order they were added,
+/// then the views' handlers in theirs, whenever each was added, so that a view draws what the
+/// systems made of the record. None sees a second record before all have seen the first. A
+/// `BattleFat` record completes twice.
 class ReceivedCommandHandleSystem {
  public:
   /// Adds a system with a `HandleRpcCommandCompleted(const RpcCommandData&)`.
@@ -24,10 +26,18 @@ class ReceivedCommandHandleSystem {
         [&](const RpcCommandData& record) { system.HandleRpcCommandCompleted(record); });
   }
 
+  /// Adds a presenter, which hears of a record after every system.
+  template <class Presenter>
+  void AddViewHandler(Presenter& presenter) {
+    _viewHandlers.emplace_back(
+        [&](const RpcCommandData& record) { presenter.HandleRpcCommandCompleted(record); });
+  }
+
   void Publish(const RpcCommandData& record);
 
  private:
   std::vector<std::function<void(const RpcCommandData&)>> _handlers;
+  std::vector<std::function<void(const RpcCommandData&)>> _viewHandlers;
   RecordQueue _queue;
 };
 
@@ -38,13 +48,20 @@ struct ReceiveCommandStreamSystem {
   void HandleRpcCommandCompleted(const RpcCommandData& record) { Stream.OnNext(record); }
 };
 
-/// Tells whoever shows a part of the state that a command has changed it.
+/// Tells whoever shows a part of the state that a command has changed it: the game's systems first
+/// and then the views, as for completed records.
 class SyncSystem {
  public:
   /// Adds a system with a `HandleSync()`, for changes that share a bit with its `static SyncOn`.
   template <class System>
   void AddHandler(System& system) {
     _handlers.push_back({System::SyncOn, [&] { system.HandleSync(); }});
+  }
+
+  /// Adds a presenter, as above, which hears of a change after every system.
+  template <class Presenter>
+  void AddViewHandler(Presenter& presenter) {
+    _viewHandlers.push_back({Presenter::SyncOn, [&] { presenter.HandleSync(); }});
   }
 
   /// Every flag but `None`, after the handlers have had it.
@@ -59,6 +76,7 @@ class SyncSystem {
   };
 
   std::vector<Handler> _handlers;
+  std::vector<Handler> _viewHandlers;
   SyncStream _stream;
 };
 
