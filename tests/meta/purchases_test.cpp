@@ -162,6 +162,23 @@ TEST(Purchases, WhatWouldBePaidForNothingOrLostIsRefusedFirst) {
   EXPECT_EQ(Amount(client, "item.hard"), hard);
 }
 
+// The co-op tickets' way: bought as a loot table, an offer pays its prices from the wallet even
+// when its group also names a purchase of the store.
+TEST(Purchases, AnOfferBoughtAsALootTablePaysFromTheWalletWhicheverPurchaseItNames) {
+  TestClient client;
+  ShopItemEntity tickets = client.GameData.Settings.CoopSettings.Purchase;  // 20 hard, 3 tickets
+  tickets.PriceGroup.Type = PriceType::InAppPurchase;
+  tickets.PriceGroup.PurchaseId = "purchase.hard.60";
+  Give(client, "item.hard", 40 - Amount(client, "item.hard"));
+  const int held = Amount(client, "item.ticket");
+
+  EXPECT_TRUE(client.Meta.Purchases.Buy(tickets, 2));
+  EXPECT_EQ(Amount(client, "item.hard"), 0);
+  EXPECT_EQ(Amount(client, "item.ticket"), held + 6);
+  EXPECT_FALSE(client.Meta.Store.Pending().has_value());
+  EXPECT_FALSE(client.Meta.Purchases.Buy(tickets, 1));  // and it is short now
+}
+
 TEST(Purchases, RestartingBetweenStepsLosesNothingAndGrantsNothingTwice) {
   LogCapture log;
   RestartingClient client;

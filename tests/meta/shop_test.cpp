@@ -48,6 +48,7 @@ TEST(MainShop, ANewPlayerGetsTheScheduleAtTheFirstStepAndItTurnsOverWhenItExpire
   // Made in the first step, a frame after the start.
   EXPECT_EQ(offers.ExpireTime, start + TestClient::FrameMs + 14'400'000);
   EXPECT_EQ(client.Meta.ShopUpdates.NextRefreshTime(), offers.ExpireTime + 1);
+  client.Advance(1000);  // the second refresh, asked for at the start, finds nothing to do
 
   client.Invoke(IncrementShopItemBuyCounterCommandData{.ShopItemId = "shop.mainscreen.offers.1"});
   const std::int64_t regularExpiry = sections[1].ExpireTime;
@@ -69,6 +70,37 @@ TEST(MainShop, ANewPlayerGetsTheScheduleAtTheFirstStepAndItTurnsOverWhenItExpire
   EXPECT_GT(sections[0].ExpireTime, client.Data.Time.GetTime());
   EXPECT_LE(counter.Refreshes, 6 + 3);  // a turn-over every four and every eight hours
   EXPECT_THAT(sections, testing::SizeIs(2));
+}
+
+TEST(MainShop, ANewPlayersShopIsMadeAtOnceAndAReturningOneWaitsForItsTime) {
+  LogCapture log;
+  {
+    // The first step makes the shop; a second on, the refresh asked for at the start finds it made.
+    TestClient client({.Start = false});
+    RefreshCounter counter(client);
+    client.Start();
+    client.Advance(TestClient::FrameMs);
+    EXPECT_EQ(counter.Refreshes, 1);
+    const std::vector<std::string> offered = ItemIds(Section(client, "schedule.offers"));
+    client.Advance(1000);
+    EXPECT_EQ(counter.Refreshes, 2);
+    EXPECT_THAT(client.Data.Account.MainShopSections, testing::SizeIs(2));
+    EXPECT_EQ(ItemIds(Section(client, "schedule.offers")), offered);
+  }
+  {
+    TestClient client({.Start = false});
+    const std::int64_t now = client.Data.Time.GetTime();
+    auto& sections = client.Data.Account.MainShopSections;
+    for (const auto& entry : client.Data.Settings.ShopSettings.MainSchedule) {
+      sections.push_back(client.Data.Shop.Create(entry, now - 60'000));
+    }
+    const std::int64_t firstExpiry = std::min(sections[0].ExpireTime, sections[1].ExpireTime);
+    RefreshCounter counter(client);
+    client.Start();
+    client.Advance(3000);
+    EXPECT_EQ(counter.Refreshes, 0);
+    EXPECT_EQ(client.Meta.ShopUpdates.NextRefreshTime(), firstExpiry + 1);
+  }
 }
 
 TEST(MainShop, ASectionWhoseEntryIsGoneIsNotWaitedForAndANewEntryAppearsAtStart) {
@@ -100,7 +132,7 @@ TEST(MainShop, SectionsThatNeverExpireNeverRefresh) {
   TestClient client({.EditGameData = [](GameDataProvider& data) {
     for (auto& entry : data.Settings.ShopSettings.MainSchedule) entry.ExpireSecondsOffset = 0;
   }});
-  client.Advance(TestClient::FrameMs);
+  client.Advance(1000);  // the first refresh and the second, asked for at the start
   RefreshCounter counter(client);
   Skip(client, 3 * DayMs, 60'000);
   EXPECT_EQ(counter.Refreshes, 0);

@@ -302,6 +302,9 @@ class SavedShop : public Shop {
 };
 
 TEST_F(SavedShop, PurchasesAndATurnOverAreShownAfterARestartAsBeforeIt) {
+  // Past the second refresh that a new player's shop asks for at the start, which draws the shop
+  // anew under an offer's preview.
+  _scene->Play(1000);
   (void)MainShown();
   const struct {
     const char* Offer;

@@ -12,6 +12,7 @@ void Client::Start() {
   Meta.AddCommands();
   Meta.CoopTickets.Start();
   Meta.BattleLoot.Start();
+  Meta.ShopUpdates.Start();
   AddFrameHandlers();
   AddFixedHandlers();
   AddCommandHandlers();

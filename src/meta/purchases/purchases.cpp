@@ -100,8 +100,9 @@ bool PurchaseInGameSystem::Buy(const LootEntity& loot, const Price& price, int a
 }
 
 bool PurchaseInGameSystem::Buy(const LootEntity& loot, const PriceGroup& priceGroup, int amount) {
-  if (IsPaidOutside(priceGroup)) {
-    Log::Error("[Purchase] {} is paid outside the game, not as a loot table", loot.Id);
+  if (IsPaidOutside(priceGroup) && priceGroup.Prices.empty()) {
+    Log::Error("[Purchase] {} has nothing to pay in the wallet: it is paid outside the game",
+               loot.Id);
     return false;
   }
   if (amount < 1 || !CanPay(_ports.Wallets, _ports.PlayerGuid, priceGroup, amount)) return false;

@@ -37,11 +37,13 @@ class PurchaseInGameSystem {
   /// A loot table for one price, `amount` times.
   bool Buy(const LootEntity& loot, const Price& price, int amount);
 
-  /// A loot table for a group of prices from the wallet, `amount` times. A group that is paid in
-  /// the store or by an advert is refused: it holds no prices, and would give the loot away.
+  /// A loot table for a group of prices from the wallet, `amount` times. Whether the group also
+  /// names a purchase of the store or an advert is not asked: this is the wallet's way to buy.
+  /// A group that holds no prices and names such a purchase is refused, though: it has nothing to
+  /// pay in the wallet, and would give the loot away.
   bool Buy(const LootEntity& loot, const PriceGroup& priceGroup, int amount);
 
-  /// An offer's loot table, as above.
+  /// An offer's loot table, as above (the co-op tickets).
   bool Buy(const ShopItemEntity& offer, int amount) {
     return Buy(offer.Loot, offer.PriceGroup, amount);
   }

@@ -1,5 +1,7 @@
 #include "meta/shop/main_shop.h"
 
+#include <algorithm>
+
 #include "commands/economy/shop_records.h"
 #include "core/log/log.h"
 #include "core/util/numbers.h"
@@ -100,6 +102,24 @@ UpdateShopSystem::UpdateShopSystem(const ShopSettingsEntity& settings,
   _syncs = syncs.Subscribe([this](SyncFlag flag) {
     if (SharesBit(flag, SyncFlag::MainShop)) ComputeNextRefreshTime();
   });
+}
+
+void UpdateShopSystem::Start() {
+  if (_sections.empty()) {
+    // Made at the first step; the refresh a second later finds nothing left to make.
+    _invoker.InvokeDelayed(RefreshMainShopCommandData{}, 1000);
+    return;
+  }
+  // A returning player's sections wait for their time...
+  ComputeNextRefreshTime();
+  // ...but an entry that the schedule has gained since the last game has no section to wait for:
+  // it is made at the first step, not hours later when one of the others expires.
+  for (const ShopSectionScheduleEntity& entry : _settings.MainSchedule) {
+    const bool isMade = std::ranges::any_of(_sections, [&](const ShopSectionModel& section) {
+      return section.ScheduleSectionId == entry.Id;
+    });
+    if (!isMade) _nextRefreshTime = 0;
+  }
 }
 
 void UpdateShopSystem::FixedUpdate() {

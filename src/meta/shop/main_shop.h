@@ -54,13 +54,16 @@ class ResetShopItemLootSystem {
   const ShopFactory& _factory;
 };
 
-/// Refreshes the main shop when its first section expires, and once when the game starts.
+/// Refreshes the main shop when its first section expires. A new player's shop is made at the first
+/// step.
 class UpdateShopSystem : Pinned {
  public:
   UpdateShopSystem(const ShopSettingsEntity& settings,
                    const std::vector<ShopSectionModel>& sections, const ITimeProvider& time,
                    InvokeCommandSystem& invoker, const SyncStream& syncs);
 
+  /// Sets the clock by the sections the player starts with.
+  void Start();
   void FixedUpdate();
 
   /// Server ms after which the shop is refreshed.
@@ -73,7 +76,7 @@ class UpdateShopSystem : Pinned {
   const std::vector<ShopSectionModel>& _sections;
   const ITimeProvider& _time;
   InvokeCommandSystem& _invoker;
-  std::int64_t _nextRefreshTime = 0;  // so that the first step refreshes
+  std::int64_t _nextRefreshTime = 0;  // until `Start`: the first step refreshes
   Subscription _syncs;
 };
 
