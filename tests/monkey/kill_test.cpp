@@ -1,21 +1,13 @@
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <fstream>
+#include <cstdio>
 #include <random>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "data/entities/economy_entities.h"
 #include "data/saves/game_save_file.h"
 #include "environment.h"
+#include "game_program.h"
 #include "support/temp_folder.h"
 
 namespace quarn {
@@ -23,92 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The game program beside this test binary, offscreen, on a data folder of the test's own, with
-/// all it prints appended to a file. The environment of the window tests (offscreen, software
-/// renderer) is passed on.
-class GameProgram {
- public:
-  GameProgram(const fs::path& dataFolder, const fs::path& output, int extraHard) {
-    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "brindlemoor";
-    std::vector<std::string> arguments = {program.string(),
-                                          "--data-dir",
-                                          dataFolder.string(),
-                                          "--dev",
-                                          "OfflineMode",
-                                          "--dev",
-                                          "SkipBattleTutorial",
-                                          "--dev",
-                                          "SkipMenuTutorial",
-                                          "--dev",
-                                          "AdditionalHardMoney=" + std::to_string(extraHard)};
-    // Qt's own objects outlive the program's end; under the sanitizers that is no fault of its.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", /*overwrite=*/0);
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    if (posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) _pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-
-  ~GameProgram() {
-    if (_pid > 0) kill(_pid, SIGKILL), waitpid(_pid, nullptr, 0);
-  }
-
-  bool IsRunning() {
-    if (_pid <= 0) return false;
-    int status = 0;
-    if (waitpid(_pid, &status, WNOHANG) != _pid) return true;
-    _pid = -1;
-    return false;
-  }
-
-  /// Killed without a word, as by a power cut or the system's killer of processes.
-  void Kill() {
-    if (_pid > 0) kill(_pid, SIGKILL), waitpid(_pid, nullptr, 0);
-    _pid = -1;
-  }
-
-  /// Its exit status after SIGTERM; -1 if it had to be killed.
-  int Terminate() {
-    kill(_pid, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    int status = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (waitpid(_pid, &status, WNOHANG) == _pid) {
-        _pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      usleep(1000);
-    }
-    Kill();
-    return -1;
-  }
-
- private:
-  pid_t _pid = -1;
-};
-
-/// Runs `program` for `ms` of real time, or until it ends on its own; true if it is still running.
-bool RunFor(GameProgram& program, int ms) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (std::chrono::steady_clock::now() < until) {
-    if (!program.IsRunning()) return false;
-    usleep(1000);
-  }
-  return program.IsRunning();
-}
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream input(file);
-  std::stringstream text;
-  text << input.rdbuf();
-  return text.str();
+/// The game on a data folder of the test's own, asked for `extraHard` more hard money.
+GameProgram StartGame(const fs::path& dataFolder, const fs::path& output, int extraHard) {
+  return GameProgram(
+      {"--data-dir", dataFolder.string(), "--dev", "OfflineMode", "--dev", "SkipBattleTutorial",
+       "--dev", "SkipMenuTutorial", "--dev", "AdditionalHardMoney=" + std::to_string(extraHard)},
+      output);
 }
 
 int Hard(const GameContextSave& save) {
@@ -157,7 +69,7 @@ TEST(KillTheGame, AtRandomMomentsTheSaveAlwaysLoadsAndKeepsAllButTheLastAction) 
 
   for (int run = 0; run < kills && !HasFailure(); ++run) {
     const int hardAsked = 100 * (run + 1);
-    GameProgram game(data.Path, output, hardAsked);
+    GameProgram game = StartGame(data.Path, output, hardAsked);
     const int ms = static_cast<int>(random() % static_cast<std::uint64_t>(longestMs));
     ASSERT_TRUE(RunFor(game, ms)) << "it ended by itself in run " << run << ":\n"
                                   << ReadAll(output);
@@ -165,7 +77,7 @@ TEST(KillTheGame, AtRandomMomentsTheSaveAlwaysLoadsAndKeepsAllButTheLastAction) 
     checkTheSave(run);
   }
   // A last start, ended as the player ends it, leaves the save as the kills did.
-  GameProgram game(data.Path, output, 100 * (kills + 1));
+  GameProgram game = StartGame(data.Path, output, 100 * (kills + 1));
   ASSERT_TRUE(RunFor(game, longestMs)) << ReadAll(output);
   EXPECT_EQ(game.Terminate(), 0) << ReadAll(output);
   checkTheSave(kills);

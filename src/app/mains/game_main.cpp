@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <optional>
 
-#include <CLI/CLI.hpp>
 #include <QGuiApplication>
 #include <QIcon>
 #include <fmt/core.h>
 
+#include "app/mains/command_line.h"
 #include "app/window/data_folder_lock.h"
 #include "app/window/frame_pulse.h"
 #include "app/window/notice/notice.h"
@@ -136,6 +136,10 @@ int Play(ILogSystem& console, const std::string& dataDir, const std::string& ser
 }
 
 int Run(int argc, char** argv) {
+  // Connected before anything else: reading the developer switches has something to say already.
+  ConsoleLog log;
+  const LogScope logScope(log);
+
   CLI::App app("A two-player tower-defence game on the moor.", "brindlemoor");
   app.set_version_flag("--version", fmt::format("Brindlemoor {}", AppVersion()));
   std::string dataDir;
@@ -150,14 +154,14 @@ int Run(int argc, char** argv) {
                  "A developer switch, NAME or NAME=VALUE, such as OfflineMode or "
                  "AdditionalHardMoney=100; may be given more than once")
       ->allow_extra_args(false);
-  CLI11_PARSE(app, argc, argv);
+  if (const std::optional<int> exit = ParseCommandLine(app, argc, argv)) return *exit;
 
   DevSettings dev;
   try {
     dev = ParseDevSettings(devSwitches);
   } catch (const std::invalid_argument& error) {
     fmt::print(stderr, "brindlemoor: {}\n", error.what());
-    return 2;
+    return BadCommandLineExit;
   }
   if (!HasDisplay()) {
     fmt::print(stderr,
@@ -166,8 +170,6 @@ int Run(int argc, char** argv) {
     return 1;
   }
 
-  ConsoleLog log;
-  Log::Init(&log);
   QGuiApplication qt(argc, argv);
   QGuiApplication::setApplicationName("Brindlemoor");
   QGuiApplication::setDesktopFileName("brindlemoor");  // the desktop entry, for its icon and name

@@ -1,10 +1,11 @@
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "app/mains/command_line.h"
 #include "core/log/log_system.h"
 #include "core/util/program.h"
 #include "core/util/version.h"
@@ -19,7 +20,7 @@ int Run(int argc, char** argv) {
   quarn::RoomServerOptions options;
   app.add_option("--listen", options.Listen, "ADDRESS:PORT to listen on; port 0 picks one")
       ->capture_default_str();
-  CLI11_PARSE(app, argc, argv);
+  if (const std::optional<int> exit = quarn::ParseCommandLine(app, argc, argv)) return *exit;
 
   quarn::ConsoleLog log;
   quarn::Log::Init(&log);

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include "app/mains/command_line.h"
 #include "app/sim/simulator.h"
 #include "core/log/log_system.h"
 #include "core/util/program.h"
@@ -120,15 +120,15 @@ int Simulate(const Options& options) {
   if (!policy) {
     fmt::print(stderr, "brindlemoor-sim: unknown player '{}'; bot, sensible, builder or eager\n",
                options.Player);
-    return 1;
+    return BadCommandLineExit;
   }
   std::vector<std::string> ids = options.Bots;
   if (ids.empty()) ids.push_back(gameData.Bots.begin()->Id);
   if (ids.size() == 1) ids.insert(ids.begin(), ids[0]);
   const std::vector<const BotEntity*> bots = FindBots(gameData, ids);
-  if (bots.size() != 2) return 1;
+  if (bots.size() != 2) return BadCommandLineExit;
   // A person in the first seat plays the deck a new player starts with, or the one asked for.
-  if (!CheckDeck(gameData, options.Deck)) return 1;
+  if (!CheckDeck(gameData, options.Deck)) return BadCommandLineExit;
   const BotEntity newPlayer = NewPlayerSeat(gameData, options.Deck);
   const BotEntity& first = *policy == PlayerPolicy::Bot ? *bots[0] : newPlayer;
 
@@ -182,8 +182,10 @@ int Run(int argc, char** argv) {
                  "five are filled up at random as a bot's deck is")
       ->delimiter(',');
   app.add_flag("--json", options.Json, "One line of JSON a battle, in place of the summary");
-  app.footer("Exits with 3 when the game logged an error line.");
-  CLI11_PARSE(app, argc, argv);
+  app.footer(
+      "Exits with 2 for a command line it can't follow, and with 3 when the game logged an "
+      "error line.");
+  if (const std::optional<int> exit = ParseCommandLine(app, argc, argv)) return *exit;
 
   return Simulate(options);
 }

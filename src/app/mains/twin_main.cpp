@@ -2,12 +2,13 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "app/mains/command_line.h"
 #include "app/twin/twin_battle.h"
 #include "core/log/log_system.h"
 #include "core/util/program.h"
@@ -162,7 +163,7 @@ int Play(const Options& options) {
   if (!options.Json) PrintSummary(options, outcomes, cpuSeconds, wall.count(), log.Errors);
 
   Log::Init(nullptr);
-  return hasDiffered ? 2 : 0;
+  return hasDiffered ? 3 : 0;
 }
 
 int Run(int argc, char** argv) {
@@ -214,8 +215,10 @@ int Run(int argc, char** argv) {
          "answered the last move)")
       ->capture_default_str();
   app.add_flag("--json", options.Json, "One line of JSON a battle, in place of the summary");
-  app.footer("Exits with 2 when the devices of a battle disagreed.");
-  CLI11_PARSE(app, argc, argv);
+  app.footer(
+      "Exits with 2 for a command line it can't follow, and with 3 when the devices of a battle "
+      "disagreed.");
+  if (const std::optional<int> exit = ParseCommandLine(app, argc, argv)) return *exit;
   if (options.DelayMs.size() == 1) options.DelayMs.push_back(options.DelayMs[0]);
 
   return Play(options);

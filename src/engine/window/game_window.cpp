@@ -27,6 +27,11 @@ void LoadFonts(const std::filesystem::path& folder) {
 }  // namespace
 
 GameWindow::GameWindow(const WindowOptions& options) {
+  // Under OpenGL Qt picks its threaded render loop, which installs an animation driver of its own
+  // over the game's: the basic loop renders on this thread, at the game's frames, and leaves the
+  // animations to the game's clock. Read when the first window is made; whatever a user asked for,
+  // a loop that would take the clock from the game is no choice.
+  qputenv("QSG_RENDER_LOOP", "basic");
   _driver.install();
   LoadFonts(options.FontFolder);
   _engine.addImportPath("qrc:/qt/qml");
