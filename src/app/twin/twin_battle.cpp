@@ -16,16 +16,6 @@ double CpuNowMs() {
   return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-bool IsAgainstTheBot(const SeededClient& client) {
-  const BattleContext* enemy = client.Data.Match.GetEnemyContext();
-  return enemy && enemy->IsBot;
-}
-
-bool AreBothPlaying(const TwinRig& rig) {
-  return MatchOf(*rig.First).Is(BattleStatus::InBattle) &&
-         MatchOf(*rig.Second).Is(BattleStatus::InBattle);
-}
-
 int BattleTimeOf(const SeededClient& client) {
   const BattleContext* own = client.Data.Match.GetOwnContext();
   return own ? client.Data.Time.GetBattleTime(*own) : 0;

@@ -84,6 +84,16 @@ const MatchContext& MatchOf(const SeededClient& client) {
   return client.Data.Match.GetContext();
 }
 
+bool IsAgainstTheBot(const SeededClient& client) {
+  const BattleContext* enemy = client.Data.Match.GetEnemyContext();
+  return enemy && enemy->IsBot;
+}
+
+bool AreBothPlaying(const TwinRig& rig) {
+  return MatchOf(*rig.First).Is(BattleStatus::InBattle) &&
+         MatchOf(*rig.Second).Is(BattleStatus::InBattle);
+}
+
 TwinRig::TwinRig(const TwinOptions& options)
     : Room(options.Seed),
       FirstLink(Room.Connect(options.First)),

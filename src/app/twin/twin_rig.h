@@ -113,4 +113,9 @@ class TwinRig {
 MatchContext& MatchOf(SeededClient& client);
 const MatchContext& MatchOf(const SeededClient& client);
 
+/// The device's battle went on against the bot.
+bool IsAgainstTheBot(const SeededClient& client);
+/// Both devices are in the battle, neither paused, reconnecting nor over.
+bool AreBothPlaying(const TwinRig& rig);
+
 }  // namespace quarn

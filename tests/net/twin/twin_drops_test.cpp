@@ -18,16 +18,6 @@ std::unique_ptr<TwinRig> InBattle(std::uint64_t seed, LinkOptions link = {}) {
   return rig;
 }
 
-bool IsAgainstTheBot(const SeededClient& client) {
-  const BattleContext* enemy = client.Data.Match.GetEnemyContext();
-  return enemy && enemy->IsBot;
-}
-
-bool AreBothPlaying(const TwinRig& rig) {
-  return MatchOf(*rig.First).Is(BattleStatus::InBattle) &&
-         MatchOf(*rig.Second).Is(BattleStatus::InBattle);
-}
-
 /// A few seconds without network, well under the seat's time to live. The link is slow enough that
 /// records are on their way, both ways, when it goes down.
 void DropShortly(bool isFirstDropped) {

@@ -98,6 +98,15 @@ std::vector<std::string> Placed(TwinRig& rig, SeededClient& client, std::string_
   return placed;
 }
 
+/// What `Placed` says of a single tower of the first rank on `cell`.
+std::vector<std::string> OneAt(Cell cell) {
+  return {fmt::format("1@{}:{}", cell.first, cell.second)};
+}
+
+const char* OnWhich(const TwinRig& rig, const SeededClient& client) {
+  return &client == rig.First.get() ? "on the swapping device" : "on the other";
+}
+
 TEST(TwinSwaps, ATowerSwappedBeforeTheRoomConfirmsItStandsWhereTheSwapPutItOnBothDevices) {
   const std::unique_ptr<TwinRig> rig = InDuel();
   ASSERT_TRUE(rig);
@@ -114,13 +123,9 @@ TEST(TwinSwaps, ATowerSwappedBeforeTheRoomConfirmsItStandsWhereTheSwapPutItOnBot
   EXPECT_EQ(rig->Difference(), "");
   EXPECT_EQ(Unconfirmed(*rig), "");
   for (SeededClient* client : {rig->First.get(), rig->Second.get()}) {
-    const std::string on = client == rig->First.get() ? "on the swapping device" : "on the other";
-    EXPECT_EQ(Placed(*rig, *client, "tower.movable"),
-              std::vector{fmt::format("1@{}:{}", partnerCell.first, partnerCell.second)})
-        << on;
-    EXPECT_EQ(Placed(*rig, *client, "tower.fire"),
-              std::vector{fmt::format("1@{}:{}", movableCell.first, movableCell.second)})
-        << on;
+    const char* on = OnWhich(*rig, *client);
+    EXPECT_EQ(Placed(*rig, *client, "tower.movable"), OneAt(partnerCell)) << on;
+    EXPECT_EQ(Placed(*rig, *client, "tower.fire"), OneAt(movableCell)) << on;
   }
 }
 
@@ -145,10 +150,8 @@ TEST(TwinSwaps, ASwapOntoATowerThatAMergeIsTakingIsRefusedAndUndoneOnBothDevices
   EXPECT_EQ(rig->Difference(), "");
   EXPECT_EQ(Unconfirmed(*rig), "");
   for (SeededClient* client : {rig->First.get(), rig->Second.get()}) {
-    const std::string on = client == rig->First.get() ? "on the swapping device" : "on the other";
-    EXPECT_EQ(Placed(*rig, *client, "tower.movable"),
-              std::vector{fmt::format("1@{}:{}", movableCell.first, movableCell.second)})
-        << on;
+    const char* on = OnWhich(*rig, *client);
+    EXPECT_EQ(Placed(*rig, *client, "tower.movable"), OneAt(movableCell)) << on;
     const auto& towers = BoardOf(*client, rig->First->Data.Profile.PlayerGuid).SpawnedTowers;
     ASSERT_EQ(towers.size(), 2U) << on;
     const auto merged = std::ranges::find_if(towers, [](const auto& t) { return t->Stacks == 2; });
