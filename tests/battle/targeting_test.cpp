@@ -94,8 +94,9 @@ TEST_F(Targeting, ARandomChoiceDrawsFromTheBoardOnlyWhenThereAreMobs) {
               UnorderedElementsAre(mobs[0], mobs[1], mobs[2]));
 }
 
-/// Shots on their way count from the moment a tower decides: a second tower that decides before the
-/// first one's shot lands spends its own on another mob, and none goes to a mob hidden at the end.
+/// Shots on their way count from the moment a tower decides: of two towers that decide in one
+/// step, the second spends its shot on another mob than the one the first's will kill; and none
+/// goes to a mob hidden at the path's end.
 TEST_F(Targeting, PassesOverAMobThatTheShotsOnTheirWayWillKillAndOneThatGotThrough) {
   MobModel& doomed = Battle.PlaceMobAt(Battle.Own(), 5, /*health=*/1);
   MobModel& next = Battle.PlaceMobAt(Battle.Own(), 4);
@@ -103,15 +104,12 @@ TEST_F(Targeting, PassesOverAMobThatTheShotsOnTheirWayWillKillAndOneThatGotThrou
       Battle.MakeTower(Attack::Simple, Select::FirstN, {{CT::Damage, 50}, {CT::EnemiesCount, 1}});
   auto& first = Battle.PlaceTower(Battle.Own(), kind, 0, 0);
   auto& second = Battle.PlaceTower(Battle.Own(), kind, 1, 0);
-  const auto aimed = [&](SpawnedTowerModel& tower) {
-    std::vector<Guid> mobs;
-    for (const ScheduledAttack& attack : Battle.FireOnce(Battle.Own(), tower)) {
-      for (const ScheduledDamage& damage : attack.Damages) mobs.push_back(damage.Mob);
-    }
-    return mobs;
-  };
-  EXPECT_THAT(aimed(first), ElementsAre(doomed.Guid));
-  EXPECT_THAT(aimed(second), ElementsAre(next.Guid)) << "the first tower's shot has not landed";
+  second.AttackTime = Battle.Now() + 100;  // the same step as the first's, which FireOnce takes
+  std::vector<Guid> aimed;
+  for (const ScheduledAttack& attack : Battle.FireOnce(Battle.Own(), first)) {
+    for (const ScheduledDamage& damage : attack.Damages) aimed.push_back(damage.Mob);
+  }
+  EXPECT_THAT(aimed, UnorderedElementsAre(doomed.Guid, next.Guid));
 
   Battle.Own().LocalCache.InactiveMobs.push_back(next.Guid);
   EXPECT_THAT(Targets(Select::FirstN, {{CT::EnemiesCount, 2}}), IsEmpty());
