@@ -105,9 +105,11 @@ void PrintSummary(const std::vector<BattleOutcome>& outcomes, double wallSeconds
   fmt::print("  duration: median {:.1f} s, shortest {:.1f} s, longest {:.1f} s\n",
              Median(durations) / 1000.0, shortest / 1000.0, longest / 1000.0);
   fmt::print("  wave reached: median {}, highest {}\n", Median(waves), std::ranges::max(waves));
-  fmt::print("  {:.0f} times faster than real time ({:.2f} s for {:.0f} s of battle)\n",
-             wallSeconds > 0 ? simulatedMs / 1000.0 / wallSeconds : 0.0, wallSeconds,
-             simulatedMs / 1000.0);
+  fmt::print(
+      "  {:.0f} times faster than real time, by the wall clock ({:.2f} s for {:.0f} s of "
+      "battle)\n",
+      wallSeconds > 0 ? simulatedMs / 1000.0 / wallSeconds : 0.0, wallSeconds,
+      simulatedMs / 1000.0);
   fmt::print("  error lines: {}\n", errors);
 }
 
@@ -133,6 +135,7 @@ int Simulate(const Options& options) {
   const BotEntity& first = *policy == PlayerPolicy::Bot ? *bots[0] : newPlayer;
 
   Simulator simulator(gameData);
+  simulator.HashesState = options.Json;  // the summary doesn't show it
   std::vector<BattleOutcome> outcomes;
   const int progressEvery = std::max(1, options.Battles / 10);
   const auto start = std::chrono::steady_clock::now();

@@ -79,7 +79,7 @@ BattleOutcome Simulator::Run(const BotEntity& first, const BotEntity& second, in
   outcome.DurationMs = static_cast<int>(Time.GetTime());
   outcome.WaveSegment = match.GetContext().CurrentWaveSegment;
   outcome.Commands = _commands;
-  outcome.StateHash = HashBattleState(match);
+  if (HashesState) outcome.StateHash = HashBattleState(match);
   return outcome;
 }
 

@@ -17,9 +17,9 @@ struct BattleOutcome {
   int Winner = -1;  // the seat, 0 or 1; -1 while nobody has won
   int DurationMs = 0;
   std::array<int, 2> Lives{};
-  int WaveSegment = 0;  // the last one reached, from 0
-  int Commands = 0;     // completed on the device, the set-up's included
-  std::uint64_t StateHash = 0;
+  int WaveSegment = 0;          // the last one reached, from 0
+  int Commands = 0;             // completed on the device, the set-up's included
+  std::uint64_t StateHash = 0;  // 0 when the simulator wasn't asked for it
 
   bool IsTimeout() const { return DurationMs > BattleCalculationSystem::TimeLimitMs; }
 };
@@ -39,6 +39,9 @@ class Simulator : Pinned {
   BattleOutcome Run(const BotEntity& first, const BotEntity& second, int seed,
                     PlayerPolicy policy = PlayerPolicy::Bot,
                     int thinkMs = PlayerMoves::DefaultThinkMs);
+
+  /// Whether each outcome carries the state's hash, which only a comparison of runs reads.
+  bool HashesState = true;
 
   ManualTimeProvider Time;
   MemoryPreferences Preferences;

@@ -1,9 +1,13 @@
 #include "battle/battleground/battleground_systems.h"
 
+#include <cmath>
+#include <vector>
+
 #include "battle/combat/targeting/tower_target_service.h"
 #include "commands/battleground/battleground_records.h"
 #include "commands/mobs/action_blocks.h"
 #include "commands/mobs/mob_records.h"
+#include "core/util/numbers.h"
 
 namespace quarn {
 namespace {
@@ -28,22 +32,43 @@ void MineSystem::FixedUpdate() {
 }
 
 void MineSystem::ProcessBoard(BattleContext& board, bool isEnemy) {
+  // Where the live mobs stand, found once for all the mines until one bursts: a mine that doesn't
+  // changes nothing, and a board may hold many.
+  struct Standing {
+    std::shared_ptr<MobModel> Mob;
+    float Distance;  // along the path, in cells, from its start
+  };
+  std::vector<Standing> standing;
+  bool isStale = true;
+  int foundAt = 0;
+
   // From the last, as each burst takes its mine off the list at once.
   for (std::size_t index = board.Mines.size(); index-- > 0;) {
     const auto mine = At(board.Mines, index);
     if (!mine) continue;
     const int battleTime = _ports.Time.GetBattleTime(board);
+    if (isStale || battleTime != foundAt) {
+      standing.clear();
+      for (const auto& mob : _ports.Mobs.GetAliveMobs(board, battleTime))
+        standing.push_back({mob, GetMobDistance(_ports.Match, _ports.Movement, *mob, 0, isEnemy)});
+      isStale = false;
+      foundAt = battleTime;
+    }
 
     Actors<MobModel> blast;
     bool isTriggered = false;
-    for (const auto& mob : _ports.Mobs.GetAliveMobs(board, battleTime)) {
-      const float distance =
-          GetMobDistance(_ports.Match, _ports.Movement, *mob, mine->PositionProgress, isEnemy);
-      if (distance <= mine->Radius) blast.push_back(mob);
+    // As `GetMobDistance` measures, from the standing found at the start of the path.
+    const BattleContext* side = _ports.Match.GetSide(isEnemy);
+    const float point =
+        side ? static_cast<float>(Count(side->Map->Path)) * mine->PositionProgress : 0.0f;
+    for (const Standing& each : standing) {
+      const float distance = std::abs(each.Distance - point);
+      if (distance <= mine->Radius) blast.push_back(each.Mob);
       if (distance <= mine->TriggerRadius) isTriggered = true;
     }
     if (!isTriggered) continue;
 
+    isStale = true;
     _ports.Invoker.Invoke(DestroyMineCommandData{.MineId = mine->Guid});
     std::vector<ScheduledDamage> damages;
     for (auto mob = blast.rbegin(); mob != blast.rend(); ++mob) {

@@ -1,6 +1,8 @@
 #include "commands/towers/power_ups.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "core/util/numbers.h"
@@ -11,28 +13,60 @@ PowerUpOffer PowerUpTowerRpcService::CanPowerUp(std::string_view towerId, const 
                                                 bool checkMoney) const {
   const BattleContext* board = _match.GetBattleContext(playerId);
   if (!board) return {};
+  return CanPowerUp(towerId, *board, _wallets.GetAmount(_settings.BaseBattleCurrency.Id, playerId),
+                    checkMoney);
+}
 
-  const int level = TryGet(board->PowerUpLevels, towerId, 0);
-  const std::string& currency = _settings.BaseBattleCurrency.Id;
+PowerUpOffer PowerUpTowerRpcService::CanPowerUp(std::string_view towerId,
+                                                const BattleContext& board, int balance,
+                                                bool checkMoney) const {
+  const int level = TryGet(board.PowerUpLevels, towerId, 0);
   PowerUpOffer offer{.Price = GetUpgradePrice(level)};
-  offer.AmountNeeded = SaturatingSub(offer.Price, _wallets.GetAmount(currency, playerId));
+  offer.AmountNeeded = SaturatingSub(offer.Price, balance);
   offer.IsPossible = level >= 0 && level < Count(_settings.TowerUpgradesPrice) &&
-                     (!checkMoney || CanPay(_wallets, board->PlayerId, currency, offer.Price));
+                     (!checkMoney || balance >= offer.Price);  // as `CanPay` holds it
   return offer;
 }
 
 BestPowerUp PowerUpTowerRpcService::CanPowerUpBestPossibleTower(const BattleContext& board,
                                                                 bool checkMoney) const {
-  OrderedMap<std::string, int> counts;  // in the order of first appearance
-  for (const auto& tower : board.SpawnedTowers) ++counts[tower->Entity->Id];
-  std::vector<std::pair<std::string, int>> kinds(counts.begin(), counts.end());
-  std::ranges::stable_sort(kinds, std::ranges::greater{}, &std::pair<std::string, int>::second);
+  // The bot asks this on every step while it saves up, so the kinds are counted in place: a board
+  // holds a handful of them, and the towers of one kind share their entity.
+  struct Kind {
+    const TowerEntity* Entity;
+    int Count;
+  };
+  std::array<Kind, 16> few{};
+  std::vector<Kind> many;  // only for a board of more kinds than `few` holds
+  std::size_t kindCount = 0;
+  for (const auto& tower : board.SpawnedTowers) {
+    Kind* const first = many.empty() ? few.data() : many.data();
+    Kind* const kind = std::find_if(first, first + kindCount, [&](const Kind& each) {
+      return each.Entity == tower->Entity || each.Entity->Id == tower->Entity->Id;
+    });
+    if (kind != first + kindCount) {
+      ++kind->Count;
+      continue;
+    }
+    if (kindCount == few.size() && many.empty()) many.assign(few.begin(), few.end());
+    if (many.empty()) {
+      few[kindCount] = {tower->Entity, 1};
+    } else {
+      many.push_back({tower->Entity, 1});
+    }
+    ++kindCount;
+  }
+  const std::span kinds(many.empty() ? few.data() : many.data(), kindCount);
+  std::ranges::stable_sort(kinds, std::ranges::greater{}, &Kind::Count);
 
   BestPowerUp best;
-  for (const auto& [towerId, count] : kinds) {
-    best.Offer = CanPowerUp(towerId, board.PlayerId, checkMoney);
+  const BattleContext* found = kinds.empty() ? nullptr : _match.GetBattleContext(board.PlayerId);
+  if (!found) return best;
+  const int balance = _wallets.GetAmount(_settings.BaseBattleCurrency.Id, board.PlayerId);
+  for (const Kind& kind : kinds) {
+    best.Offer = CanPowerUp(kind.Entity->Id, *found, balance, checkMoney);
     if (best.Offer.IsPossible) {
-      best.TowerId = towerId;
+      best.TowerId = kind.Entity->Id;
       break;
     }
   }

@@ -40,6 +40,9 @@ class PowerUpTowerRpcService {
   BestPowerUp CanPowerUpBestPossibleTower(const BattleContext& board, bool checkMoney) const;
 
  private:
+  /// With the board looked up and its balance in the battle's currency.
+  PowerUpOffer CanPowerUp(std::string_view towerId, const BattleContext& board, int balance,
+                          bool checkMoney) const;
   int GetUpgradePrice(int level) const;
 
   const MatchContextProvider& _match;
