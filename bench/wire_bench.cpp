@@ -40,12 +40,16 @@ void WireEncodeAndDecode(benchmark::State& state) {
 }
 BENCHMARK(WireEncodeAndDecode);
 
-/// The yardstick: the two libraries alone on the same bytes, knowing nothing of records. The codec
-/// may take half as long again.
+/// The yardstick: the two libraries alone on the same bytes, knowing nothing of records, each used
+/// as its manual shows: msgpack-cxx unpacks each message into an object and packs that again, and
+/// LZ4 compresses it and expands it. Its LZ4 stream is kept from one message to the next and only
+/// reset for each, as the codec's is, so that neither clears 16 KiB of tables a message.
 void WireGenericRepack(benchmark::State& state) {
   std::vector<Message> mix;
   for (const RpcCommandData& record : TypicalMix()) mix.push_back(Unwrap(Encode(record)));
 
+  LZ4_stream_t stream;
+  LZ4_initStream(&stream, sizeof(stream));
   std::array<char, 1024> block, expanded;
   for (auto _ : state) {
     for (const Message& plain : mix) {
@@ -53,8 +57,9 @@ void WireGenericRepack(benchmark::State& state) {
           msgpack::unpack(reinterpret_cast<const char*>(plain.data()), plain.size());
       msgpack::sbuffer packed(block.size());
       msgpack::pack(packed, *object);
-      const int size = LZ4_compress_default(packed.data(), block.data(),
-                                            static_cast<int>(packed.size()), block.size());
+      LZ4_resetStream_fast(&stream);
+      const int size = LZ4_compress_fast_continue(&stream, packed.data(), block.data(),
+                                                  static_cast<int>(packed.size()), block.size(), 1);
       benchmark::DoNotOptimize(
           LZ4_decompress_safe(block.data(), expanded.data(), size, expanded.size()));
     }

@@ -1,5 +1,7 @@
 #include "net/wire/codec.h"
 
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "core/records/json_reader.h"
@@ -117,6 +119,84 @@ TEST(Codec, FailsAMalformedOrOversizedMessage) {
     EXPECT_THAT([&] { Decode(Bytes(hex)); }, ThrowsMessage<WireError>(StartsWith(problem)))
         << hex.substr(0, 80);
   }
+}
+
+/// A message `[key, {name: value}]` whose value is `head` and then `count` times `each`.
+Message LongMessage(const std::string& start, const std::string& head, std::uint8_t each,
+                    std::size_t count) {
+  Message message = Bytes(start);
+  const Message header = Bytes(head);
+  message.insert(message.end(), header.begin(), header.end());
+  for (int shift = 24; shift >= 0; shift -= 8)
+    message.push_back(static_cast<std::uint8_t>(count >> shift));
+  message.insert(message.end(), count, each);
+  return message;
+}
+
+// Whatever decodes can be encoded again, within the limit: a record that would grow past it, by
+// bytes that aren't UTF-8 becoming U+FFFD or by members filled in as they were made, is refused
+// where it is decoded.
+TEST(Codec, WhatDecodesEncodesAgainWithinTheLimit) {
+  const std::string mapId = "92 32 81" + Key("MapId");
+  const std::string priceGroup = "92 04 81" + Key("PriceGroup");
+  const std::tuple<const char*, Message, bool> cases[] = {
+      {"a third of the limit of bytes that aren't UTF-8", LongMessage(mapId, "db", 0xff, 349'000),
+       true},
+      {"more than a third of it", LongMessage(mapId, "db", 0xff, 350'000), false},
+      {"a third of it of empty records, each written in three bytes",
+       LongMessage(priceGroup, "dd", 0x90, 349'000), true},
+      {"more than a third of it", LongMessage(priceGroup, "dd", 0x90, 350'000), false},
+  };
+  for (const auto& [what, message, decodes] : cases) {
+    SCOPED_TRACE(what);
+    if (!decodes) {
+      EXPECT_THAT([&] { Decode(message); },
+                  ThrowsMessage<WireError>(StartsWith("The message is too long once decoded")));
+      continue;
+    }
+    const Message again = Unwrap(Encode(Decode(message).value()));
+    EXPECT_LE(again.size(), std::size_t{MaxMessageBytes});
+    EXPECT_EQ(Unwrap(Encode(Decode(again).value())), again);
+  }
+
+  // Every real record, with bytes changed, cut or put in at random: each outcome is a record that
+  // encodes again to the same record, no record, or a `WireError`, never anything else.
+  std::mt19937 random(20);
+  int decoded = 0;
+  for (const WireVector& vector : LoadWireVectors()) {
+    for (int trial = 0; trial < 200; ++trial) {
+      Message message = vector.Plain;
+      std::uniform_int_distribution<std::size_t> at(0, message.size() - 1);
+      std::uniform_int_distribution<int> byte(0, 255);
+      switch (trial % 4) {
+        case 0:
+          message[at(random)] = static_cast<std::uint8_t>(byte(random));
+          break;
+        case 1:
+          message[at(random)] = std::array<std::uint8_t, 4>{0xff, 0xc1, 0xdd, 0x80}[trial / 4 % 4];
+          break;
+        case 2:
+          message.resize(at(random));
+          break;
+        default:
+          message.insert(message.begin() + static_cast<std::ptrdiff_t>(at(random)),
+                         static_cast<std::uint8_t>(byte(random)));
+      }
+      std::optional<RpcCommandData> record;
+      try {
+        record = Decode(message);
+      } catch (const WireError&) {
+        continue;
+      }
+      if (!record) continue;
+      ++decoded;
+      const Message again = Encode(*record);
+      const std::optional reread = Decode(again);
+      ASSERT_TRUE(reread) << ToHex(message);
+      EXPECT_EQ(Encode(*reread), again) << ToHex(message);
+    }
+  }
+  EXPECT_GT(decoded, 1000);  // the changes left many records whole enough to read
 }
 
 }  // namespace

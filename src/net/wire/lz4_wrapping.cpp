@@ -80,8 +80,14 @@ std::pair<std::int64_t, std::size_t> ReadLength(MessageView payload) {
 
 Message Lz4Wrapper::Wrap(Message plain) {
   if (plain.size() > MaxMessageBytes) throw WireError("The message is too long.");
+  if (plain.size() < MinWrappedBytes) return plain;
+  return Wrap(MessageView(plain));
+}
+
+Message Lz4Wrapper::Wrap(MessageView plain) {
+  if (plain.size() > MaxMessageBytes) throw WireError("The message is too long.");
   const auto length = static_cast<int>(plain.size());
-  if (length < MinWrappedBytes) return plain;
+  if (length < MinWrappedBytes) return {plain.begin(), plain.end()};
 
   // The block is compressed in place, behind room for the longest header, and then moved up to
   // where its header ends: one buffer for the whole message.
@@ -120,20 +126,27 @@ Message Lz4Wrapper::Wrap(Message plain) {
 }
 
 Message Unwrap(MessageView message) {
+  Message scratch;
+  const MessageView plain = Unwrap(message, scratch);
+  if (plain.data() == scratch.data()) return scratch;
+  return {plain.begin(), plain.end()};
+}
+
+MessageView Unwrap(MessageView message, Message& scratch) {
   const std::optional payload = FindLz4Payload(message);
-  if (!payload) return {message.begin(), message.end()};
+  if (!payload) return message;
 
   const auto [length, lengthBytes] = ReadLength(*payload);
   if (length <= 0 || length > MaxMessageBytes)
     throw WireError("The stated length is out of range.");
 
   const MessageView block = payload->subspan(lengthBytes);
-  Message plain(length);
+  scratch.resize(static_cast<std::size_t>(length));
   const int written = LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()),
-                                          reinterpret_cast<char*>(plain.data()),
+                                          reinterpret_cast<char*>(scratch.data()),
                                           static_cast<int>(block.size()), static_cast<int>(length));
   if (written != length) throw WireError("The LZ4 block is corrupt.");
-  return plain;
+  return scratch;
 }
 
 }  // namespace quarn

@@ -16,8 +16,16 @@ class Lz4Wrapper : Pinned {
 
   Message Wrap(Message plain);
 
+  /// As above, copying a message too short to wrap.
+  Message Wrap(MessageView plain);
+
+  /// Where a message may be written before it is wrapped: kept from one message to the next, so
+  /// that writing one allocates nothing.
+  Message& Scratch() { return _scratch; }
+
  private:
   LZ4_stream_t _stream;
+  Message _scratch;
 };
 
 /// With tables of its own, for a message now and then.
@@ -27,5 +35,9 @@ inline Message Wrap(Message plain) {
 
 /// The plain message, whether it came wrapped or not. Throws `WireError`.
 Message Unwrap(MessageView message);
+
+/// As above, without a copy: the message itself when it came plain, or else `scratch`, which holds
+/// it unwrapped.
+MessageView Unwrap(MessageView message, Message& scratch);
 
 }  // namespace quarn

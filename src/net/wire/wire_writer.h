@@ -14,10 +14,13 @@
 
 namespace quarn {
 
-/// Writes records as MessagePack, by their field lists.
+/// Writes records as MessagePack, by their field lists, into bytes that it is lent: they are
+/// overwritten from the start, and keep their room for the next writer.
 class WireWriter : Pinned {
  public:
-  WireWriter() = default;
+  explicit WireWriter(Message& bytes) : _buffer{bytes} {
+    if (bytes.size() < UsualBytes) bytes.resize(UsualBytes);
+  }
 
   /// A command record: a map from its members' names.
   template <Record T>
@@ -64,7 +67,8 @@ class WireWriter : Pinned {
     _buffer.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   }
 
-  Message Take() { return _buffer.Take(); }
+  /// What has been written so far, valid until the next write.
+  MessageView Written() const { return {_buffer.Bytes.data(), _buffer.Used}; }
 
  private:
   static constexpr std::size_t UsualBytes = 384;
@@ -78,13 +82,7 @@ class WireWriter : Pinned {
       Used += size;
     }
 
-    Message Take() {
-      Bytes.resize(Used);
-      Used = 0;
-      return std::move(Bytes);
-    }
-
-    Message Bytes = Message(UsualBytes);
+    Message& Bytes;
     std::size_t Used = 0;
   };
 
