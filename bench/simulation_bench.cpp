@@ -1,3 +1,4 @@
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -6,8 +7,8 @@
 #include "app/sim/simulator.h"
 #include "data/game_data/load_game_data.h"
 
-// The budget: one core simulates at least 2,000 times faster than real time, in under 64 MB, and
-// the memory after 1,000 battles is within 10 % of that after 10.
+// The budget: one core simulates at least 10,000 times faster than real time by the wall clock, in
+// under 64 MB, and the memory after 1,000 battles is within 10 % of that after 10.
 
 namespace quarn {
 namespace {
@@ -26,19 +27,22 @@ double ResidentMb() {
   return 0;
 }
 
-/// One battle after another between two unequal bots; "x_real_time" is battle time over wall time.
+/// One battle after another between two unequal bots, as `brindlemoor-sim` plays them for its
+/// summary; "x_real_time" is battle time over wall-clock time, as the simulator tells it too.
 void SimulatedBattle(benchmark::State& state) {
   Simulator simulator(GameData());
+  simulator.HashesState = false;
   const BotEntity& first = *GameData().Bots.Get("bot.peatcutter");
   const BotEntity& second = *GameData().Bots.Get("bot.warden");
   double battleMs = 0;
   int seed = 0;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) battleMs += simulator.Run(first, second, ++seed).DurationMs;
-  state.counters["x_real_time"] =
-      benchmark::Counter(battleMs / 1000.0, benchmark::Counter::kIsRate);
+  const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+  state.counters["x_real_time"] = wall.count() > 0 ? battleMs / wall.count() : 0;
   state.counters["rss_mb"] = ResidentMb();
 }
-BENCHMARK(SimulatedBattle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(SimulatedBattle)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 /// The memory after 10 battles and after 1,000, in one simulator.
 void ThousandBattles(benchmark::State& state) {

@@ -1,18 +1,15 @@
 // How long a returning player waits for the main menu, beside an empty Qt Quick window in the
-// same run, and what the idle menu costs the processor. Each is a fresh process of this program,
-// timed from its start to its first frame on the screen; offscreen, on the software renderer.
+// same run, and what the idle menu costs the processor. Each is a fresh process, timed from its
+// start to its first frame on the screen; offscreen, on the software renderer. The game is this
+// program again; the empty window is `brindlemoor-empty-window`, a program linked to Qt alone.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <fmt/core.h>
 #include <spawn.h>
@@ -50,22 +47,6 @@ double CpuSeconds() {
 void SayShown() {
   std::fputs("shown\n", stdout);
   std::fflush(stdout);
-}
-
-/// An empty Qt Quick window and its first frame.
-int EmptyWindow(int argc, char** argv) {
-  QGuiApplication qt(argc, argv);
-  QQmlEngine engine;
-  QQuickWindow window;
-  window.resize(540, 960);
-  QQmlComponent component(&engine);
-  component.setData("import QtQuick\nItem { anchors.fill: parent }", QUrl());
-  std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
-  item->setParentItem(window.contentItem());
-  window.show();
-  window.grabWindow();
-  SayShown();
-  return 0;
 }
 
 /// The game's own start, from reading its data and the save to the main menu on the screen, with
@@ -131,7 +112,7 @@ struct Run {
   std::string Rest;     // what it said after
 };
 
-/// This program again, as `role`; timed from before it starts.
+/// A program, with its arguments; timed from before it starts.
 Run Spawn(const std::string& self, std::vector<std::string> arguments) {
   int out[2];
   if (pipe(out) != 0) return {};
@@ -170,15 +151,16 @@ Run Spawn(const std::string& self, std::vector<std::string> arguments) {
 int Measure(int argc, char** argv) {
   const OffscreenBench process;
   const std::string role = argc > 1 ? argv[1] : "";
-  if (role == "--empty") return EmptyWindow(1, argv);
   if (role == "--game" && argc > 2) return Game(1, argv, argv[2]);
 
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  const fs::path selfPath = fs::read_symlink("/proc/self/exe");
+  const std::string self = selfPath.string();
+  const std::string empty = (selfPath.parent_path() / "brindlemoor-empty-window").string();
   const fs::path folder =
       fs::temp_directory_path() / ("brindlemoor-bench-" + GuidSource().New().ToString());
   WriteReturningPlayer(folder);
-  Spawn(self, {"--empty"});  // the disk's caches warm for both
-  const Run empty = Spawn(self, {"--empty"});
+  Spawn(empty, {});  // the disk's caches warm for both
+  const Run emptyWindow = Spawn(empty, {});
   const Run game = Spawn(self, {"--game", folder.string()});
   std::error_code ignored;
   fs::remove_all(folder, ignored);
@@ -186,13 +168,13 @@ int Measure(int argc, char** argv) {
   if (game.Rest.starts_with("idle ")) idleShare = std::stod(game.Rest.substr(5));
 
   const bool fastEnough =
-      game.ShownMs > 0 && game.ShownMs <= 1000 && game.ShownMs <= 3 * empty.ShownMs;
+      game.ShownMs > 0 && game.ShownMs <= 1000 && game.ShownMs <= 2 * emptyWindow.ShownMs;
   const bool idleEnough = idleShare < 0.05;
-  fmt::print("empty Qt Quick window, start to first frame: {:.0f} ms\n", empty.ShownMs);
+  fmt::print("empty Qt Quick window, start to first frame: {:.0f} ms\n", emptyWindow.ShownMs);
   fmt::print(
       "returning player, start to the main menu: {:.0f} ms ({:.2f}x the empty window; "
-      "at most 1000 ms and 3x) {}\n",
-      game.ShownMs, game.ShownMs / empty.ShownMs, fastEnough ? "ok" : "TOO SLOW");
+      "at most 1000 ms and 2x) {}\n",
+      game.ShownMs, game.ShownMs / emptyWindow.ShownMs, fastEnough ? "ok" : "TOO SLOW");
   fmt::print("idle main menu: {:.1f}% of a core (under 5%) {}\n", idleShare * 100,
              idleEnough ? "ok" : "TOO BUSY");
   return fastEnough && idleEnough ? 0 : 1;
