@@ -3,6 +3,7 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "app/sim/simulator.h"
 #include "data/game_data/load_game_data.h"
@@ -30,6 +31,10 @@ double ResidentMb() {
 /// One battle after another between two unequal bots, as `brindlemoor-sim` plays them for its
 /// summary; "x_real_time" is battle time over wall-clock time, as the simulator tells it too.
 void SimulatedBattle(benchmark::State& state) {
+  // What the benchmarks before this one freed goes back to the system, so that the memory told is
+  // this process's with the simulator, not the room benchmarks' heap (the simulator alone, as
+  // `brindlemoor-sim`, holds about 9 MB).
+  malloc_trim(0);
   Simulator simulator(GameData());
   simulator.HashesState = false;
   const BotEntity& first = *GameData().Bots.Get("bot.peatcutter");
