@@ -38,7 +38,7 @@ class Stranger {
   bool Greet(const std::string& userId) {
     ENetEvent event;
     const auto end = Clock::now() + std::chrono::seconds(5);
-    bool connected = false;
+    bool connected = _isConnected;
     while (_peer && !connected && Clock::now() < end) {
       if (enet_host_service(_host, &event, 2) <= 0) continue;
       connected = event.type == ENET_EVENT_TYPE_CONNECT;
@@ -64,6 +64,7 @@ class Stranger {
   void Pass() {
     ENetEvent event;
     while (_peer && enet_host_service(_host, &event, 0) > 0) {
+      if (event.type == ENET_EVENT_TYPE_CONNECT) _isConnected = true;
       if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
       if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
         _peer = nullptr;
@@ -147,6 +148,7 @@ class Stranger {
  private:
   ENetHost* _host = nullptr;
   ENetPeer* _peer = nullptr;
+  bool _isConnected = false;  // a pass may have taken the connection's event before a greeting
   std::vector<std::uint8_t> _last;  // the received bytes that decoded views point into
 };
 

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -137,6 +138,29 @@ TEST_F(Strangers, AConnectionFloodFromOneAddressIsTurnedAwayAndOthersStillGetIn)
   flood.front()->Vanish();
   Stranger again(Port, "127.0.0.2");
   EXPECT_TRUE(again.Greet("again"));
+}
+
+TEST_F(Strangers, ABurstOfNewcomersAllGetInAndTheLatestStayOnceTheFirstHaveGone) {
+  // More at once than the server's walk over peer slots first covers, from several addresses.
+  constexpr std::size_t Addresses = 5;
+  std::vector<std::unique_ptr<Stranger>> crowd;
+  for (std::size_t i = 0; i < Addresses * Shipped.ConnectionsPerAddress; ++i) {
+    const std::string from = fmt::format("127.0.1.{}", 10 + i % Addresses);
+    crowd.push_back(std::make_unique<Stranger>(Port, from.c_str()));
+  }
+  for (auto& stranger : crowd) stranger->Pass();  // every connect leaves at once
+  for (std::size_t i = 0; i < crowd.size(); ++i)
+    ASSERT_TRUE(crowd[i]->Greet(fmt::format("crowd-{}", i))) << i;
+
+  // The first comers hold the lowest slots: once they go, the latest still talk to the server.
+  const std::size_t gone = crowd.size() * 2 / 3;
+  for (std::size_t i = 0; i < gone; ++i) crowd[i]->Vanish();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // a few sweeps
+  for (std::size_t i = gone; i < crowd.size(); ++i)
+    EXPECT_EQ(CodeOf(crowd[i]->Create(fmt::format("room-{}", i), Private())), RoomReturnCode::Ok)
+        << i;
+  const std::unique_ptr<Stranger> late = Greeted("127.0.1.9", "late");
+  EXPECT_EQ(CodeOf(late->Create("late's", Private())), RoomReturnCode::Ok);
 }
 
 TEST_F(Strangers, ActorNumbersNeverPassWhatOneByteHolds) {

@@ -20,6 +20,10 @@ int Run(int argc, char** argv) {
   quarn::RoomServerOptions options;
   app.add_option("--listen", options.Listen, "ADDRESS:PORT to listen on; port 0 picks one")
       ->capture_default_str();
+  app.add_option("--rooms", options.MaxRooms,
+                 "rooms held at most; one core carries about this many at people's rate")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 2047));
   if (const std::optional<int> exit = quarn::ParseCommandLine(app, argc, argv)) return *exit;
 
   quarn::ConsoleLog log;

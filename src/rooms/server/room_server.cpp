@@ -13,6 +13,10 @@ namespace {
 
 constexpr auto SweepInterval = std::chrono::milliseconds(50);
 
+// Free slots kept above the highest one in use, for the connections of the next few passes: ENet
+// gives a newcomer the lowest free slot and drops a connect that finds none (the client retries).
+constexpr std::size_t PeerHeadroom = 64;
+
 bool IsPowerOfTen(std::uint64_t n) {
   while (n % 10 == 0 && n > 1) n /= 10;
   return n == 1;
@@ -28,12 +32,16 @@ RoomServer::RoomServer(RoomServerOptions options) : _options(std::move(options))
   const std::optional address = ParseEndpoint(_options.Listen);
   if (!address)
     throw std::runtime_error(fmt::format("can't read '{}' as ADDRESS:PORT", _options.Listen));
-  _host = enet_host_create(&*address, std::clamp<std::size_t>(_options.MaxPeers, 1, 4095),
-                           RoomLimits::Channels, 0, 0);
+  _peerSlots = std::clamp<std::size_t>(_options.MaxPeers, 1, 4095);
+  _host = enet_host_create(&*address, _peerSlots, RoomLimits::Channels, 0, 0);
   if (!_host) throw std::runtime_error(fmt::format("can't listen on {}", _options.Listen));
+  FitPeerTable(/*exact=*/true);
   // ENet refuses longer packets, and partial ones past this, before they reach a decoder.
   _host->maximumPacketSize = RoomLimits::MessageBytes;
   _host->maximumWaitingData = 4 * RoomLimits::MessageBytes;
+  enet_socket_set_option(
+      _host->socket, ENET_SOCKOPT_RCVBUF,
+      static_cast<int>(std::min<std::size_t>(_options.ReceiveBufferBytes, std::size_t{1} << 30)));
 
   ENetAddress bound{};
   enet_socket_get_address(_host->socket, &bound);
@@ -44,6 +52,7 @@ RoomServer::RoomServer(RoomServerOptions options) : _options(std::move(options))
 }
 
 RoomServer::~RoomServer() {
+  _host->peerCount = _peerSlots;
   for (std::size_t i = 0; i < _host->peerCount; ++i) {
     ENetPeer& peer = _host->peers[i];
     if (peer.state == ENET_PEER_STATE_CONNECTED) {
@@ -56,20 +65,25 @@ RoomServer::~RoomServer() {
 
 void RoomServer::Service(std::chrono::milliseconds wait) {
   // Sleeps on the socket alone until traffic comes: ENet's own wait walks every peer each time
-  // it wakes. Then lets a little more gather, so that one pass over the peers serves many events.
-  enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-  enet_socket_wait(_host->socket, &condition,
-                   static_cast<enet_uint32>(std::max<std::int64_t>(wait.count(), 0)));
-  const Clock::time_point due = _lastPass + _options.PassInterval;
-  if (Clock::now() < due) std::this_thread::sleep_until(due);
-  Pass();
+  // it wakes. Then lets a little more gather, so that one pass over the peers serves many events;
+  // a busy server gathers enough without waiting.
+  if (!_isBusy) {
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+    enet_socket_wait(_host->socket, &condition,
+                     static_cast<enet_uint32>(std::max<std::int64_t>(wait.count(), 0)));
+    const Clock::time_point due = _lastPass + _options.PassInterval;
+    if (Clock::now() < due) std::this_thread::sleep_until(due);
+  }
+  _isBusy = Pass();
 }
 
-void RoomServer::Pass() {
+bool RoomServer::Pass() {
   _lastPass = Clock::now();
   ENetEvent event;
+  bool drained = false;
+  std::size_t received = 0;
   // ENet reads at most 256 datagrams a call: a few more calls while the socket still holds some.
-  for (int round = 0; round < 4; ++round) {
+  for (int round = 0; round < 4 && !drained; ++round) {
     int got = enet_host_service(_host, &event, 0);
     while (got > 0) {
       switch (event.type) {
@@ -78,6 +92,7 @@ void RoomServer::Pass() {
           break;
         case ENET_EVENT_TYPE_RECEIVE:
           OnReceive(*event.peer, {event.packet->data, event.packet->dataLength});
+          ++received;
           enet_packet_destroy(event.packet);
           break;
         case ENET_EVENT_TYPE_DISCONNECT:
@@ -89,16 +104,36 @@ void RoomServer::Pass() {
       got = enet_host_check_events(_host, &event);
     }
     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-    if (enet_socket_wait(_host->socket, &condition, 0) != 0 ||
-        !(condition & ENET_SOCKET_WAIT_RECEIVE))
-      break;
+    drained = enet_socket_wait(_host->socket, &condition, 0) != 0 ||
+              !(condition & ENET_SOCKET_WAIT_RECEIVE);
   }
   const Clock::time_point now = Clock::now();
   if (now >= _nextSweep) {
     _nextSweep = now + SweepInterval;
     Sweep(now);
+    FitPeerTable(/*exact=*/true);
+  } else {
+    FitPeerTable(/*exact=*/false);
   }
   enet_host_flush(_host);
+  // At a message for every 16 slots walked, the walks are a small part of the pass's cost.
+  return !drained || received * 16 >= _host->peerCount;
+}
+
+void RoomServer::FitPeerTable(bool exact) {
+  // ENet walks slots [0, peerCount) on every send, service and flush, busy or not, and gives a
+  // newcomer the lowest free one; those above the highest in use are all free, and are left out
+  // of the walk. (ENet ignores datagrams for a slot past the count: only stale ones can name one.)
+  std::size_t& walked = _host->peerCount;
+  if (exact) {
+    std::size_t top = std::min(walked, _peerSlots);
+    while (top > 0 && _host->peers[top - 1].state == ENET_PEER_STATE_DISCONNECTED) --top;
+    walked = std::min(_peerSlots, top + PeerHeadroom);
+  } else if (walked < _peerSlots &&
+             _host->peers[walked - PeerHeadroom / 2].state != ENET_PEER_STATE_DISCONNECTED) {
+    // Newcomers have reached the headroom's middle: a burst of them is coming in.
+    walked = std::min(_peerSlots, walked + std::max(PeerHeadroom, walked / 4));
+  }
 }
 
 void RoomServer::OnConnect(ENetPeer& peer) {

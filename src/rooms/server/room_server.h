@@ -25,8 +25,11 @@ struct MissAllowance {
 /// What a room server accepts; the defaults leave room for the longest real battle.
 struct RoomServerOptions {
   std::string Listen = "127.0.0.1:0";  // port 0 picks a free one
-  std::size_t MaxPeers = 2048;         // ENet allows 4095
-  std::size_t MaxRooms = 1024;         // one core carries about 350 bots' battles, 850 people's
+  // ENet's most, which seats 2047 rooms of two; the walk over them covers only the slots in use.
+  std::size_t MaxPeers = 4095;
+  // A process is one thread: one core carried 1,350 rooms of people's battles (30 events a second
+  // each) on a busy machine, and fell behind at 1,500 (docs/room-protocol.md).
+  std::size_t MaxRooms = 1200;
   // The longest of 600 bot battles in the twin rig, a co-op battle of 6.5 minutes, cached
   // 10.3 MiB in 46 229 events (the mean 5.8 MiB): three times that, so that no battle's record is
   // refused. Memory goes only as far as a room uses it.
@@ -43,10 +46,13 @@ struct RoomServerOptions {
   std::size_t QueuedBytesPerPeer = 40 << 20;  // above a full cache, which a rejoin replays at once
   double MessagesPerSecond = 400;             // per peer, with bursts of twice as many
   double BytesPerSecond = 2 << 20;            // per peer, with bursts of twice as many
-  // Traffic is handled in passes at most this often: each pass walks every peer, so a busy
-  // server does one for many events rather than one for each. At 500 rooms of 30 events a second
-  // that took 55 % of a core against 70 % with no wait, for 1 ms more at the 99th percentile.
+  // Traffic is handled in passes at most this often: each pass walks every connected peer, so a
+  // busy server does one for many events rather than one for each. A busy pass (many messages
+  // for the peers walked, or traffic left waiting) is followed by the next at once.
   std::chrono::microseconds PassInterval{1000};
+  // The socket's receive buffer: a burst of newcomers (every player of a restarted server) waits
+  // there rather than being lost and sent again a second later. The kernel caps it (rmem_max).
+  std::size_t ReceiveBufferBytes = 4 << 20;
   std::chrono::milliseconds HelloTimeout{5000};
   std::chrono::milliseconds PeerTimeout{5000};  // silence after which ENet gives a peer up
 };
@@ -100,12 +106,14 @@ class RoomServer : Pinned {
     std::uint64_t Refused = 0;  // connections turned away; logged at 1, 10, 100 …
   };
 
+  struct Room;
+
   struct Connection {
     std::uint32_t Id = 0;
     std::uint32_t Address = 0;  // the source's IPv4 address, as ENet keeps it
     ENetPeer* Peer = nullptr;
-    std::string UserId;    // empty until the hello
-    std::string RoomName;  // empty outside a room
+    std::string UserId;      // empty until the hello
+    Room* InRoom = nullptr;  // null outside a room; a room outlives the seats of its connections
     int Actor = 0;
     Clock::time_point ConnectedAt;
     Clock::time_point RefilledAt;
@@ -141,7 +149,12 @@ class RoomServer : Pinned {
   void OnReceive(ENetPeer& peer, std::span<const std::uint8_t> bytes);
   void OnDisconnect(ENetPeer& peer);
   bool TakeTokens(Connection& connection, std::size_t bytes);
-  void Pass();
+  /// Handles what came; true when it was busy: the socket still held traffic after as much as a
+  /// pass reads, or the messages were many for the peer slots walked.
+  bool Pass();
+  /// Keeps ENet's walk over peer slots just above the highest one in use (`exact`: found by a
+  /// look at every slot; otherwise only grown, when the free slots run low).
+  void FitPeerTable(bool exact);
   void Sweep(Clock::time_point now);
   std::size_t QueuedBytes(const ENetPeer& peer) const;
   void Drop(std::uint32_t connectionId, RoomDisconnectCause cause, std::string_view why);
@@ -190,6 +203,8 @@ class RoomServer : Pinned {
   std::map<std::string, Room> _rooms;
   Clock::time_point _nextSweep;
   Clock::time_point _lastPass;
+  bool _isBusy = false;        // the last pass was: the next follows at once
+  std::size_t _peerSlots = 0;  // allocated; ENet walks only the first `_host->peerCount`
   int _sweepsUntilAddresses = 0;
   std::vector<std::uint8_t> _eventBytes;  // reused for every relayed event
   std::random_device _entropy;

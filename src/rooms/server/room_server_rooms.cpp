@@ -19,7 +19,7 @@ constexpr int MaxActor = 255;
 void RoomServer::Handle(std::uint32_t connectionId, RoomClientMessage& message) {
   Connection& connection = _connections.at(connectionId);
   const bool greeted = !connection.UserId.empty();
-  const bool seated = !connection.RoomName.empty();
+  const bool seated = connection.InRoom != nullptr;
   const auto outOfTurn = [&](std::string_view what) {
     Drop(connectionId, RoomDisconnectCause::OperationNotAllowedInCurrentState,
          fmt::format("{} out of turn", what));
@@ -56,7 +56,7 @@ void RoomServer::Handle(std::uint32_t connectionId, RoomClientMessage& message) 
                  },
                  [&](CloseRoomMessage&) {
                    if (!seated) return outOfTurn("close");
-                   _rooms.at(connection.RoomName).IsOpen = false;
+                   connection.InRoom->IsOpen = false;
                  },
                  [&](RaiseEventMessage& m) {
                    if (!seated) return outOfTurn("event");
@@ -169,7 +169,7 @@ void RoomServer::Rejoin(Connection& connection, const RejoinMessage& message) {
     // The holder is back on a new connection before the server noticed the old one drop.
     const std::uint32_t old = seat->ConnectionId;
     seat->ConnectionId = 0;
-    if (Connection* stale = Find(old)) stale->RoomName.clear();
+    if (Connection* stale = Find(old)) stale->InRoom = nullptr;
     Drop(old, RoomDisconnectCause::SeatTakenOver, "its seat was rejoined from elsewhere");
   }
   TakeSeat(connection.Id, connection, room, *seat);
@@ -184,7 +184,7 @@ void RoomServer::AddSeat(Connection& connection, Room& room) {
 void RoomServer::TakeSeat(std::uint32_t connectionId, Connection& connection, Room& room,
                           Seat& seat) {
   seat.ConnectionId = connectionId;
-  connection.RoomName = room.Name;
+  connection.InRoom = &room;
   connection.Actor = seat.Actor;
 
   JoinedMessage joined{room.Name, seat.Actor, seat.Secret, room.IsOpen, room.Options.MaxPlayers};
@@ -200,7 +200,7 @@ void RoomServer::Leave(Connection& connection) {
 }
 
 void RoomServer::Raise(Connection& connection, RaiseEventMessage& message) {
-  Room& room = _rooms.at(connection.RoomName);
+  Room& room = *connection.InRoom;
   // The sender is stamped here: a client can't speak for another seat.
   std::vector<std::uint8_t>& bytes = _eventBytes;
   EncodeInto(EventMessage{message.Code, connection.Actor, connection.UserId, message.Payload},
@@ -221,11 +221,8 @@ void RoomServer::Raise(Connection& connection, RaiseEventMessage& message) {
 }
 
 void RoomServer::Unseat(Connection& connection, bool keepSeat) {
-  if (connection.RoomName.empty()) return;
-  const auto found = _rooms.find(connection.RoomName);
-  connection.RoomName.clear();
-  if (found == _rooms.end()) return;
-  Room& room = found->second;
+  if (!connection.InRoom) return;
+  Room& room = *std::exchange(connection.InRoom, nullptr);
   const auto seat = std::ranges::find(room.Seats, connection.Actor, &Seat::Actor);
   if (seat == room.Seats.end()) return;
   const bool staysInactive = keepSeat && room.Options.PlayerTtlMs > 0;
@@ -238,7 +235,7 @@ void RoomServer::Unseat(Connection& connection, bool keepSeat) {
     RemoveSeat(room, seat);
   }
   SendToRoom(room, Encode(PlayerLeftMessage{player, staysInactive}), 0);
-  if (room.Seats.empty()) _rooms.erase(found);
+  if (room.Seats.empty()) _rooms.erase(_rooms.find(room.Name));
 }
 
 void RoomServer::ExpireSeats(Clock::time_point now) {
