@@ -27,9 +27,10 @@ struct RoomServerOptions {
   std::string Listen = "127.0.0.1:0";  // port 0 picks a free one
   // ENet's most, which seats 2047 rooms of two; the walk over them covers only the slots in use.
   std::size_t MaxPeers = 4095;
-  // A process is one thread: one core carried 1,350 rooms of people's battles (30 events a second
-  // each) on a busy machine, and fell behind at 1,500 (docs/room-protocol.md).
-  std::size_t MaxRooms = 1200;
+  // A process is one thread: on a busy machine one core carried 1,000 rooms of people's battles
+  // (30 events a second each) with a p50 of 2.5 ms, 1,200 with 30 ms, and fell behind at 1,500
+  // (docs/room-protocol.md).
+  std::size_t MaxRooms = 1000;
   // The longest of 600 bot battles in the twin rig, a co-op battle of 6.5 minutes, cached
   // 10.3 MiB in 46 229 events (the mean 5.8 MiB): three times that, so that no battle's record is
   // refused. Memory goes only as far as a room uses it.
