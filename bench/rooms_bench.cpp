@@ -2,6 +2,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -29,17 +30,20 @@ using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t PayloadBytes = 64;  // the relay's events
+constexpr int RelayThreads = 2, RelayPlayersPerThread = 16;
 
 /// A battle's events at a battle's rate: an encoded record and the room's stamp average 236 bytes.
 constexpr std::size_t RecordBytes = 190;
 
-/// The yardstick: ENet alone, echoing each packet to its sender and to the sender's partner.
+/// The yardstick: ENet alone, echoing each packet to its sender and to the sender's partner. Its
+/// peer table holds the players and no more, since ENet walks every slot on each service: the
+/// room server keeps its own walk as short.
 class BareEchoRelay {
  public:
   BareEchoRelay() {
     ENetAddress address{};
     enet_address_set_host(&address, "127.0.0.1");
-    _host = enet_host_create(&address, 2048, 1, 0, 0);
+    _host = enet_host_create(&address, RelayThreads * RelayPlayersPerThread, 1, 0, 0);
     ENetAddress bound{};
     enet_socket_get_address(_host->socket, &bound);
     Port = bound.port;
@@ -155,9 +159,11 @@ class PlayerLoad {
   }
 
   std::size_t Players() const { return _players.size(); }
-  std::vector<double> Latencies;  // ms, of every delivery while `Timing`
+  std::vector<double> Latencies;  // ms, of every delivery while `Timing`, for a probe
   std::uint64_t Deliveries = 0;
+  std::uint64_t TimedDeliveries = 0;  // while `Timing`
   bool Timing = false;
+  bool IsProbe = true;  // times its deliveries, and so is serviced at once rather than as a game
   bool BattleSized = false;  // sends cached events of a battle record's size
 
  private:
@@ -218,7 +224,8 @@ class PlayerLoad {
     std::memcpy(&sent, payload, sizeof sent);
     std::memcpy(&sender, payload + sizeof sent, sizeof sender);
     ++Deliveries;
-    if (Timing) {
+    if (Timing) ++TimedDeliveries;
+    if (Timing && IsProbe) {
       const auto age = Clock::now().time_since_epoch() - Clock::duration(sent);
       Latencies.push_back(std::chrono::duration<double, std::milli>(age).count());
     }
@@ -265,7 +272,7 @@ std::vector<int> OwnCores() {
 /// and the load never takes the relay's core.
 double RelayRate(std::uint16_t port, bool speaksRooms, bool cached, std::chrono::milliseconds span,
                  const std::vector<int>& loadCores) {
-  constexpr int Threads = 2, PlayersPerThread = 16, Window = 32;
+  constexpr int Threads = RelayThreads, PlayersPerThread = RelayPlayersPerThread, Window = 32;
   const auto warm = Clock::now() + std::chrono::milliseconds(500);  // seating, then a warm-up
   const auto end = warm + span;
   std::atomic<std::uint64_t> deliveries{0};
@@ -350,12 +357,22 @@ BENCHMARK(RoomsRelayAgainstBareEnet)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+/// The server program beside this one, or, for `before`, the one that the environment variable
+/// `ROOMS_BENCH_BEFORE` names: an earlier build, measured in the same run. Empty when none is
+/// named.
+std::filesystem::path ServerPath(bool before) {
+  if (before) {
+    const char* named = std::getenv("ROOMS_BENCH_BEFORE");
+    return named ? std::filesystem::path(named) : std::filesystem::path();
+  }
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brindlemoor-rooms";
+}
+
 /// The real server program, on a core of its own, whose CPU time and memory are read from /proc.
 class ServerProgram {
  public:
-  explicit ServerProgram(int core) {
-    const std::filesystem::path program =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brindlemoor-rooms";
+  /// `rooms`: how many it may hold, passed on when above an earlier build's fixed 1024.
+  ServerProgram(int core, const std::filesystem::path& program, int rooms) {
     int ends[2];
     if (pipe(ends) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -363,7 +380,10 @@ class ServerProgram {
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, ends[0]);
     const std::string path = program.string();
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    std::string held = std::to_string(rooms);
+    char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>("--rooms"), held.data(),
+                    nullptr};
+    if (rooms <= 1024) argv[1] = nullptr;
     if (posix_spawn(&_pid, path.c_str(), &actions, nullptr, argv, environ) != 0) _pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
@@ -418,37 +438,52 @@ class ServerProgram {
 /// player), of a battle record's size: 30, about what people's battles raise, and 95, what the
 /// bots' co-op battles raise over their whole length in the twin rig (their duels, 78). The server
 /// is the real program on the first core this process may use; the players, 32 to a source address,
-/// are serviced by a few threads on the others, each of which sleeps between its rounds. The
-/// figures: the server's share of its core, its memory, and the latency of every delivery.
+/// are serviced by up to four threads on the others, each of which sleeps between its rounds.
+/// Players service their connections as the game does, 15 times a second, so that what they raise
+/// and their acknowledgements of what reached them leave together, as the game's do; the first 16
+/// rooms, and those of one address in every eight after them, are probes instead, serviced at once,
+/// that time each delivery. The figures: the server's share of its core, its memory once the rooms
+/// are seated and after 7 s of their events (which the cache keeps), and the probes' latencies. A
+/// third argument of 1 runs the earlier build that `ROOMS_BENCH_BEFORE` names instead
+/// (`ServerPath`).
 void RoomsAtBattleRate(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
   const int perRoom = static_cast<int>(state.range(1));
+  const std::filesystem::path program = ServerPath(state.range(2) == 1);
   constexpr int PlayersPerAddress = 32;
   const auto perPlayer = std::chrono::microseconds(2'000'000 / perRoom);
+  constexpr auto GameService = std::chrono::microseconds(1'000'000 / 15);
   const std::vector<int> cores = OwnCores();
-  const int threads = std::clamp(static_cast<int>(cores.size()) - 1, 1, 3);
+  const int threads = std::clamp(static_cast<int>(cores.size()) - 1, 1, 4);
   std::vector<double> latencies;
-  double cpu = 0, memory = 0, idleMemory = 0;
+  double cpu = 0, memory = 0, idleMemory = 0, seatedMemory = 0;
   std::uint64_t deliveries = 0, expected = 0;
   for (auto _ : state) {
-    ServerProgram server(cores.front());
+    ServerProgram server(cores.front(), program, rooms);
     if (server.Port == 0) return state.SkipWithError("the server did not start");
     idleMemory = server.ResidentBytes();
     std::vector<std::unique_ptr<PlayerLoad>> loads;
-    for (int first = 0, address = 0; first < rooms; first += PlayersPerAddress / 2, ++address) {
-      const int players = 2 * std::min(PlayersPerAddress / 2, rooms - first);
-      const std::string source = fmt::format("127.0.{}.{}", 1 + address / 200, 2 + address % 200);
-      loads.push_back(
-          std::make_unique<PlayerLoad>(server.Port, players, true, first, source.c_str()));
-      loads.back()->BattleSized = true;
-    }
-    const auto seatEnd = Clock::now() + std::chrono::seconds(30);
+    const int addresses = (rooms + PlayersPerAddress / 2 - 1) / (PlayersPerAddress / 2);
+    const auto seated = [](const auto& load) { return load->IsSeated(); };
+    // Players arrive a few hundred at a time, as they would, rather than thousands at once.
+    const auto seatEnd = Clock::now() + std::chrono::seconds(60);
     while (Clock::now() < seatEnd &&
-           !std::ranges::all_of(loads, [](const auto& load) { return load->IsSeated(); })) {
+           (std::ssize(loads) < addresses || !std::ranges::all_of(loads, seated))) {
+      const auto waiting = std::ranges::count_if(loads, [&](const auto& l) { return !seated(l); });
+      if (std::ssize(loads) < addresses && waiting < 8) {
+        const int address = static_cast<int>(loads.size()), first = address * PlayersPerAddress / 2;
+        const int players = 2 * std::min(PlayersPerAddress / 2, rooms - first);
+        const std::string source = fmt::format("127.0.{}.{}", 1 + address / 200, 2 + address % 200);
+        loads.push_back(
+            std::make_unique<PlayerLoad>(server.Port, players, true, first, source.c_str()));
+        loads.back()->BattleSized = true;
+        loads.back()->IsProbe = address % 8 == 0;
+      }
       for (auto& load : loads) load->Pump();
     }
-    if (!std::ranges::all_of(loads, [](const auto& load) { return load->IsSeated(); }))
+    if (std::ssize(loads) < addresses || !std::ranges::all_of(loads, seated))
       return state.SkipWithError("the rooms were not all seated");
+    seatedMemory = server.ResidentBytes();
 
     const auto begin = Clock::now();
     const auto measureFrom = begin + std::chrono::seconds(2);
@@ -466,6 +501,12 @@ void RoomsAtBattleRate(benchmark::State& state) {
           mine.push_back(loads[i].get());
         // Senders spread evenly over the interval, as real players are.
         std::vector<std::vector<Clock::time_point>> next(mine.size());
+        // Games' frames are not in step: each load services a share of the interval later.
+        std::vector<Clock::time_point> nextService;
+        for (std::size_t l = 0; l < mine.size(); ++l) {
+          nextService.push_back(begin + GameService * static_cast<int>(l * threads + t) /
+                                            static_cast<int>(mine.size() * threads));
+        }
         std::size_t all = 0;
         for (const PlayerLoad* load : mine) all += load->Players();
         std::size_t n = 0;
@@ -479,10 +520,11 @@ void RoomsAtBattleRate(benchmark::State& state) {
           const auto now = Clock::now();
           for (std::size_t l = 0; l < mine.size(); ++l) {
             mine[l]->Timing = now >= measureFrom;
+            // A game's frame raises what became due since the last, and services once.
+            if (!mine[l]->IsProbe && now < nextService[l]) continue;
+            nextService[l] = now + GameService;
             for (std::size_t i = 0; i < next[l].size(); ++i) {
-              if (now < next[l][i]) continue;
-              mine[l]->Send(i);
-              next[l][i] += perPlayer;
+              for (; now >= next[l][i]; next[l][i] += perPlayer) mine[l]->Send(i);
             }
             mine[l]->Pump();
           }
@@ -498,8 +540,8 @@ void RoomsAtBattleRate(benchmark::State& state) {
     for (std::thread& worker : workers) worker.join();
     for (auto& load : loads) {
       latencies.insert(latencies.end(), load->Latencies.begin(), load->Latencies.end());
+      deliveries += load->TimedDeliveries;
     }
-    deliveries = latencies.size();
     expected = static_cast<std::uint64_t>(rooms) * perRoom * 2 * 5;  // each event reaches both
   }
   std::ranges::sort(latencies);
@@ -509,8 +551,10 @@ void RoomsAtBattleRate(benchmark::State& state) {
                : latencies[static_cast<std::size_t>(q * static_cast<double>(latencies.size() - 1))];
   };
   state.counters["rooms"] = rooms;
+  state.counters["timed"] = static_cast<double>(latencies.size());
   state.counters["core_share"] = cpu;
   state.counters["rooms_per_core"] = cpu > 0 ? rooms / cpu : 0;
+  state.counters["kib_per_room_seated"] = (seatedMemory - idleMemory) / 1024 / rooms;
   state.counters["kib_per_room"] = (memory - idleMemory) / 1024 / rooms;
   state.counters["delivered_share"] =
       expected ? static_cast<double>(deliveries) / static_cast<double>(expected) : 0;
@@ -518,12 +562,26 @@ void RoomsAtBattleRate(benchmark::State& state) {
   state.counters["p99_ms"] = at(0.99);
   state.counters["max_ms"] = at(1.0);
 }
+/// From 10 rooms to the most one process seats (4095 peers), and the bots' rate; each size runs
+/// the earlier build just before this one when one is named, which seats at most 1024 rooms.
+void BattleRates(benchmark::internal::Benchmark* bench) {
+  const bool before = ServerPath(true) != std::filesystem::path();
+  for (const auto& [rooms, rate] : std::vector<std::pair<int, int>>{{10, 30},
+                                                                    {100, 30},
+                                                                    {500, 30},
+                                                                    {1000, 30},
+                                                                    {1200, 30},
+                                                                    {1500, 30},
+                                                                    {2000, 30},
+                                                                    {2047, 30},
+                                                                    {250, 95},
+                                                                    {500, 95}}) {
+    if (before && rooms <= 1000) bench->Args({rooms, rate, 1});
+    bench->Args({rooms, rate, 0});
+  }
+}
 BENCHMARK(RoomsAtBattleRate)
-    ->Args({10, 30})
-    ->Args({100, 30})
-    ->Args({500, 30})
-    ->Args({250, 95})
-    ->Args({500, 95})
+    ->Apply(BattleRates)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
