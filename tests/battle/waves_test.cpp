@@ -95,6 +95,28 @@ TEST(Waves, TheBossComesAtTheSegmentsEndAndTheNextSegmentOnceItIsGone) {
   EXPECT_EQ(battle.Own().StartWaveSegmentTime, battle.Now() + 3000);
 }
 
+TEST(Waves, InADuelAHitThatLandsOnceTheBossIsDueCountsForNothing) {
+  TestBattle battle(Live());
+  const int bossTime = battle.Own().StartWaveSegmentTime + FirstSegment(battle).Duration * 1000;
+  EXPECT_EQ(battle.Match().SweepTime, bossTime);
+  battle.Advance(bossTime - TestClient::FrameMs - battle.Now());
+  const auto early = battle.PlaceMob(battle.Own(), "mob.small", 10);
+  const auto late = battle.PlaceMob(battle.Own(), "mob.small", 10);
+
+  // However late their records come, the first landed before the boss was due and the second not.
+  battle.Invoke(
+      HitMobCommandData{.MobGuid = early->Guid, .Damage = 10, .DamageTime = bossTime - 1});
+  battle.Invoke(HitMobCommandData{.MobGuid = late->Guid, .Damage = 10, .DamageTime = bossTime});
+  EXPECT_TRUE(early->IsGone());
+  EXPECT_EQ(late->Health, 10);
+  EXPECT_EQ(battle.Own().KilledMobs, 1);
+}
+
+TEST(Waves, InCoopNoMobIsSweptSinceTheBossWaitsForTheLastOfThem) {
+  TestBattle battle(Live(BattleType::ClassicCoop));
+  EXPECT_EQ(battle.Match().SweepTime, IntMax);
+}
+
 TEST(Waves, ABossPhaseThatEndsByTheClockAloneStillEnds) {
   TestBattle battle(Live());
   battle.Match().Phase = BattlePhase::Boss;

@@ -69,7 +69,7 @@ struct BattleFloor {
 
   // Tower combat.
   ScheduledDamageFactory Damages{Data.Match, Characteristics, Commands.Crits, Data.Time};
-  ScheduleAttackSystem Attacks{Data.Match, Damages, Net.Invoker};
+  ScheduleAttackSystem Attacks{Data.Match, Data.Time, Damages, Net.Invoker};
   TowerTargetService Targets{Data.Match, Data.Time, Commands.Mobs, Commands.MobMovement,
                              Characteristics};
   DamageEffectsSystem DamageEffects{
@@ -84,7 +84,7 @@ struct BattleFloor {
       Hits};
   // Waves, bosses and the mobs' walk.
   SpawnWaveSegmentSystem Waves{{Data.Settings.WavesSettings, Data.Match, Data.Time, Net.Invoker,
-                                Core.Guids, Core.Random, Core.Setup.Dev},
+                                Core.Guids, Core.Random, Core.Setup.Dev, Net.RoomChannel},
                                Commands.Sync.Stream()};
   MobSkillPorts SkillPorts{Data.GameData, Data.Match, Net.Invoker, Core.Guids};
   CustomSpawnMobsSkillSystem SpawnerSkill{SkillPorts};

@@ -1,5 +1,7 @@
 #include "battle/combat/schedule_attack_system.h"
 
+#include <algorithm>
+
 #include "commands/towers/tower_records.h"
 
 namespace quarn {
@@ -39,10 +41,12 @@ bool ScheduleAttackSystem::ScheduleAttack(const Guid& source,
                          .AdditionalProgress = additionalProgress};
   attack.Damages.Emplace().assign(damages.begin(), damages.end());
   // From now on this device's towers count the damage as on its way, so that no other tower
-  // spends a shot on a mob that it will kill.
+  // spends a shot on a mob that it will kill. One that lands at once is on its way from now: a
+  // mine's blast and a poison's tick take as long as any hit to come back from the room.
+  const int aimedAt = std::max(scheduledTime, _time.GetBattleTime(*board));
   for (const ScheduledDamage& damage : damages) {
     if (MobModel* mob = _match.LocateMob(damage.Mob).Mob)
-      mob->DamagesOnTheirWay.push_back({.Value = damage.Damage, .Time = scheduledTime});
+      mob->DamagesOnTheirWay.push_back({.Value = damage.Damage, .Time = aimedAt});
   }
   _invoker.Invoke(ScheduleAttackCommandData{.ScheduledAttack = std::move(attack),
                                             .TargetPlayer = board->PlayerId});

@@ -4,15 +4,16 @@
 
 #include "battle/combat/scheduled_damage_factory.h"
 #include "commands/road/invoke_command_system.h"
+#include "data/match/time_provider.h"
 
 namespace quarn {
 
 /// Sends a firing's damages as one attack, filed on the attacking board by every device.
 class ScheduleAttackSystem {
  public:
-  ScheduleAttackSystem(const MatchContextProvider& match, const ScheduledDamageFactory& damages,
-                       InvokeCommandSystem& invoker)
-      : _match(match), _damages(damages), _invoker(invoker) {}
+  ScheduleAttackSystem(const MatchContextProvider& match, const ITimeProvider& time,
+                       const ScheduledDamageFactory& damages, InvokeCommandSystem& invoker)
+      : _match(match), _time(time), _damages(damages), _invoker(invoker) {}
 
   /// The damage characteristic, its modifier, the kill and the effects are the same for every mob.
   struct Hit {
@@ -32,13 +33,15 @@ class ScheduleAttackSystem {
                       std::span<const std::shared_ptr<MobModel>> mobs, int scheduledTime,
                       bool isEnemy, const Hit& hit) const;
 
-  /// `additionalProgress` above 0 starts the shot at that fraction of the path.
+  /// A `scheduledTime` of 0 lands at once. `additionalProgress` above 0 starts the shot at that
+  /// fraction of the path.
   bool ScheduleAttack(const Guid& source, std::span<const ScheduledDamage> damages,
                       int scheduledTime, bool isEnemy, AttackVisualType visualType,
                       float additionalProgress = 0) const;
 
  private:
   const MatchContextProvider& _match;
+  const ITimeProvider& _time;
   const ScheduledDamageFactory& _damages;
   InvokeCommandSystem& _invoker;
 };

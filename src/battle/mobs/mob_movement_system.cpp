@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/mobs/own_mobs.h"
+#include "commands/waves/wave_rules.h"
 #include "core/loop/update_system.h"
 
 namespace quarn {
@@ -73,21 +74,12 @@ void MobMovementSystem::HeadlessStep() {
   }
 }
 
-int MobMovementSystem::LeakHorizon(const BattleContext& board) const {
-  const int now = _time.GetBattleTime(board);
-  int horizon = now;
-  for (const BattleContext* player : _match.GetBattleContexts()) {
-    if (const std::optional<int> heard = _channel.HeardUntil(*player))
-      horizon = std::min(horizon, *heard);
-  }
-  // A device that stays silent this long has dropped, and the battle goes on without it.
-  return std::max(horizon, SaturatingSub(now, LongestWaitMs));
-}
-
 void MobMovementSystem::ReportWhenDue(BattleContext& board, const MobModel& mob) {
   std::vector<Guid>& reported = board.LocalCache.ReportedLeaks;
   if (Contains(reported, mob.Guid)) return;
-  const PathCell cell = _movement.GetCell(board, LeakHorizon(board), mob);
+  int horizon = _channel.HeardEveryoneUntil(_time.GetBattleTime(board));
+  if (IsSwept(_match.GetContext(), mob, horizon)) horizon = _match.GetContext().SweepTime - 1;
+  const PathCell cell = _movement.GetCell(board, horizon, mob);
   if (cell.Index < Count(board.Map->Path) - 1) return;
   reported.push_back(mob.Guid);
   _hits.HitPlayer(board.PlayerId, mob);

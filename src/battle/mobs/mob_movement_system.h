@@ -40,10 +40,6 @@ class MobMovementSystem {
         _hits(hits),
         _channel(channel) {}
 
-  /// How long the host waits for a device it doesn't hear before it counts leaks without it: as
-  /// long as the room waits before it gives a dropped player's seat away.
-  static constexpr int LongestWaitMs = 5000;
-
   /// A battle scene made after the battle floor shows its boards from the next step on.
   void AddPresenter(IMobPresenter& presenter) { _presenters.push_back(&presenter); }
 
@@ -58,10 +54,8 @@ class MobMovementSystem {
 
   /// Whether the mob stands on the last cell of the board's path.
   bool IsAtEnd(const BattleContext& board, const MobModel& mob, PathCell& cell) const;
-  /// The battle time up to which the host has heard every device that could still save a mob of
-  /// this board.
-  int LeakHorizon(const BattleContext& board) const;
-  /// On the host: reports the mob's leak once it is due and not yet reported.
+  /// On the host: reports the mob's leak once it is due and not yet reported: once every device is
+  /// heard up to the moment the mob reached the end, unless the boss's sweep came first.
   void ReportWhenDue(BattleContext& board, const MobModel& mob);
 
   std::vector<IMobPresenter*> _presenters;

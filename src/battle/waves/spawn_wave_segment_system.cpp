@@ -67,7 +67,7 @@ void SpawnWaveSegmentSystem::FixedUpdate() {
 
   const std::int64_t bossTime = own->StartWaveSegmentTime + std::int64_t{segment->Duration} * 1000;
   if (Allows(match.BattleType, BattleTypeAction::SpawnBoss) && battleTime >= bossTime) {
-    if (!IsBossHeldBack(*own, battleTime)) SendBoss(battleTime);
+    if (!IsBossHeldBack(*own, battleTime) && HasHeardEveryoneUpTo(bossTime)) SendBoss(battleTime);
     return;  // past the segment's end no waves come, also while the boss waits
   }
   SpawnWaves(*segment, battleTime);
@@ -96,10 +96,16 @@ void SpawnWaveSegmentSystem::SpawnWaves(const WaveSegmentEntity& segment, int ba
 }
 
 bool SpawnWaveSegmentSystem::IsBossHeldBack(const BattleContext& own, int battleTime) const {
-  if (_ports.Match.GetContext().BattleType != BattleType::ClassicCoop) return false;
+  if (Allows(_ports.Match.GetContext().BattleType, BattleTypeAction::SweepForBoss)) return false;
   if (IsAnyMobAlive(own, battleTime)) return true;
   const BattleContext* partner = _ports.Match.GetEnemyContext();
   return partner && IsAnyMobAlive(*partner, _ports.Time.GetBattleTime(*partner));
+}
+
+bool SpawnWaveSegmentSystem::HasHeardEveryoneUpTo(std::int64_t sweepTime) const {
+  if (!Allows(_ports.Match.GetContext().BattleType, BattleTypeAction::SweepForBoss)) return true;
+  const BattleContext* own = _ports.Match.GetOwnContext();
+  return own && _ports.Channel.HeardEveryoneUntil(_ports.Time.GetBattleTime(*own)) >= sweepTime;
 }
 
 void SpawnWaveSegmentSystem::SendBoss(int battleTime) {

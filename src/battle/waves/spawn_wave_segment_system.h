@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "commands/road/invoke_command_system.h"
 #include "core/log/dev_settings.h"
+#include "net/channels/photon_command_system.h"
 
 namespace quarn {
 
@@ -21,6 +23,7 @@ class SpawnWaveSegmentSystem : Pinned {
     GuidSource& Guids;
     RandomService& Random;  // the device's own: each device draws its own first boss
     const DevSettings& Dev;
+    const PhotonCommandSystem& Channel;  // what the host has heard of each device
   };
 
   SpawnWaveSegmentSystem(const Ports& ports, const SyncStream& syncs);
@@ -39,6 +42,9 @@ class SpawnWaveSegmentSystem : Pinned {
   void RebuildTimetable();
   void SpawnWaves(const WaveSegmentEntity& segment, int battleTime);
   bool IsBossHeldBack(const BattleContext& own, int battleTime) const;
+  /// Where the boss sweeps the mobs away, it comes once the host has heard every device up to the
+  /// sweep, so that each hit that landed before it counts, however slow its device's link.
+  bool HasHeardEveryoneUpTo(std::int64_t sweepTime) const;
   void SendBoss(int battleTime);
   void CheckBossPhaseEnd();
 

@@ -1,6 +1,7 @@
 #include "commands/match/match_commands.h"
 
 #include "commands/road/checks.h"
+#include "commands/waves/wave_rules.h"
 
 namespace quarn {
 namespace {
@@ -94,10 +95,15 @@ struct ChangeWaveLevelCommand {
     // Rounded, where the battle's own lead is cut to whole seconds.
     const int leadMs =
         TruncateToInt(GameData.Settings.BattleSettings.WaveSpawnTimeOffset + 0.5f) * 1000;
+    const int start = SaturatingAdd(data.BattleTime, leadMs);
     for (BattleContext* context : Match.GetBattleContexts()) {
-      context->StartWaveSegmentTime = SaturatingAdd(data.BattleTime, leadMs);
-      context->LastMobSpawnedTime = context->StartWaveSegmentTime;
+      context->StartWaveSegmentTime = start;
+      context->LastMobSpawnedTime = start;
     }
+    const WaveSegmentEntity* segment = GetCurrentSegment(GameData.Settings.WavesSettings, match);
+    match.SweepTime = segment && Allows(match.BattleType, BattleTypeAction::SweepForBoss)
+                          ? SaturatingAdd(start, SaturatingMul(segment->Duration, 1000))
+                          : IntMax;
   }
 };
 

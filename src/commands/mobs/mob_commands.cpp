@@ -74,7 +74,9 @@ struct HitMobCommand : MobRules {
     if (!mob) return;
     // This device's own hit, back from the room: no longer on its way.
     if (data.PlayerId == Match.LocalPlayerId()) mob->ForgetDamageOnItsWay(data.Damage);
-    if (mob->IsGone() || HadGotThrough(*board, *mob, data.DamageTime)) return;
+    if (mob->IsGone() || HadGotThrough(*board, *mob, data.DamageTime) ||
+        IsSwept(Match.GetContext(), *mob, data.DamageTime))
+      return;
 
     CreditDamage(data.SourceGuid, data.Damage);
     mob->Health = SaturatingSub(mob->Health, data.Damage);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "commands/mobs/action_blocks.h"
 #include "commands/road/checks.h"
@@ -33,10 +34,13 @@ struct PoisonMobCommand {
   }
 };
 
-/// Travels, because the host decides when a mob has got through.
+/// Predicted on the device of the tower that cast it: over a slow link its towers would otherwise
+/// aim, until the room answers, at a mob that they see still running and unfrozen. A prediction
+/// that the room puts behind another record is taken back and made again after it, since the
+/// freezes already taken decide what the next one does: both devices keep the room's order.
 struct FreezeMobCommand {
   using Data = FreezeMobCommandData;
-  static constexpr auto Type = RpcCommandType::Battle;
+  static constexpr auto Type = RpcCommandType::BattleFat;
   static constexpr auto Sync = SyncFlag::BattleSpawnedMobs;
 
   const MatchContextProvider& Match;
@@ -49,7 +53,13 @@ struct FreezeMobCommand {
     });
   }
 
-  void Execute(const Data& data) const {
+  struct Memo {
+    Guid Mob;
+    std::vector<ChangeSpeedTriggerModel> SpeedChanges;
+    int FreezeCounter = 0;
+  };
+
+  void OfflineExecute(const Data& data) const {
     MobModel* mob = Match.LocateMob(data.Mob).Mob;
     if (!mob || (data.TowerMaxFreezes > 0 && mob->FreezeCounter >= data.TowerMaxFreezes)) return;
 
@@ -71,11 +81,25 @@ struct FreezeMobCommand {
       add({data.EndTime, ChangeSpeedType::FiniteEnd, normalSpeed, data.StartTime, data.FreezeType});
     }
   }
+
+  Memo RememberPrediction(const Data& data) const {
+    const MobModel* mob = Match.LocateMob(data.Mob).Mob;
+    return mob ? Memo{data.Mob, mob->SpeedChanges, mob->FreezeCounter} : Memo{data.Mob};
+  }
+
+  void WithdrawPrediction(const Data&, const Memo& memo) const {
+    if (MobModel* mob = Match.LocateMob(memo.Mob).Mob) {
+      mob->SpeedChanges = memo.SpeedChanges;
+      mob->FreezeCounter = memo.FreezeCounter;
+    }
+  }
 };
 
+/// Predicted, as a slow-down is, and for the same reason: the damages that this device's towers
+/// work out next count it at once. Its mob takes only so many.
 struct ArmorDecreaseCommand {
   using Data = ArmorDecreaseCommandData;
-  static constexpr auto Type = RpcCommandType::Battle;
+  static constexpr auto Type = RpcCommandType::BattleFat;
   static constexpr auto Sync = SyncFlag::Battle | SyncFlag::BattleSpawnedMobs;
 
   const MatchContextProvider& Match;
@@ -84,10 +108,24 @@ struct ArmorDecreaseCommand {
     return Require({{IsMeasure(data.DecreaseValue), "The armour decrease is no measure"}});
   }
 
-  void Execute(const Data& data) const {
+  struct Memo {
+    Guid Mob;
+    std::vector<ArmorDecreaseTrigger> Triggers;
+  };
+
+  void OfflineExecute(const Data& data) const {
     MobModel* mob = Match.LocateMob(data.Mob).Mob;
     if (mob && Count(mob->ArmorDecrease.Triggers) < data.MaxDecreases)
       mob->ArmorDecrease.Triggers.push_back({data.Time, data.DecreaseValue});
+  }
+
+  Memo RememberPrediction(const Data& data) const {
+    const MobModel* mob = Match.LocateMob(data.Mob).Mob;
+    return mob ? Memo{data.Mob, mob->ArmorDecrease.Triggers} : Memo{data.Mob};
+  }
+
+  void WithdrawPrediction(const Data&, const Memo& memo) const {
+    if (MobModel* mob = Match.LocateMob(memo.Mob).Mob) mob->ArmorDecrease.Triggers = memo.Triggers;
   }
 };
 

@@ -10,6 +10,8 @@ bool Allows(BattleType battleType, BattleTypeAction action) {
       return battleType == BattleType::ClassicPvp;
     case BattleTypeAction::SpawnBoss:
       return battleType == BattleType::ClassicPvp || battleType == BattleType::ClassicCoop;
+    case BattleTypeAction::SweepForBoss:
+      return battleType == BattleType::ClassicPvp;
     case BattleTypeAction::MirrorMobKillReward:
     case BattleTypeAction::MirrorMobPlayerHit:
       return battleType == BattleType::ClassicCoop;
@@ -22,6 +24,11 @@ const WaveSegmentEntity* GetWaveSegment(const WavesSettingsEntity& waves, Battle
   const auto& segments =
       battleType == BattleType::ClassicCoop ? waves.CoopWaveSegments : waves.WaveSegments;
   return ElementAt(segments, std::min(index, Count(segments) - 1));
+}
+
+bool IsSwept(const MatchContext& match, const MobModel& mob, std::int64_t battleTime) {
+  return match.Phase == BattlePhase::MobWaves && !mob.Entity->IsBoss &&
+         battleTime >= match.SweepTime;
 }
 
 int CountWavesPassed(const WaveSegmentEntity& segment, const WaveSegmentMobEntity& row,

@@ -10,6 +10,7 @@ enum class BattleTypeAction {
   SpawnBoss,
   MirrorMobKillReward,  // a kill pays the partner too
   MirrorMobPlayerHit,   // a leak costs the partner a life too
+  SweepForBoss,         // the boss comes at its time and sweeps the waves' mobs away
 };
 
 bool Allows(BattleType battleType, BattleTypeAction action);
@@ -22,6 +23,11 @@ inline const WaveSegmentEntity* GetCurrentSegment(const WavesSettingsEntity& wav
                                                   const MatchContext& match) {
   return GetWaveSegment(waves, match.BattleType, match.CurrentWaveSegment);
 }
+
+/// Whether the boss's coming has swept the mob away by `battleTime`. From the sweep on, a hit on
+/// such a mob and its leak count for nothing, whenever their records reach the room: the boss that
+/// the host sends once it has heard everyone up to the sweep meets what stood then on every board.
+bool IsSwept(const MatchContext& match, const MobModel& mob, std::int64_t battleTime);
 
 /// How many of the row's intervals have passed on the board; below 0 well ahead of its first wave.
 int CountWavesPassed(const WaveSegmentEntity& segment, const WaveSegmentMobEntity& row,

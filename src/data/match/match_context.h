@@ -19,10 +19,13 @@ struct MatchContext {
   const MobEntity* NextBoss = nullptr;
   quarn::BattleType BattleType{};  // stays until the next join
   int CurrentWaveSegment = 0;
+  // Battle ms at which the segment's boss sweeps its waves' mobs away; IntMax where the boss waits
+  // for the last of them instead (co-op).
+  int SweepTime = IntMax;
   Guid Winner;           // empty while undecided
   bool Offline = false;  // commands run on this device at once, without the room
 
-  QUARN_FIELDS(Status, Phase, NextBoss, BattleType, CurrentWaveSegment, Winner, Offline)
+  QUARN_FIELDS(Status, Phase, NextBoss, BattleType, CurrentWaveSegment, SweepTime, Winner, Offline)
 
   bool Is(BattleStatus status) const { return Status.Value() == status; }
 

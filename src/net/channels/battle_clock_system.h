@@ -8,9 +8,11 @@
 namespace quarn {
 
 /// In an online battle the host counts a leak only once it has heard every other device up to the
-/// moment the mob reached the end. While a mob stands at the end waiting for the host's report, a
-/// device other than the host that has raised nothing since says how far into the battle it has
-/// come, so that the host never waits for a quiet player; otherwise it stays silent.
+/// moment the mob reached the end, and sends a boss that sweeps the mobs away only once it has
+/// heard them up to the sweep. While a mob stands at the end waiting for the host's report, or the
+/// sweep has come and the boss not yet, a device other than the host that has raised nothing since
+/// says how far into the battle it has come, so that the host never waits for a quiet player;
+/// otherwise it stays silent.
 class BattleClockSystem {
  public:
   static constexpr int IntervalMs = 200;  // of battle time between two, at most
@@ -29,7 +31,8 @@ class BattleClockSystem {
       return;
     const int now = _time.GetBattleTime(*own);
     const int last = _channel.LastRaised();
-    if ((last <= now && now - last < IntervalMs) || !IsALeakWaiting()) return;
+    if (last <= now && now - last < IntervalMs) return;
+    if (!IsALeakWaiting() && !IsTheBossWaiting(match, now)) return;
     _invoker.Invoke(BattleClockCommandData{});
   }
 
@@ -42,6 +45,10 @@ class BattleClockSystem {
         return mob && !mob->IsGone();
       });
     });
+  }
+
+  static bool IsTheBossWaiting(const MatchContext& match, int now) {
+    return match.Phase == BattlePhase::MobWaves && now >= match.SweepTime;
   }
 
   const PhotonCommandSystem& _channel;

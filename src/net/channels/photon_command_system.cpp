@@ -92,6 +92,14 @@ std::optional<int> PhotonCommandSystem::HeardUntil(const BattleContext& board) c
   return SaturatingSub(*oldest, 1);
 }
 
+int PhotonCommandSystem::HeardEveryoneUntil(int now) const {
+  int horizon = now;
+  for (const BattleContext* player : _match.GetBattleContexts()) {
+    if (const std::optional<int> heard = HeardUntil(*player)) horizon = std::min(horizon, *heard);
+  }
+  return std::max(horizon, SaturatingSub(now, LongestWaitMs));
+}
+
 /// A prediction of this device whose answer came after the battle's end: the other device never
 /// ran it, so neither may this one.
 void PhotonCommandSystem::WithdrawIfOver(const IRpcCommand& command, const RpcCommandData& record,

@@ -36,7 +36,14 @@ class PhotonCommandSystem final : public IPhotonCommandSystem, Pinned {
   /// device's boards has run here; none when nothing is on its way from them (no room, an offline
   /// match, a bot, or this device with every record answered).
   std::optional<int> HeardUntil(const BattleContext& board) const;
+  /// Battle ms up to which every player's records have run here, and at most `now`. A device
+  /// silent for longer than `LongestWaitMs` is not waited for.
+  int HeardEveryoneUntil(int now) const;
   bool HasRoom() const { return _adapter != nullptr; }
+
+  /// How long the host waits for a device it doesn't hear before it goes on without it: as long as
+  /// the room waits before it gives a dropped player's seat away.
+  static constexpr int LongestWaitMs = 5000;
   /// Battle ms stamped on the last battle record this device raised in the room.
   int LastRaised() const { return _lastRaised; }
 

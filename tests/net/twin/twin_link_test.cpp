@@ -58,6 +58,32 @@ TEST_P(TwinLink, AHitRaisedBeforeAMobGetsThroughKillsItOnBothDevicesHoweverSlowT
   EXPECT_EQ(rig.Difference(), "");
 }
 
+// The boss sweeps every mob of its segment away: a kill that landed before its time must count,
+// however late its record reaches the room, so the host waits to have heard the guest up to then.
+TEST(TwinLink, TheHostSendsTheBossOnceItHasHeardASlowGuestUpToItsTime) {
+  TwinRig rig({.Seed = 5,
+               .Second = {.DelayMs = 300},
+               .IsLive = false,
+               .EditGameData = [](GameDataProvider& gameData) {
+                 gameData.Settings.BattleSettings.PlayerLifeCount = 100'000;
+               }});
+  rig.SearchBoth(BattleType::ClassicPvp);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.AreInBattle(); }, 30'000));
+  SeededClient& host = rig.First->Data.Match.GetOwnContext()->IsHost ? *rig.First : *rig.Second;
+  const MatchContext& match = host.Data.Match.GetContext();
+  const auto now = [&] { return host.Data.Time.GetBattleTime(*host.Data.Match.GetOwnContext()); };
+  ASSERT_TRUE(rig.RunUntil([&] { return match.SweepTime < IntMax; }, 10'000));
+  const int sweep = match.SweepTime;
+
+  ASSERT_TRUE(rig.RunUntil([&] { return match.Phase == BattlePhase::Boss; }, 120'000));
+  // The guest's word takes 300 ms to the room, and its clock runs 300 ms behind the host's; while
+  // the boss waits it says how far it has come, so the host waits no longer than that.
+  EXPECT_GE(now() - sweep, 600);
+  EXPECT_LT(now() - sweep, 1500);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Room.IsQuiet(); }, 5000));
+  EXPECT_EQ(rig.Difference(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Twin, TwinLink,
                          testing::Values(LateHit{.MsBeforeTheEnd = 100, .Kills = true},
                                          LateHit{.MsBeforeTheEnd = -100, .Kills = false}),

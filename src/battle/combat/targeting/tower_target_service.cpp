@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "battle/combat/strategy_table.h"
+#include "commands/waves/wave_rules.h"
 #include "core/util/collections.h"
 
 namespace quarn {
@@ -153,10 +154,13 @@ Actors<MobModel> TowerTargetService::GetTargets(const SpawnedTowerModel& tower,
   Actors<MobModel> alive = _mobs.GetAliveMobs(*side, now);
   // One that this device's hits on their way will kill is no target: on a slow link the towers
   // would spend shot after shot on it until the room answers. Nor is one hidden at the path's
-  // end, which no hit can stop any more while it waits for the host's report.
+  // end, which no hit can stop any more while it waits for the host's report, nor one that the
+  // boss's coming has swept away while the host waits to send it.
   const std::vector<Guid>& through = side->LocalCache.InactiveMobs;
-  std::erase_if(alive, [now, &through](const auto& mob) {
-    return mob->Health <= mob->DamageOnItsWay(now) || Contains(through, mob->Guid);
+  const MatchContext& match = _match.GetContext();
+  std::erase_if(alive, [now, &through, &match](const auto& mob) {
+    return mob->Health <= mob->DamageOnItsWay(now) || Contains(through, mob->Guid) ||
+           IsSwept(match, *mob, now);
   });
   Shot shot{tower, *side, _characteristics, _movement, std::move(alive)};
   if (shot.Candidates.empty()) return {};  // and no draw
