@@ -1,9 +1,11 @@
+#include <QTest>
 #include <gmock/gmock.h>
 
 #include "battle_view/hud/boss_reel_presenter.h"
 #include "battle_view/hud/boss_reel_view.h"
 #include "commands/match/match_records.h"
 #include "hud_scene.h"
+#include "ui/dialogs/popup_factory.h"
 #include "ui/tower_set/tower_set_element_presenter.h"
 #include "ui/tutorial/finger_pointer_view.h"
 
@@ -110,6 +112,37 @@ TEST(TutorialOverlay, TheBattleTutorialsStepsShowTheirLinesAndPointAtTheBuildBut
   scene.Play(100);
   EXPECT_FALSE(hand->isVisible());
   EXPECT_EQ(message->Message().toStdString(), scene.Floor->Texts.Get(overlay.MessageKey()));
+}
+
+// The tutorial's last dialog is the common one: it waits for the dialog that is up instead of
+// interrupting it, and only its button closes it.
+TEST(TutorialOverlay, TheClosingDialogWaitsItsTurnAndOnlyItsButtonTakesItAway) {
+  HudScene battle;
+  PopupSystem& popups = battle.Scene.Floor->Dialogs.Popups;
+  TutorialOverlay& overlay = battle.Game().Meta.TutorialOverlay;
+  popups.Show(CreatePopup("Up first", false), false);
+  overlay.ShowPopup({.TitleKey = "popup.tutorial.battle.done.title",
+                     .DescriptionKey = "popup.tutorial.battle.done.description",
+                     .ButtonKey = "popup.tutorial.battle.done.ok"});
+  overlay.ShowMessage("");  // another change of the overlay asks for no second dialog
+  battle.Scene.Play(400);
+  EXPECT_EQ(battle.Dialog().Title(), "Up first");
+  EXPECT_EQ(popups.Waiting(), 1);
+
+  popups.Hide();
+  battle.Scene.Play(400);
+  const QString title = battle.Text("popup.tutorial.battle.done.title");
+  EXPECT_EQ(battle.Dialog().Title(), title);
+  EXPECT_FALSE(battle.Dialog().CloseButtonShown());
+  QTest::mouseClick(&battle.Scene.Window.Window(), Qt::LeftButton, {}, QPoint(10, 10));
+  battle.Scene.Play(400);
+  EXPECT_EQ(battle.Dialog().Title(), title);
+
+  ASSERT_TRUE(battle.PressInDialog(battle.Text("popup.tutorial.battle.done.ok")));
+  battle.Scene.Play(400);
+  EXPECT_FALSE(overlay.Popup());
+  EXPECT_FALSE(popups.Current());
+  EXPECT_EQ(popups.Waiting(), 0);
 }
 
 TEST(TowerSetElement, FlipsAtItsFirstDrawOnlyWhenAskedAndAlwaysWhenItsTowerChanges) {

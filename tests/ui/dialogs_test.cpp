@@ -6,6 +6,7 @@
 #include "ui/dialogs/popup_factory.h"
 #include "ui/dialogs/popup_layer_views.h"
 #include "ui/dialogs/popup_system.h"
+#include "ui/menus/links/link_pages.h"
 #include "ui/menus/settings/settings_popup.h"
 
 namespace quarn {
@@ -105,7 +106,9 @@ class Shell : public testing::Test {
   PopupSystem& Popups() { return _scene.Floor->Dialogs.Popups; }
   std::vector<PopupButtonView*> Buttons() { return FindAll<PopupButtonView>(View()); }
 
-  ManualScene _scene{PastTheTutorials()};
+  SoundLog _sound;
+  ManualScene _scene{
+      PastTheTutorials({.EditSetup = [this](ClientSetup& setup) { setup.Sound = &_sound; }})};
 };
 
 TEST_F(Shell, DrawsTheLayersInTheirAreasAndShowsThemOnlyOnceLaidOut) {
@@ -180,14 +183,41 @@ TEST_F(Shell, TheCloseControlsCloseOnlyADialogThatAllowsIt) {
     Popups().Show(CreatePopup("Wait", noCustomClose), false);
     _scene.Play(400);
     EXPECT_EQ(View().CloseButtonShown(), !noCustomClose);
-    // The backdrop's close control, pressed in a corner away from the panel
+    // The backdrop's close control, pressed in a corner away from the panel, sounds either way
+    _sound.Played.clear();
     QTest::mouseClick(&_scene.Window.Window(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_THAT(_sound.Played, ElementsAre("Click")) << noCustomClose;
     _scene.Play(400);
     EXPECT_EQ(Popups().Current() != nullptr, noCustomClose);
     EXPECT_EQ(View().IsShown(), noCustomClose);
     Popups().Hide();
     _scene.Play(400);
   }
+}
+
+// What the game's links point to ships with it: each opens over the dialog that led there.
+TEST_F(Shell, TheGamesOwnLinksOpenItsPagesOverTheDialogThatLedThere) {
+  LinkPages& links = _scene.Floor->Dialogs.Links;
+  const std::pair<const char*, const char*> pages[] = {
+      {"brindlemoor:privacy", "links.privacy.title"},
+      {"brindlemoor:store", "links.store.title"},
+      {"mailto:?subject=Brindlemoor Feedback", "links.mail.title"},
+      {"brindlemoor:lanternfox", "links.lanternfox.title"}};
+  for (const auto& [url, title] : pages) {
+    Popups().Show(CreatePopup("Under", false), false);
+    links.Open(url);
+    _scene.Play(400);
+    EXPECT_EQ(View().Title().toStdString(), _scene.Floor->Texts.Get(title)) << url;
+    Popups().Hide();
+    _scene.Play(400);
+    EXPECT_EQ(View().Title(), "Under") << url;
+    Popups().Hide();
+    _scene.Play(400);
+  }
+  LogCapture log;
+  links.Open("brindlemoor:nowhere");
+  EXPECT_FALSE(Popups().Current());
+  EXPECT_THAT(log.Errors, ElementsAre("[Links] The game has no page 'brindlemoor:nowhere'"));
 }
 
 TEST_F(Shell, AStackedDialogComesBackDrawnAnewAndALateChangeTouchesNoGoneView) {

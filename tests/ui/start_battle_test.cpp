@@ -212,7 +212,8 @@ TEST(Settings, TheSwitchesAreStoredAndComeBackAfterARestart) {
 }
 
 TEST(Settings, HelpOpensOverTheSettingsAndOurGamesLeadsBackToThem) {
-  BattleTab tab;
+  SoundLog sound;
+  BattleTab tab({.EditSetup = [&](ClientSetup& setup) { setup.Sound = &sound; }});
   tab.Press("settings");
   SettingsPopup& settings = *tab.Dialogs().Settings.View();
   // Made hidden at the start, and still in the player's language
@@ -241,7 +242,9 @@ TEST(Settings, HelpOpensOverTheSettingsAndOurGamesLeadsBackToThem) {
   ButtonView* close = *std::ranges::min_element(closes, [](ButtonView* a, ButtonView* b) {
     return a->width() * a->height() < b->width() * b->height();
   });
+  sound.Played.clear();
   Click(tab.Scene, *close);
+  EXPECT_THAT(sound.Played, testing::ElementsAre("Click"));
   tab.Scene.Play(400);
   EXPECT_TRUE(settings.IsOpen());
 }

@@ -18,14 +18,16 @@ namespace quarn {
 /// dialog, over one client.
 struct HudPresenters : Pinned {
   HudPresenters(Client& game, GameWindow& window, AssetLoader& assets, ButtonClickSystem& clicks,
-                const LocalizationManager& texts, BoardPresenters& boards, PopupSystem& popups)
+                const LocalizationManager& texts, BoardPresenters& boards, PopupSystem& popups,
+                CommonPopupSystem& commonPopups)
       : Game(game),
         Window(window),
         Assets(assets),
         Clicks(clicks),
         Texts(texts),
         Boards(boards),
-        Popups(popups) {}
+        Popups(popups),
+        CommonPopups(commonPopups) {}
 
   /// Subscribes each to what it draws on.
   void Start() {
@@ -52,6 +54,7 @@ struct HudPresenters : Pinned {
   const LocalizationManager& Texts;
   BoardPresenters& Boards;
   PopupSystem& Popups;
+  CommonPopupSystem& CommonPopups;
 
   HudScreen Hud;
   BattleHudPresenter Maker{Hud, Boards.Screen, Assets};
@@ -86,7 +89,7 @@ struct HudPresenters : Pinned {
                                     Game.Data.Match,
                                     Game.Battle.StackRules,
                                     Boards.MapPositions};
-  TutorialPopupPresenter TutorialPopup{Game.Meta.TutorialOverlay, Texts, Popups,
+  TutorialPopupPresenter TutorialPopup{Game.Meta.TutorialOverlay, CommonPopups,
                                        Game.Meta.TutorialFinishStep};
   BattleResultsPresenter Results{Game.Battle.Lifecycle.Results,
                                  Game.Battle.Lifecycle.Close,

@@ -1,6 +1,6 @@
 #include "battle_view/hud/tutorial_popup_presenter.h"
 
-#include "ui/dialogs/popup_factory.h"
+#include <utility>
 
 namespace quarn {
 
@@ -11,20 +11,15 @@ void TutorialPopupPresenter::Start() {
 void TutorialPopupPresenter::Draw() {
   const std::optional<TutorialPopup>& asked = _overlay.Popup();
   if (!asked) {
-    // Taken back (the button, or the overlay cleared): the dialog goes with it.
-    if (_shown && _popups.Current() == _shown) _popups.Hide();
-    _shown.reset();
+    // Taken back by its button, which closes the dialog as it confirms.
+    _asked = false;
     return;
   }
-  if (_shown) return;  // each change of the overlay would otherwise show it again
-  _shown = CreatePopup(_texts.Get(asked->TitleKey), /*noCloseOnBackground=*/true);
-  auto buttons = CreateButtonsLayer();
-  // Not closed by the button itself: confirming clears the overlay, and that takes the dialog.
-  buttons->Add(CreateButton(_texts.Get(asked->ButtonKey), PopupButtonType::Positive,
-                            /*autoClose=*/false, /*isInteractable=*/true,
-                            [this] { _finish.Confirm(); }));
-  _shown->Add(CreateTextLayer(_texts.Get(asked->DescriptionKey))).Add(std::move(buttons));
-  _popups.Show(_shown, /*inStack=*/true);
+  if (std::exchange(_asked, true)) return;  // each change of the overlay would show it again
+  _popups.ShowCommonPopup(
+      asked->TitleKey, asked->DescriptionKey, asked->ButtonKey, [this] { _finish.Confirm(); },
+      /*inStack=*/false,
+      /*disableBackgroundClose=*/true);
 }
 
 }  // namespace quarn

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "core/localization/localization_manager.h"
 #include "meta/tutorials/battle_tutorial_steps.h"
 #include "meta/tutorials/tutorial_overlay.h"
-#include "ui/dialogs/popup_system.h"
+#include "ui/menus/first_run/first_run_flows.h"
 
 namespace quarn {
 
-/// Shows the tutorial's closing popup when the overlay asks for it, as a dialog only its button
-/// closes; the button finishes the tutorial battle.
+/// Shows the tutorial's closing popup when the overlay asks for it: the common one-button dialog,
+/// which only its button closes and which waits its turn behind a dialog that is up. The button
+/// finishes the tutorial battle.
 class TutorialPopupPresenter : Pinned {
  public:
-  TutorialPopupPresenter(const TutorialOverlay& overlay, const LocalizationManager& texts,
-                         PopupSystem& popups, FinishStepTutorialSystem& finish)
-      : _overlay(overlay), _texts(texts), _popups(popups), _finish(finish) {}
+  TutorialPopupPresenter(const TutorialOverlay& overlay, CommonPopupSystem& popups,
+                         FinishStepTutorialSystem& finish)
+      : _overlay(overlay), _popups(popups), _finish(finish) {}
 
   void Start();
 
@@ -21,10 +21,9 @@ class TutorialPopupPresenter : Pinned {
   void Draw();
 
   const TutorialOverlay& _overlay;
-  const LocalizationManager& _texts;
-  PopupSystem& _popups;
+  CommonPopupSystem& _popups;
   FinishStepTutorialSystem& _finish;
-  PopupConfigPtr _shown;  // the dialog of the popup asked for, while it is asked for
+  bool _asked = false;  // the dialog of the popup asked for is up or waits, while it is asked for
   Subscription _changed;
 };
 

@@ -11,6 +11,7 @@ CustomPopupView {
         motion: shell
         titleText: shell.title
         closeShown: shell.closeButtonShown
+        backdropAlwaysAsks: true   // the popup system refuses the close of a dialog that forbids it
         panelShown: shell.panelShown
         contentOpacity: shell.contentOpacity
 

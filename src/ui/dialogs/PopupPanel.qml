@@ -14,6 +14,9 @@ Item {
     property alias titleKey: title.textKey
     property bool closeShown: true
     property bool backdropCloses: true
+    // The backdrop asks to close even when the close button is hidden, and whoever hears it says
+    // whether the dialog may go: a tap there always sounds, as any tap on a close control does.
+    property bool backdropAlwaysAsks: false
     property bool panelShown: true
     property real contentOpacity: 1
     property real panelWidth: 480
@@ -32,7 +35,7 @@ Item {
         objectName: "close"
         anchors.fill: parent
         pressedScale: 1
-        visible: frame.backdropCloses && frame.closeShown
+        visible: frame.backdropCloses && (frame.closeShown || frame.backdropAlwaysAsks)
     }
     Panel {
         id: panel

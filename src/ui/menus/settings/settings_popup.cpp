@@ -19,9 +19,4 @@ ButtonView* OurGamesPopup::LanternFoxButton() const {
   return qobject_cast<ButtonView*>(FindItem(const_cast<OurGamesPopup&>(*this), "lantern_fox"));
 }
 
-void OurGamesPopup::componentComplete() {
-  QuarnPopupBase::componentComplete();
-  SubscribeCloseButtons(ButtonsNamed("close"));
-}
-
 }  // namespace quarn

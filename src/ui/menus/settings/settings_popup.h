@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/window/game_window.h"
 #include "ui/common/switch_view.h"
@@ -55,7 +56,8 @@ class SettingsPopup : public quarn::QuarnPopupBase {
   QString _nickname;
 };
 
-/// The dialog that shows another game of ours; closing it runs its close callback.
+/// The dialog that shows another game of ours; closing it runs its close callback. Its close
+/// buttons (named "close") are its presenter's to wire, with the click sound.
 class OurGamesPopup : public quarn::QuarnPopupBase {
   Q_OBJECT
   QML_ELEMENT
@@ -64,11 +66,11 @@ class OurGamesPopup : public quarn::QuarnPopupBase {
   using QuarnPopupBase::QuarnPopupBase;
 
   ButtonView* LanternFoxButton() const;
+  std::vector<ButtonView*> CloseButtons() { return ButtonsNamed("close"); }
   /// Replaces the callback run once the dialog has closed (unless closed with it blocked).
   void SetOnClose(std::function<void()> onClose) { _onClose = std::move(onClose); }
 
  protected:
-  void componentComplete() override;
   void OnHidden() override {
     if (_onClose) _onClose();
   }
