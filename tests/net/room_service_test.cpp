@@ -109,6 +109,23 @@ TEST_F(RealServerTest, AFriendJoinsByTheRoomsCode) {
   EXPECT_FALSE(host.Adapter().Client().Room()->IsOpen);
 }
 
+// The developers' quit: the seat is given up for good, and this device's battle isn't told.
+TEST_F(RealServerTest, AQuitOfTheRoomGivesTheSeatUpForGoodPastTheMatchmaking) {
+  ASSERT_FALSE(FriendJoins(BattleType::ClassicPvp).empty());
+  const std::string guestId = Guest->Player().ToString();
+  Guest->Adapter().QuitRoom();
+  const auto isGone = [&] {
+    const std::optional<CurrentRoom>& seats = Host.Adapter().Client().Room();
+    return seats && std::ranges::none_of(seats->Players, [&](const RoomPlayer& player) {
+             return player.UserId == guestId;
+           });
+  };
+  ASSERT_TRUE(Pump(isGone, Host, *Guest));
+  EXPECT_TRUE(Guest->Adapter().CurrentRoomName().empty());
+  EXPECT_FALSE(Guest->Adapter().Client().Ticket());  // no seat to take back
+  EXPECT_TRUE(Guest->InBattle());
+}
+
 /// One device of a friend's duel is stopped for five seconds, and then goes on.
 void StandStillAndRejoin(NetClient& stopped, NetClient& running) {
   NetClient& host = stopped.Client.Data.Match.GetOwnContext()->IsHost ? stopped : running;

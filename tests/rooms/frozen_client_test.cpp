@@ -80,5 +80,39 @@ TEST_F(FrozenClients, LearnOfTheLossOnWakingAndRejoinWellWithinTheSeatsTimeToLiv
   EXPECT_EQ(Guest.Events.back().Payload, "while frozen");
 }
 
+/// Two clients in a room whose seats wait long enough for a failed try and a good one.
+class LostLinks : public RoomFixture {
+ protected:
+  LostLinks() : RoomFixture({.PeerTimeout = Timeout}) {}
+};
+
+// The developers' simulated loss: the client stays serviced but nothing passes, so each end gives
+// the other up after its own time-out, and a rejoin can't get through until the link is back.
+TEST_F(LostLinks, AreGivenUpAtBothEndsAndRejoinOnceTheLinkIsBack) {
+  auto [host, guest] = TwoInRoom("room", {.PlayerTtlMs = 10'000});
+  guest.Client.SetDisconnectTimeout(Timeout);
+  guest.Client.SimulateConnectionLoss(true);
+  const Clock::time_point lost = Clock::now();
+  host.Send("while lost");
+  ASSERT_TRUE(Until([&] { return !guest.Disconnects.empty() && !host.PlayersLeft.empty(); }));
+  EXPECT_GE(Clock::now() - lost, Timeout);
+  EXPECT_THAT(guest.Disconnects,
+              ElementsAre(Pair(RoomDisconnectCause::ClientTimeout, RoomServerRole::Game)));
+  EXPECT_THAT(host.PlayersLeft, ElementsAre(Pair("guest-user", true)));
+  EXPECT_TRUE(guest.Events.empty());
+
+  // Still lost: the attempt fails once its time-out has passed.
+  ASSERT_TRUE(guest.Client.ReconnectAndRejoin());
+  ASSERT_TRUE(Until([&] { return guest.Disconnects.size() == 2; }));
+  EXPECT_EQ(guest.Disconnects.back().first, RoomDisconnectCause::ExceptionOnConnect);
+
+  guest.Client.SimulateConnectionLoss(false);
+  ASSERT_TRUE(guest.Client.ReconnectAndRejoin());
+  ASSERT_TRUE(Until([&] { return !guest.Failures.empty() || guest.Joined.size() == 2; }));
+  ASSERT_TRUE(guest.Failures.empty()) << "refused: " << Name(guest.Failures.front().Code);
+  ASSERT_TRUE(Until([&] { return !guest.Events.empty(); }));
+  EXPECT_EQ(guest.Events.back().Payload, "while lost");
+}
+
 }  // namespace
 }  // namespace quarn

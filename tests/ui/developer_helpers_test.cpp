@@ -1,11 +1,14 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include "net/adapters/network_simulation.h"
+#include "net/adapters/photon_adapter.h"
 #include "screens/loot/loot_preview_popup_view.h"
 #include "support/menu_scene.h"
 #include "support/scene_clicks.h"
 #include "support/temp_folder.h"
 #include "ui/dialogs/custom_popup_view.h"
+#include "ui/dialogs/popup_factory.h"
 #include "ui/dialogs/popup_layer_views.h"
 
 namespace quarn {
@@ -22,6 +25,7 @@ TEST(DeveloperHelpers, PlayersNeverSeeThePanel) {
   ManualScene scene(PastTheTutorials());
   ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.MainMenu.View(); }, 2000));
   EXPECT_FALSE(scene.Floor->Menus.DevHelpers.Panel());
+  EXPECT_FALSE(scene.Floor->Menus.DevHelpers.NetworkPanel());
   EXPECT_FALSE(FindItem(*scene.Floor->Menus.MainMenu.View(), "dev.tickets"));
 }
 
@@ -58,6 +62,63 @@ TEST(DeveloperHelpers,
   ASSERT_TRUE(preview && preview->IsOpen());
   EXPECT_EQ(preview->Title(), "Test Loot");
   EXPECT_FALSE(preview->ActionShown());  // a look, with nothing to pay
+}
+
+/// A room service at the master that writes down what the network helper asks of it.
+class NetworkAskedOf final : public IPhotonAdapter, public INetworkSimulation {
+ public:
+  void StartClient() override { _stateChanges.OnNext(NetworkState::ConnectedToMasterServer); }
+  void ReconnectToMaster() override {}
+  void Update() override {}
+  void JoinRandomRoom(const MatchmakingCriteria&) override {}
+  void CreateAndJoinRoom(const std::string&, const MatchmakingCriteria&) override {}
+  void CreateRoom(const std::string&) override {}
+  void JoinRoom(const std::string&) override {}
+  void RejoinRoom(const std::string&) override {}
+  void ReconnectAndRejoin() override {}
+  void LeaveRoom() override {}
+  void CloseRoom() override {}
+  void SendEvent(std::span<const std::uint8_t>) override {}
+  int PlayerTtl() const override { return 0; }
+  void SimulateConnectionLoss(bool isEnabled) override {
+    Asked.push_back(isEnabled ? "lose" : "restore");
+  }
+  void QuitRoom() override { Asked.emplace_back("quit"); }
+
+  std::vector<std::string> Asked;
+};
+
+// Over every screen and dialog, so that a dialog waiting for the link can't hide its way back.
+TEST(DeveloperHelpers, TheNetworkSwitchesLoseAndRestoreTheLinkAndQuitTheRoomOverAnyDialog) {
+  TempFolder folder;
+  NetworkAskedOf network;
+  ManualSceneOptions options = WithHelpers(folder.Path);
+  options.EditSetup = [edit = options.EditSetup, &network](ClientSetup& setup) {
+    edit(setup);
+    setup.RoomService = &network;
+  };
+  ManualScene scene(std::move(options));
+  scene.Window.Window().show();
+  ASSERT_TRUE(scene.PlayUntil([&] { return scene.Floor->Menus.DevHelpers.Panel(); }, 2000));
+  QQuickItem* strip = scene.Floor->Menus.DevHelpers.NetworkPanel();
+  ASSERT_TRUE(strip);
+  scene.Floor->Dialogs.Popups.Show(CreatePopup("Waiting for the link", true), false);
+  scene.Play(400);
+
+  QQuickItem& lose = *FindItem(*strip, "dev.connectionLoss");
+  EXPECT_FALSE(lose.isVisible());  // folded until its tab is pressed
+  Click(scene, *FindItem(*strip, "dev.network"));
+  scene.Play(100);
+  ASSERT_TRUE(lose.isVisible());
+  for (int i = 0; i < 2; ++i) {
+    Click(scene, lose);
+    scene.Play(100);
+    EXPECT_EQ(lose.property("gameText").toString(), i == 0 ? "Link back" : "Lose link");
+  }
+  Click(scene, *FindItem(*strip, "dev.quitRoom"));
+  scene.Play(100);
+  EXPECT_THAT(network.Asked, testing::ElementsAre("lose", "restore", "quit"));
+  EXPECT_EQ(scene.Floor->Dialogs.Popups.Current()->Title, "Waiting for the link");
 }
 
 TEST(DeveloperHelpers, SpaceTakesNumberedScreenshotsIntoOneFolder) {

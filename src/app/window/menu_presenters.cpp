@@ -59,7 +59,9 @@ MenuPresenters::MenuPresenters(Client& game, GameWindow& window, AssetLoader& as
                   .Popups = popups,
                   .MainMenu = MainMenu,
                   .Assets = assets,
-                  .Clicks = clicks}),
+                  .Clicks = clicks,
+                  .Network = dynamic_cast<INetworkSimulation*>(game.Net.Adapter),
+                  .Overlay = *window.DialogLayer().parentItem()}),
       Screenshots(window.Window(), game.Core.Setup.Folders.State, "Session"),
       _game(game) {}
 

@@ -126,6 +126,13 @@ void RoomServiceAdapter::LeaveRoom() {
   ForgetSeat();
 }
 
+void RoomServiceAdapter::QuitRoom() {
+  if (!_client.Room() || _client.State() != RoomClientState::Joined) return;
+  Log::Info("[Rooms] Quitting the room {} for good", _client.Room()->Name);
+  _client.LeaveRoom();
+  ForgetSeat();
+}
+
 void RoomServiceAdapter::CloseRoom() {
   Log::Info("Close room");
   if (_client.Room()) _client.CloseRoom();

@@ -9,6 +9,7 @@
 #include "core/device/clock.h"
 #include "core/device/preferences.h"
 #include "net/adapters/local_room_host.h"
+#include "net/adapters/network_simulation.h"
 #include "net/adapters/photon_adapter.h"
 #include "net/adapters/room_service_settings.h"
 #include "rooms/client/room_client.h"
@@ -18,7 +19,10 @@ namespace quarn {
 /// The game's rooms on our own room service: the room client, serviced from the frame loop, with
 /// its reports turned into the game's callbacks. Without a server address it uses this machine's
 /// own service, and hosts it when nobody does.
-class RoomServiceAdapter final : public IPhotonAdapter, IRoomClientListener, Pinned {
+class RoomServiceAdapter final : public IPhotonAdapter,
+                                 public INetworkSimulation,
+                                 IRoomClientListener,
+                                 Pinned {
  public:
   static constexpr auto RandomMatchmakingLobby = "RandomMatchmackingLobby";
   static constexpr auto LevelRoomProperty = "C0";
@@ -47,6 +51,10 @@ class RoomServiceAdapter final : public IPhotonAdapter, IRoomClientListener, Pin
   void CloseRoom() override;
   void SendEvent(std::span<const std::uint8_t> message) override;
   int PlayerTtl() const override { return 10; }
+  void SimulateConnectionLoss(bool isEnabled) override {
+    _client.SimulateConnectionLoss(isEnabled);
+  }
+  void QuitRoom() override;
 
   /// Empty outside a room.
   std::string CurrentRoomName() const;

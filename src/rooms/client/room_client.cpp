@@ -57,6 +57,7 @@ bool RoomClient::Open(bool rejoin) {
   }
   _peer = enet_host_connect(_host, &*address, RoomLimits::Channels, 0);
   if (!_peer) return false;
+  _peerOpened = std::chrono::steady_clock::now();
   const auto timeout = static_cast<enet_uint32>(_timeout.count());
   enet_peer_timeout(_peer, 0, timeout, timeout);
   _welcomed = false;
@@ -68,6 +69,7 @@ bool RoomClient::Open(bool rejoin) {
 }
 
 void RoomClient::Service() {
+  if (_simulatedLossSince) return ServiceSimulatedLoss();
   if (HasStoodStill()) {
     // The server gives a silent client up after the same time-out, and ignores it from then on:
     // waiting for our own time-out, counted from now, would report the loss that much later,
@@ -123,6 +125,36 @@ bool RoomClient::HasStoodStill() {
   // Only an established connection: ENet times an attempt at one out by itself.
   return last && now - *last >= _timeout && _peer && _peer->state == ENET_PEER_STATE_CONNECTED &&
          _state != RoomClientState::Disconnecting;
+}
+
+void RoomClient::SimulateConnectionLoss(bool isEnabled) {
+  if (isEnabled == _simulatedLossSince.has_value()) return;
+  Log::Info("[Rooms] Simulated connection loss {}", isEnabled ? "on" : "off");
+  if (isEnabled) {
+    _simulatedLossSince = std::chrono::steady_clock::now();
+  } else {
+    _simulatedLossSince.reset();
+    _lastService.reset();  // the silence was the link's, not a client that stood still
+  }
+}
+
+void RoomClient::ServiceSimulatedLoss() {
+  // The host is not serviced, so neither data nor ENet's own pings and acknowledgements pass: the
+  // server hears nothing and gives the client up by itself, as for a real loss. Told nothing
+  // either, the client gives its connection up once its own time-out has passed.
+  if (const std::optional cause = std::exchange(_lostWithoutPeer, std::nullopt)) OnLost(*cause);
+  if (!_peer) return;
+  const auto silentSince = std::max(*_simulatedLossSince, _peerOpened);
+  if (std::chrono::steady_clock::now() - silentSince < _timeout) return;
+  const bool connected = _state != RoomClientState::ConnectingToMasterServer &&
+                         _state != RoomClientState::ConnectingToGameServer;
+  const RoomDisconnectCause cause = _state == RoomClientState::Disconnecting
+                                        ? RoomDisconnectCause::DisconnectByClientLogic
+                                    : connected ? RoomDisconnectCause::ClientTimeout
+                                                : RoomDisconnectCause::ExceptionOnConnect;
+  enet_peer_reset(_peer);
+  _peer = nullptr;
+  OnLost(cause);
 }
 
 void RoomClient::Disconnect() {

@@ -88,6 +88,12 @@ class RoomClient : Pinned {
   /// How long the server may stay silent before the connection counts as lost.
   void SetDisconnectTimeout(std::chrono::milliseconds timeout) { _timeout = timeout; }
 
+  /// A developer's tool: while on, nothing goes out and nothing comes in, as if the link had gone.
+  /// A connection, or an attempt at one, that the silence outlasts by the time-out is lost as a
+  /// real one would be; off again, the client goes on where it stood.
+  void SimulateConnectionLoss(bool isEnabled);
+  bool IsSimulatingConnectionLoss() const { return _simulatedLossSince.has_value(); }
+
  private:
   bool Open(bool rejoin);
   void Send(const RoomClientMessage& message);
@@ -96,6 +102,7 @@ class RoomClient : Pinned {
   void OnServerMessage(RoomServerMessage& message);
   void OnLost(RoomDisconnectCause cause);
   bool HasStoodStill();
+  void ServiceSimulatedLoss();
 
   IRoomClientListener& _listener;
   EnetLibrary _enet;
@@ -106,6 +113,8 @@ class RoomClient : Pinned {
   std::string _userId;
   std::chrono::milliseconds _timeout{5000};
   std::optional<std::chrono::steady_clock::time_point> _lastService;
+  std::optional<std::chrono::steady_clock::time_point> _simulatedLossSince;
+  std::chrono::steady_clock::time_point _peerOpened;  // when the last connection was begun
   bool _welcomed = false;
   bool _rejoinOnWelcome = false;
   RoomServerRole _role = RoomServerRole::Name;

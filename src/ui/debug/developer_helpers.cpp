@@ -52,6 +52,7 @@ void ScreenshotHelper::Take() {
 
 void DeveloperHelpersPresenter::Start() {
   if (!_ports.Dev.Helpers) return;
+  MakeNetworkPanel();
   _tabs = _ports.MainMenu.TabOpened().Subscribe([this](MenuType tab) {
     if (tab != MenuType::Main || _panel) return;
     if (QQuickItem* page = _ports.MainMenu.Page(MenuType::Main)) Make(*page);
@@ -91,8 +92,28 @@ void DeveloperHelpersPresenter::Make(QQuickItem& page) {
   Draw();
 }
 
-void DeveloperHelpersPresenter::Wire(const char* name, std::function<void()> action) {
-  if (auto* button = qobject_cast<ButtonView*>(FindItem(*_panel, name)))
+void DeveloperHelpersPresenter::MakeNetworkPanel() {
+  if (!_ports.Network) return;
+  _network =
+      _ports.Assets.Instantiate(NetworkAddress, &_ports.Overlay, /*withLocalizedText=*/false);
+  if (!_network) return;
+  Wire(*_network, "dev.connectionLoss", [this] { SimulateConnectionLoss(!_linkLost); });
+  Wire(*_network, "dev.quitRoom", [this] { QuitRoom(); });
+}
+
+void DeveloperHelpersPresenter::SimulateConnectionLoss(bool isEnabled) {
+  _linkLost = isEnabled;
+  if (_ports.Network) _ports.Network->SimulateConnectionLoss(isEnabled);
+  if (_network) _network->setProperty("linkLost", isEnabled);
+}
+
+void DeveloperHelpersPresenter::QuitRoom() {
+  if (_ports.Network) _ports.Network->QuitRoom();
+}
+
+void DeveloperHelpersPresenter::Wire(QQuickItem& panel, const char* name,
+                                     std::function<void()> action) {
+  if (auto* button = qobject_cast<ButtonView*>(FindItem(panel, name)))
     _ports.Clicks.Set(*button, std::move(action));
 }
 

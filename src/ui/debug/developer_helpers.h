@@ -16,6 +16,7 @@
 #include "engine/assets/asset_loader.h"
 #include "meta/decks/deck_systems.h"
 #include "meta/loot/loot_system.h"
+#include "net/adapters/network_simulation.h"
 #include "ui/dialogs/popup_system.h"
 #include "ui/menus/main_menu/main_menu_presenter.h"
 #include "ui/widgets/button_click_system.h"
@@ -49,11 +50,13 @@ class ScreenshotHelper : public QObject {
 };
 
 /// The developers' panel on the battle tab: co-op tickets, a free loot and its preview, a test
-/// dialog, one tower for the whole deck, a sound. It hands players things for free, so only `--dev
-/// Helpers` shows it; every action goes through the game's own systems and records.
+/// dialog, one tower for the whole deck, a sound; and, over every screen, the network's switches:
+/// a simulated loss of the link and a quit of the room. It hands players things for free, so only
+/// `--dev Helpers` shows it; every action goes through the game's own systems and records.
 class DeveloperHelpersPresenter : Pinned {
  public:
   static constexpr std::string_view Address = "Brindlemoor/Ui/debug/DeveloperPanel";
+  static constexpr std::string_view NetworkAddress = "Brindlemoor/Ui/debug/DeveloperNetworkPanel";
   static constexpr int TicketCount = 5;
   static constexpr std::string_view Sound = "SpawnTower";
   static constexpr std::string_view PreviewTitle = "Test Loot";
@@ -72,6 +75,8 @@ class DeveloperHelpersPresenter : Pinned {
     MainMenuPresenter& MainMenu;
     AssetLoader& Assets;
     ButtonClickSystem& Clicks;
+    INetworkSimulation* Network;  // none without a room service that has a link to lose
+    QQuickItem& Overlay;          // above the screens and the dialogs
   };
 
   explicit DeveloperHelpersPresenter(const Ports& ports) : _ports(ports) {}
@@ -81,18 +86,30 @@ class DeveloperHelpersPresenter : Pinned {
   void SetShowPreview(ShowPreview showPreview) { _showPreview = std::move(showPreview); }
 
   QQuickItem* Panel() const { return _panel; }
+  QQuickItem* NetworkPanel() const { return _network; }
+
+  /// The network helper: the client drops all its traffic, or lets it pass again.
+  void SimulateConnectionLoss(bool isEnabled);
+  /// The network helper: leaves the room for good at once, past the matchmaking.
+  void QuitRoom();
 
   /// The test dialog: the text, OK and Cancel, and the text three times over.
   void ShowTestPopup(const std::string& text);
 
  private:
   void Make(QQuickItem& page);
-  void Wire(const char* name, std::function<void()> action);
+  void Wire(const char* name, std::function<void()> action) {
+    Wire(*_panel, name, std::move(action));
+  }
+  void Wire(QQuickItem& panel, const char* name, std::function<void()> action);
+  void MakeNetworkPanel();
   void Draw();
 
   Ports _ports;
   ShowPreview _showPreview;
   QPointer<QQuickItem> _panel;
+  QPointer<QQuickItem> _network;
+  bool _linkLost = false;
   std::size_t _loot = 0;  // the loot table and the tower that the panel offers, by index
   std::size_t _tower = 0;
   Subscription _tabs;
