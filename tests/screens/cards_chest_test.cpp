@@ -67,6 +67,11 @@ TEST_F(With120Runes, TheBattleTabsChestShowsTheRunesTowardsAChestAndOpensTheDial
   OpenDialog();
   EXPECT_EQ(Cards(), "50/125");
   EXPECT_EQ(Chests(), "x1");
+  // What the chests bought give flies from the chest that was tapped.
+  QQuickItem& chest = *Floor().Chest.Progress.View();
+  const auto source = Floor().Menus.CoinSources.GetCoinSourcePosition("item.soft");
+  ASSERT_TRUE(source);
+  EXPECT_TRUE(chest.mapRectToScene(chest.boundingRect()).contains(*source));
 }
 
 TEST_F(With120Runes, PlusStopsAtWhatTheRunesPayForMinusAtOneAndMaxTakesAllTheyPay) {

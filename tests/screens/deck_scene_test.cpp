@@ -126,6 +126,10 @@ TEST_F(DeckScene, PickingACardAndASlotChangesTheDeckThatTheNextBattleUses) {
   Click(*Popup(), "popup.use");
   EXPECT_FALSE(Popup());
   EXPECT_TRUE(Deck()->Selecting());
+  // What to do next, and the way back, both in words
+  EXPECT_EQ(FindItem(*Deck(), "select.hint")->property("text").toString(),
+            "Tap a slot of the deck to set this stone there");
+  EXPECT_EQ(FindItem(*Deck(), "select.close")->property("gameText").toString(), "Cancel");
   ASSERT_FALSE(Flipping(0) || Flipping(1) || Flipping(2)) << "the first turn is long over";
   Click(*Deck(), "deck.slot.2");
   EXPECT_FALSE(Deck()->Selecting());

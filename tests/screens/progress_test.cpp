@@ -5,6 +5,7 @@
 
 #include "commands/profile/profile_records.h"
 #include "screens_fixture.h"
+#include "ui/text/amount_strings.h"
 
 namespace quarn {
 namespace {
@@ -151,6 +152,19 @@ TEST_F(Progress, TheBattlePassShowsBothTracksAndClaimsAReachedRewardOnTheTappedT
     EXPECT_TRUE(row->Get(steps[2].Id)->RewardActive());  // the reward of step 1: reached
     EXPECT_FALSE(last->RewardActive());
     EXPECT_DOUBLE_EQ(row->Get(steps[2].Id)->BarValue(), 0);  // step 2 begins
+    // The player stands on step 2's bar, and each reward of one thing says how many it gives.
+    int amounts = 0;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      BattlePassRewardView* cell = row->Get(steps[k].Id);
+      EXPECT_EQ(cell->Standing().isEmpty(), k != 2) << steps[k].Id;
+      if (k == 0) continue;
+      const LootEntity& loot = pass.GetLoot(steps[k - 1], row->IsPremium());
+      const bool single = loot.Items.size() + loot.Towers.size() == 1;
+      EXPECT_EQ(cell->Amount().toStdString(), single ? SingleAmount(loot) : "") << steps[k].Id;
+      amounts += single ? 1 : 0;
+    }
+    EXPECT_GT(amounts, 0);
+    EXPECT_EQ(row->Get(steps[2].Id)->Standing(), QString::number(pass.GetNeededExp(1)));
   }
 
   // Cell 2 of the premium track holds step 1's premium reward.

@@ -83,6 +83,19 @@ TEST_F(Shop, TheShopTabShowsTheTimedSectionsWithTheirCountdownsAndTheStaticSecti
   });
   EXPECT_THAT(countdowns, testing::ElementsAre("03:59", "07:59"));
 
+  // Each card offer shows the stone it is a card of, not a card's back.
+  std::vector<ShopItemView*> shown = MainCards();
+  for (const auto& section : Floor().Shop.StaticShop.Views())
+    for (ShopItemView* card : section->ShopItems()) shown.push_back(card);
+  int cardOffers = 0;
+  for (ShopItemView* card : shown) {
+    const ShopItemModel* model = card->Model();
+    if (!model || !model->IsTargetTower || model->Loot.Towers.size() != 1) continue;
+    ++cardOffers;
+    EXPECT_EQ(Text(*card, "icon").toStdString(), model->Loot.Towers.front().Tower->IconAddress);
+  }
+  EXPECT_GT(cardOffers, 0);
+
   ShopItemView* chest = Card("shop.section.chests.0");
   ASSERT_TRUE(chest);
   EXPECT_EQ(Text(*chest, "title"), "Wicker creel");
@@ -131,7 +144,12 @@ TEST_F(Shop, BuyingInTheStoreGoesThroughTheStandInAndGrantsTheProductOnlyWhenCon
   EXPECT_EQ(Text(*card, "price"), "1.29 CAD");  // the stand-in store's price of the product
   const int hard = Amount("item.hard");
 
+  EXPECT_FALSE(Floor().Menus.CoinSources.GetCoinSourcePosition("item.hard"));
   TapCard("shop.section.hard.0");
+  // The amber it gives flies from the offer that was tapped.
+  const auto source = Floor().Menus.CoinSources.GetCoinSourcePosition("item.hard");
+  ASSERT_TRUE(source);
+  EXPECT_TRUE(card->mapRectToScene(card->boundingRect()).contains(*source));
   ASSERT_TRUE(TakeOffer());
   EXPECT_EQ(DialogTitle(), "Stand-in store");
   ASSERT_TRUE(Answer("Cancel"));

@@ -49,12 +49,28 @@ TEST_F(FirstRun, ConsentThenANicknameThenTheMenuWithTheNicknameInItsHeader) {
   Press(Button(0));  // the terms' page, which leaves the question open
   EXPECT_THAT(_scene.Game->Meta.Urls.Opened(),
               testing::ElementsAre(_scene.Game->Data.Settings.GameSettings.GdprLink));
+  // The page ships with the game, and names the folders it keeps its files in.
+  EXPECT_EQ(Dialog()->Title().toStdString(), Text("links.privacy.title"));
+  const std::string page = FindFirst<TextPopupLayerView>(*Dialog())->Text().toStdString();
+  const UserFolders& folders = _scene.Game->Core.Setup.Folders;
+  for (const std::filesystem::path& folder : {folders.Data, folders.State, folders.Config})
+    EXPECT_THAT(page, folder.empty() ? testing::HasSubstr(Text("links.privacy.nofolder"))
+                                     : testing::HasSubstr(folder.string()));
+  EXPECT_THAT(page, testing::Not(testing::HasSubstr("{")));
+  Press(Button(0));
+  EXPECT_EQ(FindFirst<TextPopupLayerView>(*Dialog())->Text().toStdString(),
+            Text("gdpr.description"));
   EXPECT_FALSE(account.GdprConsentReceived);
   Press(Button(1));
   EXPECT_TRUE(account.GdprConsentReceived);
 
   ASSERT_TRUE(DialogShown());
   EXPECT_EQ(Dialog()->Title().toStdString(), Text("popup.welcome.description"));
+  Press(Button(0));  // nothing typed: it says why, in red, as for a short name
+  EXPECT_EQ(Hint().toStdString(), Text("nickname.length"));
+  EXPECT_EQ(FindFirst<TextPopupLayerView>(*Dialog())->property("color").value<QColor>(),
+            QColor("#DD2D2D"));
+  EXPECT_TRUE(DialogShown());
   Type("Mo");
   EXPECT_EQ(Hint().toStdString(), Text("nickname.length"));
   Press(Button(0));  // too short: nothing happens

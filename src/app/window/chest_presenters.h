@@ -12,7 +12,8 @@ namespace quarn {
 struct ChestPresenters : Pinned {
   ChestPresenters(Client& game, GameWindow& window, AssetLoader& assets,
                   const LocalizationManager& texts, ButtonClickSystem& clicks,
-                  const MainMenuPresenter& mainMenu, PopupSystem& popups)
+                  const MainMenuPresenter& mainMenu, PopupSystem& popups,
+                  CoinSourceService& coinSources)
       : MainMenu(mainMenu),
         Popup({.Assets = assets,
                .DialogLayer = window.DialogLayer(),
@@ -27,6 +28,7 @@ struct ChestPresenters : Pinned {
                   .Assets = assets,
                   .Clicks = clicks,
                   .Popup = Popup,
+                  .CoinSources = coinSources,
                   .RequiredAmount = game.Data.Settings.ShopSettings.CardsChestPrice.Amount},
                  [this](MenuType tab) { return MainMenu.Page(tab); }) {}
 

@@ -9,6 +9,7 @@
 #include "ui/dialogs/popup_system.h"
 #include "ui/dialogs/reconnect_popup.h"
 #include "ui/dialogs/timer_presenter.h"
+#include "ui/menus/links/link_pages.h"
 #include "ui/menus/settings/settings_presenters.h"
 #include "ui/menus/start_battle/battle_page_presenter.h"
 #include "ui/menus/start_battle/menu_tutorial_pointer.h"
@@ -54,7 +55,9 @@ struct DialogPresenters : Pinned {
                        game.Meta.AnalyticsLog,
                        clicks,
                        game.Commands.Sync.Stream()},
-        OurGames(SettingsWiring, [](std::string_view url) { OpenUrl(url); }),
+        Links(Popups, texts, game.Core.Setup.Folders,
+              [](std::string_view url) { return OpenUrl(url); }),
+        OurGames(SettingsWiring, [this](std::string_view url) { Links.Open(url); }),
         Settings(SettingsWiring, OurGames),
         BattlePage(
             assets, clicks,
@@ -70,6 +73,11 @@ struct DialogPresenters : Pinned {
   /// The battle tab's buttons go on the main menu's page; `onSettingsMade` wires what others own
   /// on the settings dialog once it is made. Each dialog is made when first shown.
   void Start(MainMenuPresenter& mainMenu, std::function<void(SettingsPopup&)> onSettingsMade) {
+    // The game keeps every address it was asked to open; the window opens each, at the next frame.
+    Game.Core.Updates.Add([this] {
+      const std::vector<std::string>& asked = Game.Meta.Urls.Opened();
+      for (; _linksOpened < asked.size(); ++_linksOpened) Links.Open(asked[_linksOpened]);
+    });
     Renderer.Start();
     Loading.Start(Assets);
     CreateRoom.Start(Assets, Window.DialogLayer());
@@ -97,10 +105,14 @@ struct DialogPresenters : Pinned {
   StartBattlePopupSystem StartBattle;
   StartBattleButtonPresenter StartButtons;
   SettingsPorts SettingsWiring;
+  LinkPages Links;
   OurGamesPopupPresenter OurGames;
   SettingsViewPresenter Settings;
   BattlePagePresenter BattlePage;
   MenuTutorialPointerPresenter MenuTutorialPointer{Game.Meta.TutorialOverlay, BattlePage};
+
+ private:
+  std::size_t _linksOpened = 0;  // of the addresses the game asked for
 };
 
 }  // namespace quarn

@@ -54,7 +54,7 @@ struct ShopPresenters : Pinned {
   CountdownPresenter Countdowns{Game.Data.Time, Game.Core.Updates};
   ShopItemPresenter Items{{Game.Data.GameData, Texts, Prices, Game.Meta.Store, Game.Meta.Ads,
                            Game.Meta.Purchases, Game.Net.Invoker, Game.Meta.MenuAnalytics,
-                           Game.Meta.ResetShopLoot, Clicks}};
+                           Game.Meta.ResetShopLoot, Clicks, CoinSources}};
   MainShopPresenter MainShop{{Game.Data.Account.MainShopSections, Assets, Items, Texts, Countdowns,
                               Game.Core.Updates, Game.Commands.Sync.Stream()}};
   StaticShopSectionPresenter StaticShop{Game.Data.GameData, Game.Data.Shop, Items, Texts};
@@ -69,7 +69,7 @@ struct ShopPresenters : Pinned {
   QuestsPresenter Quests{{Game.Data.Account, Game.Data.GameData, Assets, Icons, Texts,
                           Game.Meta.QuestClock, Clicks, CoinSources, Game.Commands.Sync.Stream(),
                           Window.DialogLayer()}};
-  BattlePassPresenter BattlePass{{Game.Data.GameData, Game.Meta.BattlePass,
+  BattlePassPresenter BattlePass{{Game.Data.GameData, Game.Meta.BattlePass, Game.Data.Profile,
                                   Game.Meta.BattlePassClicks, Assets, Texts, Clicks,
                                   Game.Commands.Sync.Stream(), Window.DialogLayer()}};
   CoopTicketsPresenter Tickets{{Game.Data.Settings.CoopSettings, Game.Data.Account,

@@ -65,10 +65,12 @@ struct WindowFloor : Pinned {
   TowerPresenters Towers{Game, Assets, Input, Texts, Boards};
   ShopPresenters Shop{Game,   Window,         Assets,           Texts, Clicks, Menus.MainMenu,
                       Prices, Dialogs.Popups, Menus.CoinSources};
-  HudPresenters Hud{Game, Window, Assets, Clicks, Texts, Boards, Dialogs.Popups};
+  HudPresenters Hud{Game,  Window, Assets,         Clicks,
+                    Texts, Boards, Dialogs.Popups, Menus.CommonPopups};
   DeckPresenters Decks{Game, Window, Assets, Clicks, Texts, Prices, Menus.MainMenu};
   LootPresenters Loot{Game, Window, Assets, Texts, Clicks, Prices, Shop};
-  ChestPresenters Chest{Game, Window, Assets, Texts, Clicks, Menus.MainMenu, Dialogs.Popups};
+  ChestPresenters Chest{Game,   Window,         Assets,         Texts,
+                        Clicks, Menus.MainMenu, Dialogs.Popups, Menus.CoinSources};
 
   // What a tap on the main menu may open next, built in its quiet frames
   WorkAhead Ahead{Game.Core.Updates, [this] { return Menus.MainMenu.View() != nullptr; }};

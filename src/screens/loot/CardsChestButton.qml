@@ -13,6 +13,7 @@ ButtonView {
     anchors.verticalCenterOffset: -30   // clear of the ways into a battle below
     pressMs: Theme.pressMs
     pressedScale: 0.95
+    onPressedChanged: if (button.pressed) coins.press()
 
     Panel {
         anchors.fill: parent
@@ -37,6 +38,12 @@ ButtonView {
             color: Theme.lantern
             opacity: 0.16
         }
+    }
+    // What the chest's dialog gives flies from the chest.
+    CoinSourceView {
+        id: coins
+        objectName: "coins"
+        anchors.fill: chest
     }
     Sprite {
         id: chest

@@ -12,6 +12,7 @@ void CardsChestProgressPresenter::Start() {
 void CardsChestProgressPresenter::Wire(QQuickItem& item) {
   if (auto* progress = FindView<CardsChestProgressView>(item))
     progress->SetRequiredAmount(_ports.RequiredAmount);
+  if (auto* coins = FindView<CoinSourceView>(item)) _ports.CoinSources.Register(*coins);
   if (auto* button = qobject_cast<ButtonView*>(&item))
     _ports.Clicks.Set(*button, [this] { _ports.Popup.ShowCardsChestPopup(); });
 }

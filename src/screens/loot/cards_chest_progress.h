@@ -4,6 +4,7 @@
 
 #include "screens/loot/cards_chest_popup_presenter.h"
 #include "ui/menus/main_menu/battle_tab_item.h"
+#include "ui/wallet/coin_sources.h"
 #include "ui/wallet/header_views.h"
 
 namespace quarn {
@@ -47,7 +48,8 @@ class CardsChestProgressPresenter : Pinned {
     AssetLoader& Assets;
     ButtonClickSystem& Clicks;
     CardsChestPopupPresenter& Popup;
-    int RequiredAmount;  // runes a chest
+    CoinSourceService& CoinSources;  // what the chest's dialog gives flies from the chest
+    int RequiredAmount;              // runes a chest
   };
 
   CardsChestProgressPresenter(const Ports& ports, PageOf page)

@@ -29,6 +29,17 @@ BattlePassRewardView {
             anchors.verticalCenter: parent.verticalCenter
             x: Theme.gap
         }
+        GameText {
+            objectName: "amount"
+            visible: cell.amount.length > 0
+            gameText: cell.amount
+            anchors.left: lootIcon.right
+            anchors.leftMargin: Theme.spacing
+            anchors.verticalCenter: lootIcon.verticalCenter
+            font.pixelSize: Theme.textBody
+            font.bold: true
+            color: Theme.lantern
+        }
         Sprite {
             objectName: "taken"
             visible: cell.taken
@@ -80,6 +91,30 @@ BattlePassRewardView {
             height: (parent.height - Theme.outlineWidth * 2) * bar.fraction
             radius: width / 2
             color: bar.fraction >= 1 ? Theme.moss : Theme.heather
+        }
+    }
+    // Where the player stands: their experience, at the front of the bar they are walking.
+    Rectangle {
+        objectName: "standing"
+        visible: cell.standing.length > 0 && bar.visible
+        width: standingText.implicitWidth + Theme.gap
+        height: 26
+        radius: height / 2
+        anchors.left: bar.right
+        anchors.leftMargin: Theme.spacing
+        y: bar.y + Theme.outlineWidth + (bar.height - Theme.outlineWidth * 2) * bar.fraction
+           - height / 2
+        color: Theme.lantern
+        border.color: Theme.outline
+        border.width: Theme.outlineWidth
+
+        GameText {
+            id: standingText
+            anchors.centerIn: parent
+            gameText: cell.standing
+            font.pixelSize: Theme.textSmall
+            font.bold: true
+            color: Theme.textOnLantern
         }
     }
 }

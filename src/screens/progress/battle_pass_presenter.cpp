@@ -1,6 +1,7 @@
 #include "screens/progress/battle_pass_presenter.h"
 
 #include "engine/text/localized_texts.h"
+#include "ui/text/amount_strings.h"
 #include "ui/widgets/list_presenter.h"
 
 namespace quarn {
@@ -72,6 +73,9 @@ void BattlePassPresenter::Draw() {
           const bool premium = row->IsPremium();
           const std::string& icon = _ports.Service.GetLoot(step, premium).IconAddress;
           if (!_ports.Assets.LoadSprite(icon).isEmpty()) cell->SetIcon(icon);
+          const LootEntity& loot = _ports.Service.GetLoot(step, premium);
+          // A reward of one thing says how many; a bundle shows its picture alone.
+          if (loot.Items.size() + loot.Towers.size() == 1) cell->SetAmount(SingleAmount(loot));
           cell->SetNeededExp(needed);
           if (ButtonView* button = cell->RewardButton())
             _ports.Clicks.Set(*button, [this, stepId = step.Id, premium] {
@@ -83,6 +87,10 @@ void BattlePassPresenter::Draw() {
         }
       }
       if (k < n) cell->SetBarValue(progress);
+      // The player stands on the first bar not yet walked to its end.
+      const bool standsHere =
+          k < n && progress < 1 && (k == 0 || _ports.Service.CheckAchieved(steps[k - 1]));
+      cell->SetStanding(standsHere ? QString::number(_ports.Profile.MaxReachedExp) : QString());
       if (k >= 1) {
         cell->SetRewardActive(_ports.Service.CheckAchieved(steps[k - 1]));
         // The save's claims shown: else a taken reward looks as one still to take.

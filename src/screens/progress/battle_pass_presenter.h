@@ -22,6 +22,7 @@ class BattlePassPresenter : Pinned {
   struct Ports {
     const GameDataProvider& GameData;
     const BattlePassRpcService& Service;
+    const PublicOnlineContext& Profile;  // the most experience held: where the player stands
     const BattlePassClickSystem& Claims;
     AssetLoader& Assets;
     const LocalizationManager& Texts;

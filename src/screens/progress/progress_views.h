@@ -95,7 +95,10 @@ class BattlePassRewardView : public QQuickItem {
   Q_PROPERTY(double barValue MEMBER _barValue NOTIFY changed)
   Q_PROPERTY(QString neededExp MEMBER _neededExp NOTIFY changed)
   Q_PROPERTY(bool rewardActive MEMBER _rewardActive NOTIFY changed)
-  Q_PROPERTY(bool taken MEMBER _taken NOTIFY changed)  // claimed on this cell's track
+  Q_PROPERTY(bool taken MEMBER _taken NOTIFY changed)       // claimed on this cell's track
+  Q_PROPERTY(QString amount MEMBER _amount NOTIFY changed)  // how much the reward gives; or none
+  // The player's experience, on the one bar they are walking; empty on every other
+  Q_PROPERTY(QString standing MEMBER _standing NOTIFY changed)
 
  public:
   using QQuickItem::QQuickItem;
@@ -121,6 +124,17 @@ class BattlePassRewardView : public QQuickItem {
   bool RewardActive() const { return _rewardActive; }
   void SetTaken(bool taken) { Set(_taken, taken); }
   bool Taken() const { return _taken; }
+  void SetAmount(const std::string& amount) {
+    _amount = QString::fromStdString(amount);
+    emit changed();
+  }
+  QString Amount() const { return _amount; }
+  void SetStanding(const QString& standing) {
+    if (standing == _standing) return;
+    _standing = standing;
+    emit changed();
+  }
+  QString Standing() const { return _standing; }
   bool BarActive() const { return _barActive; }
   bool LootActive() const { return _lootActive; }
   ButtonView* RewardButton();
@@ -135,6 +149,8 @@ class BattlePassRewardView : public QQuickItem {
   }
 
   QString _icon;
+  QString _amount;
+  QString _standing;
   bool _barActive = true;
   bool _lootActive = true;
   double _barValue = 0;

@@ -11,9 +11,11 @@ ShopItemView {
     opacity: item.available ? 1 : item.disabledAlpha
 
     ButtonView {
+        id: buy
         objectName: "buy"
         anchors.fill: parent
         pressedScale: 0.95
+        onPressedChanged: if (buy.pressed) coins.press()
 
         Panel {
             anchors.fill: parent
@@ -34,6 +36,12 @@ ShopItemView {
             height: 96
             anchors.horizontalCenter: parent.horizontalCenter
             y: Theme.gap
+        }
+        // What the offer gives flies from its picture.
+        CoinSourceView {
+            id: coins
+            objectName: "coins"
+            anchors.fill: picture
         }
         GameText {
             objectName: "amount"

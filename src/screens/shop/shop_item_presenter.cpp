@@ -5,6 +5,7 @@
 #include "commands/economy/shop_records.h"
 #include "core/log/log.h"
 #include "core/util/enums.h"
+#include "ui/widgets/list_presenter.h"
 
 namespace quarn {
 namespace {
@@ -46,6 +47,7 @@ void ShopItemPresenter::Draw(ShopItemView& view, ShopItemView::ModelSource sourc
   if (!model) return;
   DrawLoot(view, *model);
   UpdatePrice(view);
+  if (auto* coins = FindView<CoinSourceView>(view)) _ports.CoinSources.Register(*coins);
   if (ButtonView* button = view.BuyButton()) {
     QPointer<ShopItemView> guarded(&view);
     _ports.Clicks.Set(*button, view.Guard([this, guarded] {
@@ -61,10 +63,13 @@ void ShopItemPresenter::Draw(ShopItemView& view, ShopItemView::ModelSource sourc
 }
 
 void ShopItemPresenter::DrawLoot(ShopItemView& view, const ShopItemModel& model) const {
-  view.SetIcon(model.Loot.IconAddress);
+  const TowerEntity* target = TargetTower(model);
+  // A card offer shows the stone it is a card of, in its quality's frame; other loot its own
+  // picture.
+  view.SetIcon(target ? target->IconAddress : model.Loot.IconAddress);
   view.SetAmount(SingleAmount(model.Loot));
   std::string frame;
-  if (const TowerEntity* tower = TargetTower(model)) {
+  if (const TowerEntity* tower = target) {
     const auto& frames = _ports.GameData.Settings.AssetSettings.TowerFrames.TowerShopFrames;
     if (const auto found = frames.find(tower->Quality); found != frames.end())
       frame = found->second;

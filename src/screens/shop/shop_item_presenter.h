@@ -10,6 +10,7 @@
 #include "screens/shop/shop_views.h"
 #include "ui/text/amount_strings.h"
 #include "ui/text/price_string_service.h"
+#include "ui/wallet/coin_sources.h"
 #include "ui/widgets/button_click_system.h"
 
 namespace quarn {
@@ -33,6 +34,7 @@ class ShopItemPresenter : Pinned {
     MainMenuAnalyticsSystem& Analytics;
     const ResetShopItemLootSystem& ResetLoot;
     ButtonClickSystem& Clicks;
+    CoinSourceService& CoinSources;  // what an offer gives flies from the offer
   };
 
   explicit ShopItemPresenter(const Ports& ports) : _ports(ports) {}

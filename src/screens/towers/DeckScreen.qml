@@ -136,6 +136,7 @@ DeckView {
             height: 206
         }
         GameText {
+            objectName: "select.hint"
             textKey: "window.deck.select.hint"
             width: parent.width - Theme.margin * 2
             anchors.horizontalCenter: parent.horizontalCenter

@@ -5,6 +5,7 @@
 
 #include "commands/profile/progress_records.h"
 #include "core/text/enum_keys.h"
+#include "engine/text/localized_texts.h"
 #include "engine/window/game_window.h"
 #include "ui/widgets/list_presenter.h"
 
@@ -101,6 +102,9 @@ void DeckPresenter::Make() {
   }
   if (auto* close = Find<ButtonView>(*_view, "select.close"))
     _ports.Clicks.Set(*close, [this] { _ports.DeckTowers.Reset(); });
+  // The pick's hint and its cancel are hidden as the page is made, so its fill passed them by.
+  if (QQuickItem* select = FindItem(*_view, "select"))
+    FillEveryLocalizedText(*select, _ports.Texts);
   // The cards come on the frames after the page's: the page alone fills this one.
   DrawCollection(/*now=*/false);
   DrawDeck();

@@ -84,9 +84,19 @@ void ChangeNicknameSystem::Show() {
   };
   auto buttons = CreateButtonsLayer();
   buttons->Add(CreateButton(texts.Get("popup.welcome.button"), PopupButtonType::Primary,
-                            /*autoClose=*/false, /*isInteractable=*/true, [this, nickname] {
+                            /*autoClose=*/false, /*isInteractable=*/true,
+                            [this, nickname, weakHint = std::weak_ptr(hint)] {
                               std::string reason;
-                              if (!_validate.IsNicknameValid(*nickname, reason)) return;
+                              if (!_validate.IsNicknameValid(*nickname, reason)) {
+                                // Pressed too soon, the hint says why in red; for an empty field
+                                // as for a short one, since its own reason reads as the request.
+                                if (nickname->empty()) reason = _ports.Texts.Get("nickname.length");
+                                if (auto shown = weakHint.lock()) {
+                                  shown->SetColor(std::string(RedColor));
+                                  shown->SetText(reason);
+                                }
+                                return;
+                              }
                               ChangePlayerNicknameCommandData change;
                               change.Nickname = *nickname;
                               _ports.Invoker.Invoke(change);

@@ -95,6 +95,12 @@ void OurGamesPopupPresenter::Start(AssetLoader& assets, QQuickItem& dialogLayer)
     auto* view = MakeDialog<OurGamesPopup>(assets, Address, place);
     if (!view) return view;
     if (ButtonView* fox = view->LanternFoxButton()) _ports.Clicks.Set(*fox, [this] { Confirm(); });
+    // A close sounds like every other press, and brings back the dialog this one replaced.
+    for (ButtonView* close : view->CloseButtons()) {
+      _ports.Clicks.Set(*close, [guarded = QPointer(view)] {
+        if (guarded) guarded->HidePopup(false);
+      });
+    }
     view->SetOnClose([this] {
       if (_lastPopup) _lastPopup->ShowPopup();
     });

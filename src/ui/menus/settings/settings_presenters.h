@@ -38,9 +38,9 @@ struct SettingsPorts {
 class OurGamesPopupPresenter : Pinned {
  public:
   static constexpr std::string_view Address = "Brindlemoor/Ui/menus/settings/OurGamesDialog";
-  static constexpr std::string_view LanternFoxAndroid =
-      "https://play.google.com/store/apps/details?id=org.brindlemoor.lanternfox";
-  static constexpr std::string_view LanternFoxIos = "https://apps.apple.com/app/id0000000000";
+  // Lantern Fox has no store page yet: both lead to the game's own note that says so.
+  static constexpr std::string_view LanternFoxAndroid = "brindlemoor:lanternfox";
+  static constexpr std::string_view LanternFoxIos = "brindlemoor:lanternfox";
 
   OurGamesPopupPresenter(const SettingsPorts& ports, std::function<void(std::string_view)> openUrl)
       : _ports(ports), _openUrl(std::move(openUrl)) {}
