@@ -75,24 +75,33 @@ TEST_F(GroundAndEffects, MinesAndSpikesLieAtTheirShareOfTheirBoardsPathAndGoWith
   }
 }
 
-TEST_F(GroundAndEffects, AHitShowsItsDamageOverTheMobAndLabelsAreUsedAgain) {
+// Hits where a number still rises add up in it, so a crowd under fire stays readable; a mob
+// elsewhere has a number of its own, and one that has risen away adds up no more.
+TEST_F(GroundAndEffects, AHitShowsItsDamageOverTheMobAndNearbyHitsAddUpInOneNumber) {
   const auto mob = Spawn(true);
-  ASSERT_TRUE(mob);
+  const auto far = Spawn(false);  // on the other board
+  ASSERT_TRUE(mob && far);
   DamageLabelPresenter& labels = battle.Boards().Labels;
   labels.OnMobHit(*mob, {.Mob = mob->Guid, .Damage = 0}, false);
   EXPECT_TRUE(Shown<DamageLabel>().empty());
   labels.OnMobHit(*mob, {.Mob = mob->Guid, .Damage = 12}, false);
   labels.OnMobHit(*mob, {.Mob = mob->Guid, .Damage = 30, .IsCrit = true}, false);
-  const std::vector<DamageLabel*> shown = Shown<DamageLabel>();
+  labels.OnMobHit(*far, {.Mob = far->Guid, .Damage = 7}, false);
+  std::vector<DamageLabel*> shown = Shown<DamageLabel>();
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0]->Text(), "12");
-  EXPECT_EQ(shown[1]->Text(), "30");  // a critical hit's number is like any other
+  EXPECT_EQ(shown[0]->Text(), "42");  // a critical hit's number is like any other
+  EXPECT_EQ(shown[1]->Text(), "7");
   const MobActor* actor = battle.Boards().EnemyMobs.GetSpawnedActor(mob.get());
   EXPECT_EQ(shown[0]->Position().toVector2D(), actor->Position().toVector2D());
 
   battle.Scene.Play(DamageLabel::PlayMs + 100);
   EXPECT_TRUE(Shown<DamageLabel>().empty());
   labels.ShowText({100, 100, 0}, "Max.");
+  labels.OnMobHit(*mob, {.Mob = mob->Guid, .Damage = 5}, false);
+  shown = Shown<DamageLabel>();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_THAT((std::vector{shown[0]->Text(), shown[1]->Text()}),
+              testing::UnorderedElementsAre("Max.", "5"));
   EXPECT_EQ(labels.PoolSize(), 2);
 }
 

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "battle_view/hud/power_up_views.h"
+#include "commands/economy/wallet_records.h"
 #include "commands/match/match_records.h"
 #include "commands/towers/tower_records.h"
+#include "commands/waves/wave_rules.h"
 #include "hud_scene.h"
 #include "ui/dialogs/loading_view.h"
 #include "ui/dialogs/popup_layer_views.h"
@@ -142,6 +144,44 @@ TEST(Hud, InTheTutorialsBattleNoCountdownRunsAndTheWaveNumberCountsTheScriptsWav
   ASSERT_TRUE(timer);
   EXPECT_THAT(timer->BattleTime().toStdString(), testing::MatchesRegex("[0-9][0-9]:[0-5][0-9]"));
   EXPECT_TRUE(timer->isVisible());
+}
+
+// While a stretch's boss is awaited its clock stands at 00:00 and the rules count on; when the
+// next stretch begins, their count falls back. The number on screen holds and then climbs.
+TEST(Hud, TheWaveNumberNeverRunsBackWhenTheNextStretchBegins) {
+  HudScene battle({.Type = BattleType::ClassicCoop});
+  auto* wave = battle.First<CurrentWaveView>();
+  ASSERT_TRUE(wave);
+  const WavesSettingsEntity& waves = battle.Game().Data.Settings.WavesSettings;
+  const WaveSegmentEntity& first = waves.CoopWaveSegments.at(0);
+  int firstWaves = 0;
+  for (const WaveSegmentMobEntity& row : first.WaveSegmentMobEntities) firstWaves += row.WaveCount;
+  const auto waveIs = [&](int number) {
+    return battle.Text("battlemenu.wave").replace("{0}", QString::number(number));
+  };
+  const auto redraw = [&] {  // the number is drawn anew at each record that completes
+    battle.Game().Net.Invoker.Invoke(
+        GiveInGameItemCommandData{{.ItemId = "item.soft", .Amount = 1}});
+    battle.Scene.Play(100);
+  };
+
+  // Thirty seconds past the stretch's end
+  battle.Own().StartWaveSegmentTime = battle.Now() - first.Duration * 1000 - 30'000;
+  redraw();
+  const int counted = GetCurrentWave(waves, battle.Match(), battle.Own(), battle.Now());
+  ASSERT_GT(counted, firstWaves) << "the rules count on past the stretch";
+  EXPECT_EQ(wave->Wave(), waveIs(firstWaves));
+
+  // The next stretch begins: the rules' count drops back to the waves before it.
+  battle.Game().Net.Invoker.Invoke(ChangeWaveLevelCommandData{
+      .Level = 1, .NextBoss = battle.Game().Data.GameData.Mobs.begin()->Id});
+  battle.Scene.Play(100);
+  ASSERT_EQ(battle.Match().CurrentWaveSegment, 1);
+  ASSERT_LT(GetCurrentWave(waves, battle.Match(), battle.Own(), battle.Now()), counted);
+  EXPECT_EQ(wave->Wave(), waveIs(firstWaves));
+  battle.Own().StartWaveSegmentTime = battle.Now() - 600'000;  // and on, well into it
+  redraw();
+  EXPECT_GT(wave->Wave().mid(wave->Wave().lastIndexOf(' ')).toInt(), firstWaves);
 }
 
 TEST(Hud, TheDotsOfABattleAreGoneInTheNext) {

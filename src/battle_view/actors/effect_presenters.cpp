@@ -1,17 +1,45 @@
 #include "battle_view/actors/effect_presenters.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle_view/actors/board_depth.h"
 #include "commands/mobs/mob_records.h"
+#include "core/util/numbers.h"
 
 namespace quarn {
 
 void DamageLabelPresenter::OnMobHit(const MobModel& mob, const ScheduledDamage& damage, bool) {
   // A critical hit's number looks like any other.
   if (damage.Damage <= 0) return;
-  if (const MobActor* actor = _mobs.Find(mob))
-    ShowText(actor->Position(), QString::number(damage.Damage));
+  const MobActor* actor = _mobs.Find(mob);
+  if (!actor) return;
+  QVector3D at = actor->Position();
+  at.setZ(LabelZ);
+  if (DamageNumber* number = Overlapped(at)) {
+    number->Total = SaturatingAdd(number->Total, damage.Damage);
+    number->Label->ShowText(at, QString::number(number->Total));
+    return;
+  }
+  DamageLabel* label = _labels.Take();
+  if (!label) return;
+  label->ShowText(at, QString::number(damage.Damage));
+  _numbers.push_back({label, damage.Damage});
+}
+
+DamageLabelPresenter::DamageNumber* DamageLabelPresenter::Overlapped(QVector3D at) {
+  // A number that has risen away, or whose label now says something else, adds up no more.
+  std::erase_if(_numbers, [](const DamageNumber& number) {
+    return !number.Label || !number.Label->IsActive() ||
+           number.Label->Text() != QString::number(number.Total);
+  });
+  for (DamageNumber& number : _numbers) {
+    const QVector3D there = number.Label->Position();
+    if (std::abs(there.x() - at.x()) < MergeSpacePx.width() &&
+        std::abs(there.y() - at.y()) < MergeSpacePx.height())
+      return &number;
+  }
+  return nullptr;
 }
 
 void DamageLabelPresenter::ShowText(QVector3D position, const QString& text) {

@@ -57,10 +57,14 @@ struct MobBoards {
   }
 };
 
-/// The numbers over hit mobs, and the short texts that other presenters show over towers.
+/// The numbers over hit mobs, and the short texts that other presenters show over towers. A hit
+/// that lands where a number still rises adds to it, and the sum rises from the new hit: a crowd
+/// under fire shows one climbing number instead of a heap of overlapping ones.
 class DamageLabelPresenter final : public IHitMobHandler {
  public:
   static constexpr std::string_view Address = "Brindlemoor/BattleView/actors/Damage";
+  static constexpr QSizeF MergeSpacePx{48,
+                                       28};  // about a number's size: nearer, they would overlap
 
   DamageLabelPresenter(AssetLoader& assets, const BattleScreenPresenter& screen, MobBoards mobs)
       : _labels(assets, screen, Address), _mobs(mobs) {}
@@ -72,8 +76,17 @@ class DamageLabelPresenter final : public IHitMobHandler {
   int PoolSize() const { return _labels.Size(); }
 
  private:
+  /// A rising number and the damage it adds up.
+  struct DamageNumber {
+    QPointer<DamageLabel> Label;
+    int Total = 0;
+  };
+  /// The rising number that a hit at `at` would overlap; null when none does.
+  DamageNumber* Overlapped(QVector3D at);
+
   ActorPool<DamageLabel> _labels;
   MobBoards _mobs;
+  std::vector<DamageNumber> _numbers;
 };
 
 /// The swirls where mobs are sent back along the path, and where they come out.

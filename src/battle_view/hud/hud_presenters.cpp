@@ -25,6 +25,25 @@ bool HasSegments(const MatchContext& match) {
   return match.BattleType != BattleType::Tutorial;
 }
 
+/// The wave a player sees. The rules' count runs on past a stretch's end while its boss is
+/// awaited, and drops back when the next stretch begins; on screen each row counts no further than
+/// the waves it holds (and none ahead of its first), so the number climbs from stretch to stretch.
+int ShownWave(const WavesSettingsEntity& waves, const MatchContext& match,
+              const BattleContext& board, int battleTime) {
+  const WaveSegmentEntity* current = GetCurrentSegment(waves, match);
+  if (!current) return 0;
+  int wave = 0;
+  for (int index = 0; index < match.CurrentWaveSegment; ++index) {
+    for (const auto& row : GetWaveSegment(waves, match.BattleType, index)->WaveSegmentMobEntities)
+      wave = SaturatingAdd(wave, std::max(row.WaveCount, 0));
+  }
+  for (const auto& row : current->WaveSegmentMobEntities) {
+    const int passed = CountWavesPassed(*current, row, board, battleTime);
+    wave = SaturatingAdd(wave, std::clamp(passed, 0, std::max(row.WaveCount, 0)));
+  }
+  return wave;
+}
+
 }  // namespace
 
 // The countdown.
@@ -150,6 +169,7 @@ void WaveAndBossPresenter::Start(const StreamBase<RpcCommandData>& completed) {
     if (record.Is<StartBattleCommandData>()) {
       _scriptedWaves = 0;
       _lastScriptedSpawn.reset();
+      _highestWave = 0;
       DrawBoss();
     } else if (const auto* spawn = record.As<SpawnMobCommandData>()) {
       CountScriptedWave(*spawn);
@@ -167,10 +187,12 @@ void WaveAndBossPresenter::DrawWave(bool force) {
   const BattleContext* own = _match.GetOwnContext();
   if (!own) return;
   const MatchContext& match = _match.GetContext();
-  // Ahead of the first wave the count runs below 0; players see wave 0 until it comes.
-  const int wave = HasSegments(match)
-                       ? std::max(0, GetCurrentWave(_waves, match, *own, _time.GetBattleTime(*own)))
-                       : _scriptedWaves;
+  // Ahead of the first wave players see wave 0 until it comes; and a number on screen never goes
+  // back within a battle, even should the battle's clock (set anew at a rejoin).
+  if (HasSegments(match))
+    _highestWave =
+        std::max(_highestWave, ShownWave(_waves, match, *own, _time.GetBattleTime(*own)));
+  const int wave = HasSegments(match) ? _highestWave : _scriptedWaves;
   if (wave == _lastWave && !force) return;
   _lastWave = wave;
   const QString text = Q(_texts.Get("battlemenu.wave")).replace("{0}", QString::number(wave));

@@ -97,6 +97,7 @@ class WaveAndBossPresenter : Pinned {
   const WavesSettingsEntity& _waves;
   const LocalizationManager& _texts;
   int _lastWave = -1;
+  int _highestWave = 0;                   // shown so far in this battle
   int _scriptedWaves = 0;                 // the tutorial's waves sent so far in this battle
   std::optional<int> _lastScriptedSpawn;  // battle ms of the tutorial's last wave
   Subscription _completed;
