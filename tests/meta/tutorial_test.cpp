@@ -46,6 +46,14 @@ TEST(Tutorial, ANewPlayerFinishesTheBattleTutorialOnEveryPvpMapAndManySeeds) {
         const BattleContext* own = client.Data.Match.GetOwnContext();
         if (step == BattleTutorialStep::BuildTowersTutorial && own) drawnMap = own->Map->Id;
         if (step == BattleTutorialStep::FinishTutorialBattle && own) livesAtTheEnd = own->LifeCount;
+        // Each step after the building waits for the path to be clear: its words would speak of
+        // a battle that isn't over.
+        if (own && step >= BattleTutorialStep::StackTowersTutorial) {
+          const int now = client.Data.Time.GetBattleTime(*own);
+          const auto left = std::ranges::count_if(
+              own->SpawnedMobs, [&](const auto& mob) { return !mob->IsDeadAt(now); });
+          EXPECT_EQ(left, 0) << "at step " << static_cast<int>(step);
+        }
       });
       bool wasFinished = false;
       const Subscription status = client.Data.Match.GetContext().Status.Subscribe(

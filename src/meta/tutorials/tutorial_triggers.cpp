@@ -53,19 +53,28 @@ void BuildTowerTriggerSystem::Release() {
 void MobsKillTriggerSystem::StartCheckAllMobDead(std::function<void()> callback) {
   const BattleContext* board = Match().GetOwnContext();
   if (!board) return Release();
+  // A mob still due counts as one alive: the step is over when the path is clear, not when the
+  // ones that had come out by now are gone.
   const int now = _time.GetBattleTime(*board);
-  const auto alive = std::ranges::count_if(board->SpawnedMobs,
-                                           [&](const auto& mob) { return mob->IsAliveAt(now); });
-  StartListenTrigger(static_cast<int>(alive), std::move(callback));
+  const auto living = std::ranges::count_if(board->SpawnedMobs,
+                                            [&](const auto& mob) { return !mob->IsDeadAt(now); });
+  StartListenTrigger(static_cast<int>(living), std::move(callback));
 }
 
 void MobsKillTriggerSystem::PrepareSync(const BattleContext& board, int value) {
   _target = value + board.KilledMobs;
+  _awaited = value;
+  _mobsAtStart = Count(board.SpawnedMobs);
+  const int now = _time.GetBattleTime(board);
+  _livingAtStart = static_cast<int>(std::ranges::count_if(
+      board.SpawnedMobs, [&](const auto& mob) { return !mob->IsDeadAt(now); }));
 }
 
 bool MobsKillTriggerSystem::CheckCondition(const BattleContext& board) const {
   if (_target < 0) return false;
-  return board.KilledMobs >= _target || !IsBossMobsAlive(board, _time.GetBattleTime(board));
+  if (board.KilledMobs >= _target) return true;
+  const int cameSince = _livingAtStart + (Count(board.SpawnedMobs) - _mobsAtStart);
+  return cameSince >= _awaited && !IsBossMobsAlive(board, _time.GetBattleTime(board));
 }
 
 void MobsKillTriggerSystem::Release() {

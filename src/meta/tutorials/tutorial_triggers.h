@@ -58,15 +58,18 @@ class BuildTowerTriggerSystem final : public TutorialTriggerBase {
   int _target = -1;
 };
 
-/// Fires when `value` more mobs have been killed than at its start, or when no mob is left alive
-/// or due on the board, so that a leaked mob can't hold the tutorial up.
+/// Fires when `value` more mobs have been killed than at its start, or, so that a leaked mob can't
+/// hold the tutorial up, once `value` mobs have been on the board since its start and none is left
+/// alive or due. The mobs a step sends as it starts to wait land after it has started (a record
+/// sent while another is handled waits its turn): the board that is empty then is no reason to go
+/// on.
 class MobsKillTriggerSystem final : public TutorialTriggerBase {
  public:
   MobsKillTriggerSystem(const MatchContextProvider& match, const SyncStream& sync,
                         const ITimeProvider& time)
       : TutorialTriggerBase(match, sync), _time(time) {}
 
-  /// Fires when every mob alive now is gone.
+  /// Fires when every mob on the board now, or due on it, is gone.
   void StartCheckAllMobDead(std::function<void()> callback);
   void Release() override;
 
@@ -80,6 +83,9 @@ class MobsKillTriggerSystem final : public TutorialTriggerBase {
  private:
   const ITimeProvider& _time;
   int _target = -1;
+  int _awaited = 0;        // the mobs it waits for
+  int _mobsAtStart = 0;    // on the board's list, gone or not
+  int _livingAtStart = 0;  // alive or due
 };
 
 /// Fires when a kind of tower that stood at its start reaches power-up level `value`.
