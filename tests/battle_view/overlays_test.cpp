@@ -55,17 +55,18 @@ TEST(BossReel, ABossOutsideTheSegmentOrNoBossAtAllLeavesTheReelOnItsFirstPortrai
   EXPECT_DOUBLE_EQ(battle.First<CurrentBossView>()->property("panelOpacity").toDouble(), 1);
 }
 
-TEST(FingerPointer, TapsWhereItIsShownAndDragsShiftedByHalfItsWidth) {
+// The fingertip is the hand's top left: a tap and a drag put it on the very spot.
+TEST(FingerPointer, TapsWhereItIsShownAndDragsFromSpotToSpot) {
   ManualScene scene;
   FingerPointerView hand(scene.Window.Window().contentItem());
   hand.setSize({100, 80});
   hand.ShowDragAnimation({0, 0}, {300, 0});
-  EXPECT_EQ(hand.position(), QPointF(50, 0));
+  EXPECT_EQ(hand.position(), QPointF(0, 0));
   scene.Play(3000);  // wait, tilt, wait, and most of the way
   EXPECT_GT(hand.x(), 200);
   EXPECT_DOUBLE_EQ(hand.rotation(), 25);
   scene.Play(400);  // at rest at the end, before it starts over
-  EXPECT_EQ(hand.position(), QPointF(350, 0));
+  EXPECT_EQ(hand.position(), QPointF(300, 0));
 
   // A tap hint stops the drag and bobs at its own place.
   hand.Show({20, 40}, -15);
@@ -202,7 +203,7 @@ TEST(TutorialOverlay, TheStackHintDragsFromASingleTowerToItsPartnerAndWithoutOne
   const SpawnedTowerModel& first = *battle.Own().SpawnedTowers[0];
   const QPointF start = hand->parentItem()->mapFromScene(
       battle.Boards().MapPositions.GetMapPositionInWindow(first.X, first.Y, false));
-  EXPECT_NEAR(hand->x(), start.x() + hand->width() / 2, 0.5);
+  EXPECT_NEAR(hand->x(), start.x(), 0.5);  // the fingertip on the tower's spot
   EXPECT_NEAR(hand->y(), start.y(), 0.5);
 
   overlay.HideTowerStackHelp();

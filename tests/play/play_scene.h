@@ -49,11 +49,9 @@ class Player {
     return false;
   }
 
-  /// Where the tutorial's hand touches the screen, in window pixels: its top left, less the half
-  /// width a drag hint shifts it by.
-  static QPointF Fingertip(const FingerPointerView& hand, bool isDrag) {
-    const QPointF at = hand.position() - QPointF(isDrag ? hand.width() / 2 : 0, 0);
-    return hand.parentItem()->mapToScene(at);
+  /// Where the tutorial's hand touches the screen, in window pixels: its top left, as drawn.
+  static QPointF Fingertip(const FingerPointerView& hand) {
+    return hand.parentItem()->mapToScene(hand.position());
   }
 
  private:

@@ -26,7 +26,7 @@ class TutorialWalk {
     for (int round = 0; round < 2; ++round) {
       ASSERT_TRUE(_scene.PlayUntil([&] { return PointerShown(); }, 30000)) << Where();
       for (int taps = 0; PointerShown() && taps < 5; ++taps)
-        _player.Tap(Player::Fingertip(*Pointer(), false));
+        _player.Tap(Player::Fingertip(*Pointer()));
       EXPECT_FALSE(PointerShown()) << Where();
     }
     EXPECT_EQ(Own()->SpawnedTowers.size(), 4);
@@ -41,10 +41,10 @@ class TutorialWalk {
           [&] { return Overlay().MessageKey() == message && PointerShown(); }, 10000))
           << Where();
       _scene.Step();  // the hint's first frame: the hand at its start
-      const QPointF from = Player::Fingertip(*Pointer(), true);
+      const QPointF from = Player::Fingertip(*Pointer());
       _scene.Play(FingerPointerView::DragWaitMs * 2 + FingerPointerView::DragTiltMs +
                   FingerPointerView::DragMoveMs + FingerPointerView::DragRestMs / 2);
-      const QPointF to = Player::Fingertip(*Pointer(), true);
+      const QPointF to = Player::Fingertip(*Pointer());
       ASSERT_GT(QLineF(from, to).length(), 20) << message;
       const std::size_t towers = Own()->SpawnedTowers.size();
       _player.Drag(from, to);
@@ -58,7 +58,7 @@ class TutorialWalk {
         90000))
         << Where();
     _scene.Step();
-    _player.Tap(Player::Fingertip(*Pointer(), false));
+    _player.Tap(Player::Fingertip(*Pointer()));
     EXPECT_EQ(Own()->PowerUpLevels.size(), 1) << Where();
     EXPECT_FALSE(PointerShown());
 
@@ -98,7 +98,7 @@ class TutorialWalk {
   }
 
   /// Where the menu tutorial's hand touches.
-  QPointF MenuFingertip() { return Player::Fingertip(*MenuPointer(), false); }
+  QPointF MenuFingertip() { return Player::Fingertip(*MenuPointer()); }
 
   Player& Hand() { return _player; }
 

@@ -58,9 +58,9 @@ void FingerPointerView::Show(QPointF position, qreal rotation) {
 
 void FingerPointerView::ShowDragAnimation(QPointF start, QPointF end) {
   Kill(_sequence);
-  const QPointF shift(width() * 0.5, 0);
-  start += shift;
-  end += shift;
+  // Not shifted by half the hand's width, as a hand drawn with its fingertip in its middle would
+  // be: ours has the tip at its top left, where it is placed, and half a hand (36 px of a 70 px
+  // cell) would move the tip onto the next cell, often the stone that the last merge made.
   setPosition(start);
   setRotation(0);
   setVisible(true);

@@ -27,7 +27,7 @@ class FingerPointerView : public QQuickItem {
 
   /// The hand taps at `position` (its top left), turned by `rotation` degrees.
   void Show(QPointF position, qreal rotation);
-  /// The hand drags from `start` to `end`, each shifted right by half the hand's width.
+  /// The hand drags from `start` to `end` (its fingertip, at its top left, on each).
   void ShowDragAnimation(QPointF start, QPointF end);
   void Hide();
 
