@@ -165,8 +165,9 @@ TEST(Hud, TheWaveNumberNeverRunsBackWhenTheNextStretchBegins) {
     battle.Scene.Play(100);
   };
 
-  // Thirty seconds past the stretch's end
-  battle.Own().StartWaveSegmentTime = battle.Now() - first.Duration * 1000 - 30'000;
+  // Long past the stretch's end (this scene's stretches last a day and more: the waves send
+  // nobody, and the rules' count moves on only a whole wave at a time)
+  battle.Own().StartWaveSegmentTime = battle.Now() - first.Duration * 1000 * 2;
   redraw();
   const int counted = GetCurrentWave(waves, battle.Match(), battle.Own(), battle.Now());
   ASSERT_GT(counted, firstWaves) << "the rules count on past the stretch";
@@ -179,9 +180,39 @@ TEST(Hud, TheWaveNumberNeverRunsBackWhenTheNextStretchBegins) {
   ASSERT_EQ(battle.Match().CurrentWaveSegment, 1);
   ASSERT_LT(GetCurrentWave(waves, battle.Match(), battle.Own(), battle.Now()), counted);
   EXPECT_EQ(wave->Wave(), waveIs(firstWaves));
-  battle.Own().StartWaveSegmentTime = battle.Now() - 600'000;  // and on, well into it
+  const WaveSegmentEntity& second = waves.CoopWaveSegments.at(1);
+  battle.Own().StartWaveSegmentTime = battle.Now() - second.Duration * 1000 / 2;  // well into it
   redraw();
   EXPECT_GT(wave->Wave().mid(wave->Wave().lastIndexOf(' ')).toInt(), firstWaves);
+}
+
+// A crowd of more mobs than dots: a shorter row of dots, and the number after it, inside the
+// counter's width.
+TEST(Hud, ACrowdsNumberStandsAfterItsDotsWithinTheCounter) {
+  HudScene battle;
+  for (MobCounterView* counter : battle.All<MobCounterView>()) {
+    for (const int count : {3, 14, 25, 140}) {
+      counter->SetCount(count);
+      (void)battle.Scene.Grab();  // laid out, before the counters look at the board again
+      qreal dotsEnd = 0;
+      int dots = 0;
+      WalkItems(*counter, [&](QQuickItem& item) {
+        if (item.objectName() != "mobDot" || !item.isVisible()) return;
+        ++dots;
+        dotsEnd = std::max(dotsEnd, item.mapToItem(counter, QPointF(item.width(), 0)).x());
+      });
+      QQuickItem* number = FindItem(*counter, "mobNumber");
+      ASSERT_TRUE(number);
+      EXPECT_EQ(number->isVisible(), count > counter->property("maxDots").toInt()) << count;
+      if (!number->isVisible()) {
+        EXPECT_EQ(dots, count);
+        continue;
+      }
+      EXPECT_GT(dots, 0) << count;
+      EXPECT_LE(dotsEnd, number->x()) << count;
+      EXPECT_LE(number->x() + number->width(), counter->width()) << count;
+    }
+  }
 }
 
 TEST(Hud, TheDotsOfABattleAreGoneInTheNext) {
