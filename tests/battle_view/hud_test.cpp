@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle_view/hud/battle_notice_presenter.h"
 #include "battle_view/hud/power_up_views.h"
 #include "commands/economy/wallet_records.h"
 #include "commands/match/match_records.h"
@@ -212,6 +213,48 @@ TEST(Hud, ACrowdsNumberStandsAfterItsDotsWithinTheCounter) {
       EXPECT_LE(dotsEnd, number->x()) << count;
       EXPECT_LE(number->x() + number->width(), counter->width()) << count;
     }
+  }
+}
+
+// A battle between two devices whose link fails for good goes on against the bot, and says so:
+// on the device whose record the room refused, which gives its seat up, and on the other, which
+// sees it leave without a word.
+TEST(Hud, ALinkThatFailsForGoodIsToldAsTheBotTakesOver) {
+  const struct {
+    BattleType Type;
+    bool RefusedHere;
+    const char* TextKey;
+  } cases[] = {{BattleType::ClassicPvp, true, "battle.notice.link_lost.pvp"},
+               {BattleType::ClassicPvp, false, "battle.notice.link_lost.pvp"},
+               {BattleType::ClassicCoop, false, "battle.notice.link_lost.coop"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.TextKey + std::string(c.RefusedHere ? ", refused here" : ", partner's"));
+    HudScene battle({.Type = c.Type});
+    auto* notice = battle.First<BattleNoticeView>();
+    ASSERT_TRUE(notice);
+    battle.Scene.Play(BattleNoticePresenter::ComingMs + 500);  // past the start's notice
+    ASSERT_TRUE(notice->Title().isEmpty());
+
+    battle.Match().Offline = false;  // as between two devices in a room
+    battle.Game().Commands.Connection.ConnectionStatus = RoomConnectionStatus::Joined;
+    IRoomMatchmakingCallbacks& rooms = battle.Game().Net.Rooms;
+    if (c.RefusedHere) {
+      rooms.OnLeaveBattle();
+    } else {
+      rooms.OnEnemyLeaveBattle();
+    }
+    ASSERT_TRUE(battle.Match().Offline);
+    battle.Scene.Play(300);
+    EXPECT_EQ(notice->Title(), battle.Text("battle.notice.link_lost.title"));
+    EXPECT_EQ(notice->Text(), battle.Text(c.TextKey));
+    QQuickItem* banner = battle.Find("hud.notice.banner");
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->isVisible());
+
+    battle.Scene.Play(BattleNoticePresenter::LinkLostMs);
+    EXPECT_TRUE(notice->Title().isEmpty());
+    battle.Scene.Play(500);
+    EXPECT_FALSE(banner->isVisible());
   }
 }
 

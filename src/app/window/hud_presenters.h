@@ -3,6 +3,7 @@
 #include "app/client/client.h"
 #include "app/window/board_presenters.h"
 #include "battle_view/hud/battle_hud_presenter.h"
+#include "battle_view/hud/battle_notice_presenter.h"
 #include "battle_view/hud/battle_results_presenter.h"
 #include "battle_view/hud/boss_reel_presenter.h"
 #include "battle_view/hud/burning_mode_presenters.h"
@@ -36,6 +37,7 @@ struct HudPresenters : Pinned {
     Timer.Start(completed);
     Counters.Start(completed, syncs);
     WaveAndBoss.Start(completed);
+    Notice.Start(completed, Game.Battle.Lifecycle.Leave.WentOnAgainstTheBot());
     Buttons.Start(syncs);
     Burning.Start(syncs);
     BurningPopup.Start();
@@ -64,6 +66,9 @@ struct HudPresenters : Pinned {
                                    Game.Core.Timers};
   WaveAndBossPresenter WaveAndBoss{Hud, Game.Data.Match, Game.Data.Time,
                                    Game.Data.Settings.WavesSettings, Texts};
+  BattleNoticePresenter Notice{
+      Hud,   Game.Data.Match, Game.Data.Time, Game.Data.Settings.WavesSettings,
+      Texts, Game.Core.Timers};
   BattleButtonsPresenter Buttons{Hud,
                                  Game.Data.Match,
                                  Game.Commands.TowerPlacement,

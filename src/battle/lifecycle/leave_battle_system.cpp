@@ -97,6 +97,7 @@ void LeaveBattleSystem::SwitchToOfflineMode() {
   Log::Info("Switch to offline mode");
   _match.GetContext().Offline = true;
   _match.GetContext().Status.Set(BattleStatus::InBattle);
+  _wentOnAgainstTheBot.OnNext({});
 }
 
 void ResumeBattleSystem::HandleRpcCommandCompleted(const RpcCommandData& record) {

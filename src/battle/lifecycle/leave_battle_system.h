@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "battle/lifecycle/connect_to_battle_system.h"
 
 namespace quarn {
@@ -21,6 +23,10 @@ class LeaveBattleSystem final : public ILeaveBattleRpcSystem {
 
   void HandleRpcCommandCompleted(const RpcCommandData& record);
 
+  /// A battle between two devices has lost its link for good and goes on against the bot: the
+  /// room refused a record, a rejoin gave up, or the other device left the room without a word.
+  const StreamBase<std::monostate>& WentOnAgainstTheBot() const { return _wentOnAgainstTheBot; }
+
  private:
   void StopClocks();
   void SwitchToOfflineMode();
@@ -31,6 +37,7 @@ class LeaveBattleSystem final : public ILeaveBattleRpcSystem {
   InvokeCommandSystem& _invoker;
   const ITimeProvider& _time;
   Guid _leftBeforeStart;  // an opponent who went while the start was on its way
+  StreamBase<std::monostate> _wentOnAgainstTheBot;
 };
 
 /// Ends the pause that the local player's own drop-out caused, five seconds after their return.

@@ -24,6 +24,7 @@ class BattleHudPresenter : Pinned {
       {"Brindlemoor/BattleView/hud/HudPowerUps", "hud.powerups"},
       {"Brindlemoor/BattleView/hud/HudBuild", "hud.build"},
       {"Brindlemoor/BattleView/hud/HudMessage", "hud.message"},
+      {"Brindlemoor/BattleView/hud/HudNotice", "hud.message"},
       {"Brindlemoor/BattleView/hud/HudOverlay", ""},
   });
 

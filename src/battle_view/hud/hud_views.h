@@ -221,4 +221,31 @@ class TutorialMessageView : public QQuickItem {
   QString _message;
 };
 
+/// A short notice over the opponent's board: a big line and a smaller one under it; none while
+/// both are empty.
+class BattleNoticeView : public QQuickItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QString title READ Title NOTIFY changed)
+  Q_PROPERTY(QString text READ Text NOTIFY changed)
+
+ public:
+  using QQuickItem::QQuickItem;
+  const QString& Title() const { return _title; }
+  const QString& Text() const { return _text; }
+  void UpdateNotice(const QString& title, const QString& text) {
+    if (title == _title && text == _text) return;
+    _title = title;
+    _text = text;
+    emit changed();
+  }
+
+ signals:
+  void changed();
+
+ private:
+  QString _title;
+  QString _text;
+};
+
 }  // namespace quarn

@@ -166,7 +166,8 @@ void PhotographBattle(Album& album, const Language& language, const Shape& shape
     }
     MatchContextProvider& match = scene->Game->Data.Match;
     if (!win) {
-      album.Take(*scene, prefix + "battle-boss-reel", 1400);
+      album.Take(*scene, prefix + "battle-start", 400);  // the seconds until the first creatures
+      album.Take(*scene, prefix + "battle-boss-reel", 1000);
       album.Take(*scene, prefix + "battle-hud-early", 3000);
       // A few stones raised and one kind kindled, well into the battle.
       BattleContext& own = *match.GetOwnContext();
@@ -182,6 +183,10 @@ void PhotographBattle(Album& album, const Language& language, const Shape& shape
       scene->Game->Net.Invoker.Invoke(
           ForPlayer(enemy, ResumeBattleCommandData{.Time = scene->Game->Data.Time.GetTime()}));
       scene->Play(600);
+      // The other device gone for good, as when the room refuses a record: the bot plays on.
+      match.GetContext().Offline = false;
+      scene->Game->Net.Rooms.OnEnemyLeaveBattle();
+      album.Take(*scene, prefix + "battle-link-lost", 600);
     }
     if (win) {
       // Burning mode offered, then lit: the win earns its bonus.
