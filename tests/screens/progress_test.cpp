@@ -96,6 +96,10 @@ TEST_F(Progress, TakingAQuestsRewardGrantsItAndLeavesTheQuestDoneWithoutAButton)
   EXPECT_TRUE(take.mapRectToScene(take.boundingRect()).contains(*source));
   EXPECT_EQ(Account().Quests[0].Status, QuestStatus::Done);
   EXPECT_EQ(Shop().Quests.Row(id)->Button(), static_cast<int>(QuestButtonType::None));
+  // In its place a tick says that it was taken.
+  EXPECT_TRUE(Shop().Quests.Row(id)->Taken());
+  EXPECT_TRUE(FindItem(*Shop().Quests.Row(id), "taken")->isVisible());
+  EXPECT_FALSE(Shop().Quests.Row(Account().Quests[1].Entity->Id)->Taken());
   _scene->Play(1100);  // the quest clock looks once a second
   EXPECT_EQ(Strip("quests")->property("count").toInt(), 0);
 }

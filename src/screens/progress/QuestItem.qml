@@ -64,6 +64,25 @@ QuestItemView {
                 width: parent.width
                 anchors.verticalCenter: parent.verticalCenter
             }
+            // Taken: a tick and the word, where the Take button stood.
+            Row {
+                objectName: "taken"
+                visible: row.taken
+                spacing: Theme.spacing
+                anchors.centerIn: parent
+                Sprite {
+                    address: "Ui/taken"
+                    width: 40
+                    height: 40
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                GameText {
+                    textKey: "quests.taken"
+                    font.bold: true
+                    color: Theme.moss
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
             GameButton {
                 objectName: "reroll"
                 visible: row.buttonType === 1

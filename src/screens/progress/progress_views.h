@@ -26,6 +26,7 @@ class QuestItemView : public QQuickItem {
   Q_PROPERTY(int current MEMBER _current NOTIFY changed)
   Q_PROPERTY(int total MEMBER _total NOTIFY changed)
   Q_PROPERTY(int buttonType MEMBER _buttonType NOTIFY changed)  // a `QuestButtonType`
+  Q_PROPERTY(bool taken MEMBER _taken NOTIFY changed)           // its reward has been taken
 
  public:
   using QQuickItem::QQuickItem;
@@ -46,6 +47,12 @@ class QuestItemView : public QQuickItem {
     emit changed();
   }
   int Button() const { return _buttonType; }
+  void SetTaken(bool taken) {
+    if (taken == _taken) return;
+    _taken = taken;
+    emit changed();
+  }
+  bool Taken() const { return _taken; }
   /// The row's place among the rows.
   void SetSiblingIndex(int index);
   ButtonView* TakeButton();
@@ -59,6 +66,7 @@ class QuestItemView : public QQuickItem {
   int _current = 0;
   int _total = 0;
   int _buttonType = 0;
+  bool _taken = false;
 };
 
 /// A button that opens the quests (its `open`), with a badge counting the rewards that wait.
