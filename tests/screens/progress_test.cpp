@@ -99,6 +99,7 @@ TEST_F(Progress, TakingAQuestsRewardGrantsItAndLeavesTheQuestDoneWithoutAButton)
   // In its place a tick says that it was taken.
   EXPECT_TRUE(Shop().Quests.Row(id)->Taken());
   EXPECT_TRUE(FindItem(*Shop().Quests.Row(id), "taken")->isVisible());
+  EXPECT_EQ(FindItem(*Shop().Quests.Row(id), "takenText")->property("text").toString(), "Taken");
   EXPECT_FALSE(Shop().Quests.Row(Account().Quests[1].Entity->Id)->Taken());
   _scene->Play(1100);  // the quest clock looks once a second
   EXPECT_EQ(Strip("quests")->property("count").toInt(), 0);

@@ -102,8 +102,11 @@ BattlePassRewardView {
         radius: height / 2
         anchors.left: bar.right
         anchors.leftMargin: Theme.spacing
-        y: bar.y + Theme.outlineWidth + (bar.height - Theme.outlineWidth * 2) * bar.fraction
-           - height / 2
+        // Kept within the bar's span: at either end it would be cut by the list's edge.
+        y: Math.max(bar.y, Math.min(bar.y + bar.height - height,
+                                    bar.y + Theme.outlineWidth
+                                    + (bar.height - Theme.outlineWidth * 2) * bar.fraction
+                                    - height / 2))
         color: Theme.lantern
         border.color: Theme.outline
         border.width: Theme.outlineWidth

@@ -77,7 +77,8 @@ QuestItemView {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 GameText {
-                    textKey: "quests.taken"
+                    objectName: "takenText"
+                    gameText: row.takenText
                     font.bold: true
                     color: Theme.moss
                     anchors.verticalCenter: parent.verticalCenter

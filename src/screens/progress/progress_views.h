@@ -27,6 +27,7 @@ class QuestItemView : public QQuickItem {
   Q_PROPERTY(int total MEMBER _total NOTIFY changed)
   Q_PROPERTY(int buttonType MEMBER _buttonType NOTIFY changed)  // a `QuestButtonType`
   Q_PROPERTY(bool taken MEMBER _taken NOTIFY changed)           // its reward has been taken
+  Q_PROPERTY(QString takenText MEMBER _takenText NOTIFY changed)
 
  public:
   using QQuickItem::QQuickItem;
@@ -47,9 +48,10 @@ class QuestItemView : public QQuickItem {
     emit changed();
   }
   int Button() const { return _buttonType; }
-  void SetTaken(bool taken) {
-    if (taken == _taken) return;
+  void SetTaken(bool taken, const QString& text) {
+    if (taken == _taken && text == _takenText) return;
     _taken = taken;
+    _takenText = text;
     emit changed();
   }
   bool Taken() const { return _taken; }
@@ -62,7 +64,7 @@ class QuestItemView : public QQuickItem {
   void changed();
 
  private:
-  QString _description, _takeText, _rerollText;
+  QString _description, _takeText, _rerollText, _takenText;
   int _current = 0;
   int _total = 0;
   int _buttonType = 0;

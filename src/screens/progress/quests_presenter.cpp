@@ -162,7 +162,8 @@ QuestItemView* QuestsPresenter::MakeRow(const std::string& questId) {
 void QuestsPresenter::DrawRow(const QuestModel& quest, QuestItemView& row, int index) {
   const QuestButtonType button = ButtonFor(quest, _ports.Account.IsQuestRerolled);
   if (static_cast<int>(button) >= 0) row.SetButton(button);
-  row.SetTaken(quest.Status == QuestStatus::Done);
+  row.SetTaken(quest.Status == QuestStatus::Done,
+               QString::fromStdString(_ports.Texts.Get("quests.taken")));
 
   const std::vector<ItemLootEntity>& items = quest.Entity->Reward.Items;
   const std::vector<ResourceSlotView*> rewardSlots = row.ResourceSlotViews();
