@@ -140,6 +140,97 @@ TEST(Simulation, ANewPlayerInSeatOnePlaysTheStartingDeckByItsPolicy) {
   }
 }
 
+// A tower put into a bot's deck goes first; where the deck is full, it takes the place and the
+// fixed level of the last pick.
+TEST(BotSeatWith, PutsTheTowersFirstAndHandsThemTheFixedLevelsOfThePicksTheyDisplace) {
+  const GameDataProvider& gameData = ShippedGameData();
+  struct Case {
+    const char* Bot;
+    std::vector<std::string> Towers;
+    std::vector<std::string> Deck;
+    OrderedMap<std::string, int> Fixed;  // of the towers put in
+  };
+  const Case cases[] = {
+      {"bot.shepherd",
+       {"tower.fire"},
+       {"tower.fire", "tower.broken", "tower.iron", "tower.movable"},
+       {}},
+      {"bot.shepherd", {"tower.iron"}, {"tower.iron", "tower.broken", "tower.movable"}, {}},
+      {"bot.lamb",
+       {"tower.fire"},
+       {"tower.fire", "tower.broken", "tower.ice", "tower.iron", "tower.movable"},
+       {{"tower.fire", 1}}},
+      {"bot.moorwitch",
+       {"tower.fire", "tower.piercing"},
+       {"tower.fire", "tower.piercing", "tower.electricity", "tower.gearwheel", "tower.shotgun"},
+       {{"tower.fire", 5}, {"tower.piercing", 5}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Bot);
+    const BotEntity seat = BotSeatWith(Bot(gameData, each.Bot), each.Towers);
+    EXPECT_EQ(seat.SelectedTowers, each.Deck);
+    for (const std::string& id : each.Towers) {
+      EXPECT_EQ(TryGet(seat.TowerLevelsOverride, id, -1), TryGet(each.Fixed, id, -1)) << id;
+    }
+  }
+}
+
+/// A new player's board at the start of a simulated battle, towers put by hand, and a sensible
+/// player's next move.
+class SensibleBoard {
+ public:
+  explicit SensibleBoard(const std::vector<std::string>& deck) {
+    _simulator.Battles.Simulate(NewPlayerSeat(_gameData, deck), Bot(_gameData, "bot.lamb"), 1);
+    Own().Wallet.at(_gameData.Settings.BattleSettings.BaseBattleCurrency.Id).Amount = 10'000;
+  }
+
+  BattleContext& Own() { return *_simulator.Game.Data.Match.GetOwnContext(); }
+
+  void Put(std::string_view towerId, int x, int y, int stacks = 1) {
+    auto tower =
+        CreateSpawnedTower(*_gameData.Towers.Get(towerId), _simulator.Game.Core.Guids.New(), x, y);
+    tower->Stacks = stacks;
+    tower->IsSynced = true;
+    tower->OwnerId = Own().PlayerId;
+    Own().SpawnedTowers.push_back(tower);
+  }
+
+  void Move() {
+    PlayerMoves(PlayerPolicy::Sensible, _simulator.Game.Battle.BotActions, 0).Play(Own(), 0);
+  }
+
+ private:
+  const GameDataProvider& _gameData = ShippedGameData();
+  Simulator _simulator{_gameData};
+};
+
+TEST(SensiblePlayer, PowersUpTheAttackingKindWithTheMostStacksRatherThanTheMostNumerousBuff) {
+  SensibleBoard board({"tower.buff.speed", "tower.arrow", "tower.wind", "tower.ice", "tower.fire"});
+  for (int x = 1; x <= 3; ++x) board.Put("tower.buff.speed", x, 0);
+  board.Put("tower.arrow", 1, 1);
+  board.Put("tower.wind", 2, 1, /*stacks=*/2);
+  board.Move();
+  EXPECT_EQ(board.Own().PowerUpLevels, (OrderedMap<std::string, int>{{"tower.wind", 1}}));
+}
+
+TEST(SensiblePlayer, SpendsAJokerOnACrowdedBoardThatHoldsNoPairOfOneKind) {
+  SensibleBoard board({"tower.trump", "tower.arrow", "tower.wind", "tower.ice", "tower.fire"});
+  const std::pair<const char*, int> towers[] = {
+      {"tower.trump", 1}, {"tower.arrow", 1}, {"tower.arrow", 2}, {"tower.arrow", 3},
+      {"tower.wind", 2},  {"tower.wind", 3},  {"tower.ice", 3},   {"tower.ice", 4},
+      {"tower.fire", 4},  {"tower.fire", 5}};
+  int place = 0;
+  for (const auto& [id, stacks] : towers) {
+    board.Put(id, 1 + place % 5, place / 5, stacks);
+    ++place;
+  }
+  board.Move();
+  const auto& built = board.Own().SpawnedTowers;
+  ASSERT_EQ(built.size(), 9U);
+  EXPECT_EQ(std::ranges::count_if(built, [](const auto& t) { return t->Stacks == 1; }), 0);
+  EXPECT_EQ(std::ranges::count_if(built, [](const auto& t) { return t->Stacks == 2; }), 2);
+}
+
 TEST(ManualTimeProvider, BattleTimeAndSecondsAreBothTheCounterInMs) {
   ManualTimeProvider time;
   const BattleContext board{.StartTime = 5000, .EndTime = 9000, .PauseTimes = {6000}};

@@ -129,10 +129,11 @@ int Simulate(const Options& options) {
   if (ids.size() == 1) ids.insert(ids.begin(), ids[0]);
   const std::vector<const BotEntity*> bots = FindBots(gameData, ids);
   if (bots.size() != 2) return BadCommandLineExit;
-  // A person in the first seat plays the deck a new player starts with, or the one asked for.
+  // A person in the first seat plays the deck a new player starts with, or the one asked for; a
+  // bot there puts the towers asked for first in its own deck.
   if (!CheckDeck(gameData, options.Deck)) return BadCommandLineExit;
-  const BotEntity newPlayer = NewPlayerSeat(gameData, options.Deck);
-  const BotEntity& first = *policy == PlayerPolicy::Bot ? *bots[0] : newPlayer;
+  const BotEntity first = *policy == PlayerPolicy::Bot ? BotSeatWith(*bots[0], options.Deck)
+                                                       : NewPlayerSeat(gameData, options.Deck);
 
   Simulator simulator(gameData);
   simulator.HashesState = options.Json;  // the summary doesn't show it
@@ -182,7 +183,8 @@ int Run(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--deck", options.Deck,
                  "The new player's towers in place of the starting deck, as A,B,...; fewer than "
-                 "five are filled up at random as a bot's deck is")
+                 "five are filled up at random as a bot's deck is. With '--player bot', the "
+                 "towers go first into the first bot's deck, before its own picks")
       ->delimiter(',');
   app.add_flag("--json", options.Json, "One line of JSON a battle, in place of the summary");
   app.footer(

@@ -17,8 +17,9 @@ namespace quarn {
 /// How the simulated player's seat is played.
 enum class PlayerPolicy {
   Bot,       // by the seat's bot, as in any simulation
-  Sensible,  // builds when it can pay, stacks equal pairs on a crowded board, powers up its most
-             // numerous kind when that is cheaper than the next tower or none can be built
+  Sensible,  // builds when it can pay, stacks equal pairs (a joker with any) on a crowded board,
+             // powers up the attacking kind with the most stacks when that is cheaper than the
+             // next tower or none can be built
   Builder,   // only builds, never stacks nor powers up
   Eager,     // as Sensible, but merges every equal pair at once, however empty the board
 };
@@ -30,6 +31,11 @@ std::optional<PlayerPolicy> ParsePlayerPolicy(std::string_view name);
 /// random as a bot's is), every card at level 1, no moves of a bot's own.
 BotEntity NewPlayerSeat(const GameDataProvider& gameData,
                         const std::vector<std::string>& deck = {});
+
+/// `bot` with `towers` first in its deck, before its own picks; a full deck drops its last picks,
+/// and a tower takes the fixed level of the pick whose place it takes. To see what one tower does
+/// for a bot.
+BotEntity BotSeatWith(const BotEntity& bot, const std::vector<std::string>& towers);
 
 /// Plays one board as a person would: one move at a time, a moment to think between moves.
 class PlayerMoves {

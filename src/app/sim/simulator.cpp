@@ -61,6 +61,12 @@ BattleOutcome Simulator::Run(const BotEntity& first, const BotEntity& second, in
   if (policy == PlayerPolicy::Bot) {
     Battles.CalculateBattle();
   } else {
+    // A person plays with the crit that a new player joins with, and the bot shares it, as in the
+    // game; between bots the simulation has none.
+    for (BattleContext* board : Game.Data.Match.GetBattleContexts()) {
+      board->CritChance = Game.Data.Settings.TowerSettings.CritChance;
+      board->CritPower = Game.Data.Account.CritPower;
+    }
     PlayerMoves player(policy, Game.Battle.BotActions, thinkMs);
     Battles.CalculateBattle(
         [&player](BattleContext& board, int battleTimeMs) { player.Play(board, battleTimeMs); });
