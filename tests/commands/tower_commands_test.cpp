@@ -419,7 +419,7 @@ TEST(Buffs, LeaveWithTheirTowerAndTouchNoBuffTower) {
   const auto& characteristics = battle.Commands.Characteristics;
   EXPECT_FLOAT_EQ(
       characteristics.Get(&own, *battle.Tower(own, left), CharacteristicsType::AttackSpeed, 0),
-      0.6f);  // its own value, unbuffed
+      0.55f);  // its own value, unbuffed
 
   // Stacked away, a buff tower stops buffing at once.
   battle.Stack(left, right, "tower.arrow");
@@ -450,16 +450,16 @@ TEST(Characteristics, AddUpBuffsCardLevelsAndNeighbourFactors) {
                     .CharacteristicsType = CharacteristicsType::Damage,
                     .Value = 1.3f,
                     .X = 2}};
-  EXPECT_FLOAT_EQ(damageAt(0), 25);
-  EXPECT_FLOAT_EQ(damageAt(1), 25 + 5 + 12.5f);
-  EXPECT_FLOAT_EQ(damageAt(2), 25 * 1.5f);  // the increments add up, they don't compound
-  EXPECT_FLOAT_EQ(characteristics.Get(nullptr, arrow, CharacteristicsType::Damage, 0, 1, 0), 25);
+  EXPECT_FLOAT_EQ(damageAt(0), 27);
+  EXPECT_FLOAT_EQ(damageAt(1), 27 + 5 + 13.5f);
+  EXPECT_FLOAT_EQ(damageAt(2), 27 * 1.5f);  // the increments add up, they don't compound
+  EXPECT_FLOAT_EQ(characteristics.Get(nullptr, arrow, CharacteristicsType::Damage, 0, 1, 0), 27);
 
   // Power-ups count on a board only; a card's bonus alone gives the default.
   own.PowerUpLevels["tower.arrow"] = 2;
   own.TowerLevels["tower.arrow"] += 2;
-  EXPECT_FLOAT_EQ(damageAt(0), 25 + 2 * 8 + 2 * 2);
-  EXPECT_FLOAT_EQ(characteristics.Get(nullptr, arrow, CharacteristicsType::Damage, 0, 0, 0), 25);
+  EXPECT_FLOAT_EQ(damageAt(0), 27 + 2 * 8 + 2 * 2);
+  EXPECT_FLOAT_EQ(characteristics.Get(nullptr, arrow, CharacteristicsType::Damage, 0, 0, 0), 27);
   TowerEntity deckOnly = arrow;
   deckOnly.DeckUpgrades[CharacteristicsType::AoeRange] = 1;
   EXPECT_FLOAT_EQ(characteristics.Get(&own, deckOnly, CharacteristicsType::AoeRange, 3, 0, 0, 2),

@@ -91,7 +91,7 @@ TEST_F(TowerDescriptions, EveryTowerReadsWithItsUnitsAndNoMissingText) {
   // Times in seconds, shares in percent, the increments with their signs.
   const auto arrow = _service.GetTowerCharacteristicsDescriptions(Tower("tower.arrow"));
   EXPECT_EQ(Row(arrow, Type::AttackSpeed)->Value, "0.8 s");
-  EXPECT_EQ(Row(arrow, Type::Damage)->Value, "25");
+  EXPECT_EQ(Row(arrow, Type::Damage)->Value, "27");
   EXPECT_EQ(Row(arrow, Type::Damage)->UpgradeValue, "+2");
   EXPECT_EQ(Row(arrow, Type::Damage)->PowerUpValue, "+8");
   EXPECT_EQ(Row(arrow, Type::EachNAttackDamageMultiplier)->Value, "x3");
@@ -221,10 +221,10 @@ TEST_F(RussianTowerDescriptions, UseTheCommaInEveryNumberOfARow) {
   } cases[] = {
       {"tower.arrow", Type::AttackSpeed, "0,8 с", "", ""},
       {"tower.wind", Type::AttackSpeed, "0,4 с", "-0,01 с", "-0,03 с"},
-      {"tower.piercing", Type::ArmorDecrease, "6%", "+0,3%", "+1,5%"},
+      {"tower.piercing", Type::ArmorDecrease, "5%", "+0,3%", "+1,5%"},
       {"tower.death", Type::KillChance, "1,2%", "+0,05%", "+0,3%"},
       {"tower.wave", Type::DamageIncreasePerSecond, "0,8", "+0,05", "+0,25"},  // no template
-      {"tower.buff.speed", Type::AttackSpeed, "+40%", "+0,2%", "+1%"},         // a multiplying buff
+      {"tower.buff.speed", Type::AttackSpeed, "+45%", "+0,2%", "+2%"},         // a multiplying buff
   };
   for (const auto& c : cases) {
     const auto rows = _service.GetTowerCharacteristicsDescriptions(Tower(c.Tower));
