@@ -209,6 +209,7 @@ TEST(SensiblePlayer, PowersUpTheAttackingKindWithTheMostStacksRatherThanTheMostN
   for (int x = 1; x <= 3; ++x) board.Put("tower.buff.speed", x, 0);
   board.Put("tower.arrow", 1, 1);
   board.Put("tower.wind", 2, 1, /*stacks=*/2);
+  board.Own().NextTowerSpawnCost = 1'000;  // dearer than a power-up, as late in a battle
   board.Move();
   EXPECT_EQ(board.Own().PowerUpLevels, (OrderedMap<std::string, int>{{"tower.wind", 1}}));
 }
@@ -228,7 +229,8 @@ TEST(SensiblePlayer, SpendsAJokerOnACrowdedBoardThatHoldsNoPairOfOneKind) {
   const auto& built = board.Own().SpawnedTowers;
   ASSERT_EQ(built.size(), 9U);
   EXPECT_EQ(std::ranges::count_if(built, [](const auto& t) { return t->Stacks == 1; }), 0);
-  EXPECT_EQ(std::ranges::count_if(built, [](const auto& t) { return t->Stacks == 2; }), 2);
+  // The joker and the lone arrow are now one tower of two stacks, beside the arrow and the wind.
+  EXPECT_EQ(std::ranges::count_if(built, [](const auto& t) { return t->Stacks == 2; }), 3);
 }
 
 TEST(ManualTimeProvider, BattleTimeAndSecondsAreBothTheCounterInMs) {

@@ -215,8 +215,11 @@ TEST(TowerCharacteristicsService, ATowerReadsItsOwnBoardsUpgradesAndALoneOneTheL
   const auto& bots = battle.Put(battle.Enemy(), "tower.arrow", 0, 0);
   battle.Enemy().PowerUpLevels["tower.arrow"] = 2;
   const TowerCharacteristicsService& door = battle.Battle.Characteristics;
-  EXPECT_EQ(door.Get(own, CharacteristicsType::Damage, 0), 25);
-  EXPECT_EQ(door.Get(bots, CharacteristicsType::Damage, 0), 25 + 2 * 8);
+  const float base = own.Entity->Characteristics.at(CharacteristicsType::Damage);
+  const float perPowerUp = own.Entity->BattleUpgrades.at(CharacteristicsType::Damage);
+  const float perLevel = own.Entity->DeckUpgrades.at(CharacteristicsType::Damage);
+  EXPECT_EQ(door.Get(own, CharacteristicsType::Damage, 0), base);
+  EXPECT_EQ(door.Get(bots, CharacteristicsType::Damage, 0), base + 2 * perPowerUp);
 
   // A tower that no board holds reads the local board, and its card level from the player's own
   // card when the board has none for it.
@@ -225,8 +228,8 @@ TEST(TowerCharacteristicsService, ATowerReadsItsOwnBoardsUpgradesAndALoneOneTheL
   card->Level += 2;
   battle.Own().TowerLevels.erase("tower.arrow");
   const auto lone = CreateSpawnedTower(*own.Entity, battle.Core.Guids.New(), 0, 0);
-  EXPECT_EQ(door.GetInt(*lone, CharacteristicsType::Damage, 0), 25 + 2 * 2);
-  EXPECT_EQ(door.Get(*own.Entity, CharacteristicsType::Damage, 0, 0, 0), 25 + 2 * 2);
+  EXPECT_EQ(door.GetInt(*lone, CharacteristicsType::Damage, 0), base + 2 * perLevel);
+  EXPECT_EQ(door.Get(*own.Entity, CharacteristicsType::Damage, 0, 0, 0), base + 2 * perLevel);
 }
 
 TEST(TowersNeighborsSystem, CountsTheSameKindJoinedBySidesAfterEveryChangeOfTowers) {

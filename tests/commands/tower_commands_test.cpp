@@ -355,9 +355,15 @@ TEST(PowerUp, PaysEachLevelUntilTheLastAndRefreshesABuffKindsBuffs) {
   battle.Spawn("tower.buff.speed", battle.Left);
   const Guid arrow = battle.Spawn("tower.arrow", battle.Right);
   const auto& characteristics = battle.Commands.Characteristics;
+  // The content's own numbers, so that a retune leaves the test standing.
+  const TowerEntity& buff = *battle.GameData.Towers.Get("tower.buff.speed");
+  const float interval =
+      battle.Tower(own, arrow)->Entity->Characteristics.at(CharacteristicsType::AttackSpeed);  // ms
+  const float factor = buff.Characteristics.at(CharacteristicsType::AttackSpeed);
+  const float perPowerUp = buff.BattleUpgrades.at(CharacteristicsType::AttackSpeed);
   const float before =
       characteristics.Get(&own, *battle.Tower(own, arrow), CharacteristicsType::AttackSpeed, 0);
-  EXPECT_FLOAT_EQ(before, 800 * 0.6f);
+  EXPECT_FLOAT_EQ(before, interval * factor);
 
   const int coins = battle.Coins(own);
   const PowerUpTowerCommandData powerUp{.TowerId = "tower.buff.speed",
@@ -366,10 +372,10 @@ TEST(PowerUp, PaysEachLevelUntilTheLastAndRefreshesABuffKindsBuffs) {
   EXPECT_EQ(own.PowerUpLevels.at("tower.buff.speed"), 1);
   EXPECT_EQ(battle.Coins(own), coins - 80);
   ASSERT_THAT(own.CellBuffs, SizeIs(4));
-  EXPECT_FLOAT_EQ(own.CellBuffs[0].Value, 0.59f);
+  EXPECT_FLOAT_EQ(own.CellBuffs[0].Value, factor + perPowerUp);
   EXPECT_FLOAT_EQ(
       characteristics.Get(&own, *battle.Tower(own, arrow), CharacteristicsType::AttackSpeed, 0),
-      800 * 0.59f);
+      interval * (factor + perPowerUp));
 
   for (int level = 1; level < 6; ++level) battle.Invoke(powerUp);
   EXPECT_EQ(own.PowerUpLevels.at("tower.buff.speed"), 4);
@@ -419,7 +425,8 @@ TEST(Buffs, LeaveWithTheirTowerAndTouchNoBuffTower) {
   const auto& characteristics = battle.Commands.Characteristics;
   EXPECT_FLOAT_EQ(
       characteristics.Get(&own, *battle.Tower(own, left), CharacteristicsType::AttackSpeed, 0),
-      0.55f);  // its own value, unbuffed
+      battle.Tower(own, left)->Entity->Characteristics.at(
+          CharacteristicsType::AttackSpeed));  // its own value, unbuffed
 
   // Stacked away, a buff tower stops buffing at once.
   battle.Stack(left, right, "tower.arrow");
@@ -450,16 +457,19 @@ TEST(Characteristics, AddUpBuffsCardLevelsAndNeighbourFactors) {
                     .CharacteristicsType = CharacteristicsType::Damage,
                     .Value = 1.3f,
                     .X = 2}};
-  EXPECT_FLOAT_EQ(damageAt(0), 27);
-  EXPECT_FLOAT_EQ(damageAt(1), 27 + 5 + 13.5f);
-  EXPECT_FLOAT_EQ(damageAt(2), 27 * 1.5f);  // the increments add up, they don't compound
-  EXPECT_FLOAT_EQ(characteristics.Get(nullptr, arrow, CharacteristicsType::Damage, 0, 1, 0), 27);
+  const float base = arrow.Characteristics.at(CharacteristicsType::Damage);
+  const float perPowerUp = arrow.BattleUpgrades.at(CharacteristicsType::Damage);
+  const float perLevel = arrow.DeckUpgrades.at(CharacteristicsType::Damage);
+  EXPECT_FLOAT_EQ(damageAt(0), base);
+  EXPECT_FLOAT_EQ(damageAt(1), base + 5 + base * 0.5f);
+  EXPECT_FLOAT_EQ(damageAt(2), base * 1.5f);  // the increments add up, they don't compound
+  EXPECT_FLOAT_EQ(characteristics.Get(nullptr, arrow, CharacteristicsType::Damage, 0, 1, 0), base);
 
   // Power-ups count on a board only; a card's bonus alone gives the default.
   own.PowerUpLevels["tower.arrow"] = 2;
   own.TowerLevels["tower.arrow"] += 2;
-  EXPECT_FLOAT_EQ(damageAt(0), 27 + 2 * 8 + 2 * 2);
-  EXPECT_FLOAT_EQ(characteristics.Get(nullptr, arrow, CharacteristicsType::Damage, 0, 0, 0), 27);
+  EXPECT_FLOAT_EQ(damageAt(0), base + 2 * perPowerUp + 2 * perLevel);
+  EXPECT_FLOAT_EQ(characteristics.Get(nullptr, arrow, CharacteristicsType::Damage, 0, 0, 0), base);
   TowerEntity deckOnly = arrow;
   deckOnly.DeckUpgrades[CharacteristicsType::AoeRange] = 1;
   EXPECT_FLOAT_EQ(characteristics.Get(&own, deckOnly, CharacteristicsType::AoeRange, 3, 0, 0, 2),
