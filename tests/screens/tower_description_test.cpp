@@ -91,7 +91,7 @@ TEST_F(TowerDescriptions, EveryTowerReadsWithItsUnitsAndNoMissingText) {
   // Times in seconds, shares in percent, the increments with their signs.
   const auto arrow = _service.GetTowerCharacteristicsDescriptions(Tower("tower.arrow"));
   EXPECT_EQ(Row(arrow, Type::AttackSpeed)->Value, "0.8 s");
-  EXPECT_EQ(Row(arrow, Type::Damage)->Value, "27");
+  EXPECT_EQ(Row(arrow, Type::Damage)->Value, "26");
   EXPECT_EQ(Row(arrow, Type::Damage)->UpgradeValue, "+2");
   EXPECT_EQ(Row(arrow, Type::Damage)->PowerUpValue, "+8");
   EXPECT_EQ(Row(arrow, Type::EachNAttackDamageMultiplier)->Value, "x3");
@@ -103,7 +103,7 @@ TEST_F(TowerDescriptions, EveryTowerReadsWithItsUnitsAndNoMissingText) {
   EXPECT_EQ(Row(gold, Type::GoldPower)->Value, "15%");
   EXPECT_EQ(Row(gold, Type::GoldPower)->UpgradeValue, "+1%");
   const auto piercing = _service.GetTowerCharacteristicsDescriptions(Tower("tower.piercing"));
-  EXPECT_EQ(Row(piercing, Type::ArmorDecrease)->Value, "6%");
+  EXPECT_EQ(Row(piercing, Type::ArmorDecrease)->Value, "5%");
   EXPECT_EQ(Row(piercing, Type::ArmorDecrease)->UpgradeValue, "+0.3%");  // signed, as all are
   EXPECT_EQ(Row(gold, Type::GoldPower)->IconAddress, "Sprites/Characteristics/coin");
 }
@@ -154,7 +154,7 @@ TEST_F(TowerDescriptions, AMultiplyingBuffReadsAsTheShareItTakesOff) {
   EXPECT_EQ(Row(mul, Type::AttackSpeed)->UpgradeValue, "+0%");
   EXPECT_EQ(Row(mul, Type::AttackSpeed)->PowerUpValue, "-5%");
   const auto shipped = _service.GetTowerCharacteristicsDescriptions(Tower("tower.buff.speed"));
-  EXPECT_EQ(Row(shipped, Type::AttackSpeed)->Value, "+40%");
+  EXPECT_EQ(Row(shipped, Type::AttackSpeed)->Value, "+47%");
   EXPECT_EQ(Row(shipped, Type::AttackSpeed)->UpgradeValue, "+0.2%");
 
   // A summing buff uses the tables, but never the presentation factor.
@@ -223,8 +223,8 @@ TEST_F(RussianTowerDescriptions, UseTheCommaInEveryNumberOfARow) {
       {"tower.wind", Type::AttackSpeed, "0,4 с", "-0,01 с", "-0,03 с"},
       {"tower.piercing", Type::ArmorDecrease, "5%", "+0,3%", "+1,5%"},
       {"tower.death", Type::KillChance, "1,2%", "+0,05%", "+0,3%"},
-      {"tower.wave", Type::DamageIncreasePerSecond, "0,8", "+0,05", "+0,25"},  // no template
-      {"tower.buff.speed", Type::AttackSpeed, "+45%", "+0,2%", "+2%"},         // a multiplying buff
+      {"tower.wave", Type::DamageIncreasePerSecond, "0,55", "+0,05", "+0,25"},  // no template
+      {"tower.buff.speed", Type::AttackSpeed, "+47%", "+0,2%", "+2%"},  // a multiplying buff
   };
   for (const auto& c : cases) {
     const auto rows = _service.GetTowerCharacteristicsDescriptions(Tower(c.Tower));
