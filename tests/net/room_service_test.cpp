@@ -293,8 +293,14 @@ TEST(RoomService, ARecordTheRoomRefusesSendsBothDevicesOnAgainstTheBot) {
   ASSERT_TRUE(Pump(offline, host, guest));
   EXPECT_TRUE(host.Match().IsUnderWay());
   EXPECT_TRUE(guest.Match().IsUnderWay());
-  EXPECT_TRUE(host.Adapter().CurrentRoomName().empty() ||
-              guest.Adapter().CurrentRoomName().empty());
+  // The device whose record was refused leaves the room; the room's word of it may reach the
+  // other device first.
+  EXPECT_TRUE(Pump(
+      [&] {
+        return host.Adapter().CurrentRoomName().empty() ||
+               guest.Adapter().CurrentRoomName().empty();
+      },
+      host, guest));
   // Each device plays its battle out against the bot.
   EXPECT_TRUE(Pump(
       [&] {
