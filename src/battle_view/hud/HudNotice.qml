@@ -24,7 +24,7 @@ BattleNoticeView {
         visible: opacity > 0
         scale: wanted ? 1 : 0.9
         Behavior on opacity { NumberAnimation { duration: 250 } }
-        Behavior on scale { NumberAnimation { duration: 250; easing.type: Easing.OutBack } }
+        Behavior on scale { NumberAnimation { duration: 250 } }
 
         Column {
             id: lines
