@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "net/adapters/network_simulation.h"
-#include "net/adapters/photon_adapter.h"
 #include "screens/loot/loot_preview_popup_view.h"
+#include "support/idle_room_service.h"
 #include "support/menu_scene.h"
 #include "support/scene_clicks.h"
 #include "support/temp_folder.h"
@@ -65,21 +65,8 @@ TEST(DeveloperHelpers,
 }
 
 /// A room service at the master that writes down what the network helper asks of it.
-class NetworkAskedOf final : public IPhotonAdapter, public INetworkSimulation {
+class NetworkAskedOf final : public IdleRoomService, public INetworkSimulation {
  public:
-  void StartClient() override { _stateChanges.OnNext(NetworkState::ConnectedToMasterServer); }
-  void ReconnectToMaster() override {}
-  void Update() override {}
-  void JoinRandomRoom(const MatchmakingCriteria&) override {}
-  void CreateAndJoinRoom(const std::string&, const MatchmakingCriteria&) override {}
-  void CreateRoom(const std::string&) override {}
-  void JoinRoom(const std::string&) override {}
-  void RejoinRoom(const std::string&) override {}
-  void ReconnectAndRejoin() override {}
-  void LeaveRoom() override {}
-  void CloseRoom() override {}
-  void SendEvent(std::span<const std::uint8_t>) override {}
-  int PlayerTtl() const override { return 0; }
   void SimulateConnectionLoss(bool isEnabled) override {
     Asked.push_back(isEnabled ? "lose" : "restore");
   }

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "data/saves/game_save_file.h"
-#include "net/adapters/photon_adapter.h"
 #include "screens/loot/loot_preview_popup_view.h"
+#include "support/idle_room_service.h"
 #include "support/menu_scene.h"
 #include "support/scene_clicks.h"
 #include "support/temp_folder.h"
@@ -119,27 +119,16 @@ TEST(StartBattle, WithoutATicketTheWatchOffersTicketsWhichOnlyMoneyEnoughBuys) {
 
 /// A room service that only writes down the rooms asked for, and is otherwise at the master.
 /// With `RefuseJoins` it knows no room by name, and says so at the next frame, as a real one does.
-class RoomsAskedFor final : public IPhotonAdapter {
+class RoomsAskedFor final : public IdleRoomService {
  public:
-  void StartClient() override { _stateChanges.OnNext(NetworkState::ConnectedToMasterServer); }
-  void ReconnectToMaster() override {}
   void Update() override {
     if (RefuseJoins && std::exchange(_refusing, false) && _matchmaking)
       _matchmaking->OnJoinRoomFailed(32758, "No room of that name", false);
   }
-  void JoinRandomRoom(const MatchmakingCriteria&) override {}
-  void CreateAndJoinRoom(const std::string&, const MatchmakingCriteria&) override {}
-  void CreateRoom(const std::string&) override {}
   void JoinRoom(const std::string& roomName) override {
     Joined.push_back(roomName);
     _refusing = true;
   }
-  void RejoinRoom(const std::string&) override {}
-  void ReconnectAndRejoin() override {}
-  void LeaveRoom() override {}
-  void CloseRoom() override {}
-  void SendEvent(std::span<const std::uint8_t>) override {}
-  int PlayerTtl() const override { return 0; }
 
   std::vector<std::string> Joined;
   bool RefuseJoins = false;
