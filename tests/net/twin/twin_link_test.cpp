@@ -58,6 +58,35 @@ TEST_P(TwinLink, AHitRaisedBeforeAMobGetsThroughKillsItOnBothDevicesHoweverSlowT
   EXPECT_EQ(rig.Difference(), "");
 }
 
+// Over a slow link a frost tower would spend its frost on a mob it still saw unfrozen: the
+// slow-down shows at once on the device whose tower cast it, and on the other once it arrives.
+TEST(TwinLink, ASlowDownShowsAtOnceOnItsCastersDeviceAndTheOtherTakesItInTheRoomsOrder) {
+  TwinRig rig({.Seed = 5, .Second = {.DelayMs = 300}, .IsLive = false});
+  rig.SearchBoth(BattleType::ClassicPvp);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.AreInBattle(); }, 30'000));
+  SeededClient& guest = rig.First->Data.Match.GetOwnContext()->IsHost ? *rig.Second : *rig.First;
+  SeededClient& host = &guest == rig.First.get() ? *rig.Second : *rig.First;
+  const Guid player = guest.Data.Profile.PlayerGuid;
+  BattleContext& board = *guest.Data.Match.GetBattleContext(player);
+  ASSERT_TRUE(rig.RunUntil([&] { return !board.SpawnedMobs.empty(); }, 30'000));
+  const std::shared_ptr<MobModel> mob = board.SpawnedMobs.front();
+  const auto onHost = [&] {
+    return FindActor(host.Data.Match.GetBattleContext(player)->SpawnedMobs, mob->Guid);
+  };
+  ASSERT_NE(onHost(), nullptr);
+
+  guest.Net.Invoker.Invoke(FreezeMobCommandData{.Mob = mob->Guid,
+                                                .StartTime = guest.Data.Time.GetBattleTime(board),
+                                                .SpeedMod = 0.5f,
+                                                .FreezeType = FreezeType::Ice});
+  EXPECT_EQ(mob->FreezeCounter, 1) << "on the guest, before the room has answered";
+  EXPECT_EQ(onHost()->FreezeCounter, 0);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Room.IsQuiet(); }, 5000));
+  EXPECT_EQ(mob->FreezeCounter, 1) << "the answer doesn't make it twice";
+  EXPECT_EQ(onHost()->FreezeCounter, 1);
+  EXPECT_EQ(rig.Difference(), "");
+}
+
 // The boss sweeps every mob of its segment away: a kill that landed before its time must count,
 // however late its record reaches the room, so the host waits to have heard the guest up to then.
 TEST(TwinLink, TheHostSendsTheBossOnceItHasHeardASlowGuestUpToItsTime) {
