@@ -145,6 +145,14 @@ TEST_F(MobActors, InACrowdOnlyLabelsThatCoverNoOtherShowTheLeadsAlways) {
   ASSERT_TRUE(last && last->IsShown());
   EXPECT_TRUE(last->LabelShown());
   shown.push_back(last);
+  // No creature's picture lies over a tab that shows: the tabs stand over every creature.
+  for (MobActor* a : shown) {
+    const auto* tab = a->findChild<QQuickItem*>("healthTab");
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->parentItem(), a->parentItem());
+    for (const auto& mob : bunch) EXPECT_GT(tab->z(), ActorOf(false, mob)->z());
+    EXPECT_GT(tab->z(), last->z());
+  }
   for (MobActor* a : shown) {
     for (MobActor* b : shown) {
       if (a == b) continue;

@@ -3,8 +3,9 @@ import Brindlemoor.Ui
 import Brindlemoor.BattleView
 
 // A bog creature on the path. Its health stands on a dark tab below it; the one nearest to
-// leaking wears a lantern ring and a chevron, so a late wave's danger shows at a glance. In a
-// crowd a tab gives way to the one nearer the front that it would cover.
+// leaking wears a lantern ring and a chevron, so a late wave's danger shows at a glance. Every tab
+// is drawn over every creature; in a crowd a tab gives way to the one nearer the front that it
+// would cover.
 MobActor {
     id: mob
     width: [42, 50, 58, 78][size]
@@ -36,13 +37,18 @@ MobActor {
         visible: mob.netShown
     }
     Rectangle {
-        // In a crowd the labels nearer the front are kept clear: the others fade out under them.
-        visible: mob.healthText.length > 0 && opacity > 0
+        // The tab lies in the actor layer, not in the creature, so that no neighbour's picture is
+        // drawn over it; it follows the creature and grows and shrinks with it. In a crowd the
+        // labels nearer the front are kept clear: the others fade out under them.
+        objectName: "healthTab"
+        parent: mob.parent
+        z: mob.labelZ
+        visible: mob.visible && mob.healthText.length > 0 && opacity > 0
         opacity: mob.labelShown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: -12
+        x: mob.x + (mob.width - width) / 2
+        y: mob.y + mob.height + 12 - height
+        scale: mob.scale
         width: health.implicitWidth + Theme.spacing
         height: 24
         radius: height / 2

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "battle_view/actors/actor_view.h"
+#include "battle_view/actors/board_depth.h"
 #include "data/entities/tower_entity.h"
 #include "engine/tweens/tweens.h"
 
@@ -24,6 +25,7 @@ class MobActor : public quarn::ActorView {
   // False while a label nearer the front would lie under or over its own.
   Q_PROPERTY(bool labelShown MEMBER _labelShown NOTIFY marksChanged)
   Q_PROPERTY(qreal freezeAlphaMod MEMBER _freezeAlphaMod)
+  Q_PROPERTY(qreal labelZ READ LabelZ CONSTANT)  // its health tab's z in the actor layer
 
  public:
   static constexpr int ShowMs = 300;
@@ -56,6 +58,7 @@ class MobActor : public quarn::ActorView {
   bool NetShown() const { return _netShown; }
   bool Lead() const { return _lead; }
   bool LabelShown() const { return _labelShown; }
+  static qreal LabelZ() { return HealthLabelZ; }
 
  signals:
   void looksChanged();

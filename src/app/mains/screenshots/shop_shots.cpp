@@ -57,6 +57,15 @@ void PhotographShop(Album& album, const Language& language, const Shape& shape) 
     album.Take(scene, prefix + "battle-tab");
     shop.Quests.OpenPopup();
     album.Take(scene, prefix + "quests");
+    if (advanced) {
+      // The first quest's reward taken: its spoils on their way to the header, then the row.
+      const QuestModel& first = scene.Game->Data.Account.Quests.front();
+      if (QuestItemView* row = first.Entity ? shop.Quests.Row(first.Entity->Id) : nullptr) {
+        Press(scene, row->TakeButton());
+        album.Take(scene, prefix + "quests-taking", 250);
+        album.Take(scene, prefix + "quests-taken", 2500);
+      }
+    }
     shop.Quests.View()->HidePopup(true);
     shop.BattlePass.OpenPopup();
     album.Take(scene, prefix + "battle-pass");
