@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle_view/actors/actor_view.h"
+#include "battle_view/actors/mob_actor.h"
 #include "battle_view/hud/power_up_views.h"
 #include "menu_battle.h"
 
@@ -86,8 +87,10 @@ TEST(PlayABattle, TheExitButtonGivesTheBattleUpAndTwoBattlesInARowLeaveNoActorBe
     if (round == 0) firstBoards = boards;
     EXPECT_EQ(boards, firstBoards) << "what the first battle left on the boards";
     QQuickItem& layer = *battle.Scene.Floor->Boards.Screen.ActorLayer();
-    EXPECT_EQ(static_cast<std::size_t>(layer.childItems().size()),
-              FindAll<ActorView>(layer).size());
+    // Nothing but actors, and the health tabs that creatures hang in the layer.
+    for (QQuickItem* item : layer.childItems())
+      EXPECT_TRUE(qobject_cast<ActorView*>(item) || qobject_cast<MobActor*>(item->parent()))
+          << item->metaObject()->className();
     ASSERT_TRUE(battle.Build());
     ASSERT_TRUE(battle.Build());
     battle.Scene.Play(8000);  // mobs come, towers shoot
