@@ -146,6 +146,10 @@ class RoomServer : Pinned {
   };
 
   // Transport (room_server.cpp).
+  static int OnDatagram(ENetHost* host, ENetEvent* event);
+  /// Handles the events ENet has waiting.
+  void HandleEvents();
+  void OnEvent(ENetEvent& event);
   void OnConnect(ENetPeer& peer);
   void OnReceive(ENetPeer& peer, std::span<const std::uint8_t> bytes);
   void OnDisconnect(ENetPeer& peer);
@@ -205,6 +209,7 @@ class RoomServer : Pinned {
   Clock::time_point _nextSweep;
   Clock::time_point _lastPass;
   bool _isBusy = false;        // the last pass was: the next follows at once
+  std::size_t _received = 0;   // messages in this pass
   std::size_t _peerSlots = 0;  // allocated; ENet walks only the first `_host->peerCount`
   int _sweepsUntilAddresses = 0;
   std::vector<std::uint8_t> _eventBytes;  // reused for every relayed event
