@@ -28,7 +28,7 @@ struct RoomServerOptions {
   // ENet's most, which seats 2047 rooms of two; the walk over them covers only the slots in use.
   std::size_t MaxPeers = 4095;
   // A process is one thread: on a busy machine one core carried 1,000 rooms of people's battles
-  // (30 events a second each) with a p50 of 2.5 ms, 1,200 with 30 ms, and fell behind at 1,500
+  // (30 events a second each) with a p99 of 4.9 ms, 1,200 with 55 ms, and fell behind at 1,500
   // (docs/room-protocol.md).
   std::size_t MaxRooms = 1000;
   // The longest of 600 bot battles in the twin rig, a co-op battle of 6.5 minutes, cached
