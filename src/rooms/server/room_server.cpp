@@ -17,6 +17,9 @@ constexpr auto SweepInterval = std::chrono::milliseconds(50);
 // gives a newcomer the lowest free slot and drops a connect that finds none (the client retries).
 constexpr std::size_t PeerHeadroom = 64;
 
+// The server whose pass is running on this thread: ENet's receive hook carries no pointer of ours.
+thread_local RoomServer* servicing = nullptr;
+
 bool IsPowerOfTen(std::uint64_t n) {
   while (n % 10 == 0 && n > 1) n /= 10;
   return n == 1;
@@ -77,13 +80,6 @@ void RoomServer::Service(std::chrono::milliseconds wait) {
   }
   _isBusy = Pass();
 }
-
-namespace {
-
-// The server whose pass is running on this thread: ENet's receive hook carries no pointer of ours.
-thread_local RoomServer* servicing = nullptr;
-
-}  // namespace
 
 int RoomServer::OnDatagram(ENetHost* /*host*/, ENetEvent* /*event*/) {
   // ENet calls this for each datagram it reads, before it handles it; the events of those read
