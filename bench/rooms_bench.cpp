@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -18,6 +19,7 @@
 #include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "rooms/protocol/messages.h"
@@ -91,25 +93,29 @@ class PlayerLoad {
  public:
   /// Rooms are named from `firstRoom` on, so that several loads may share a server.
   /// From `source`, a loopback address: the server lets one address hold a few dozen players.
+  /// `sides`: 2 gives a room's two players sockets of their own (`Pump`), 1 shares one.
   PlayerLoad(std::uint16_t port, int players, bool speaksRooms, int firstRoom = 0,
-             const char* source = "127.0.0.1")
+             const char* source = "127.0.0.1", int sides = 1)
       : _rooms(speaksRooms), _firstRoom(firstRoom) {
     ENetAddress from{};
     enet_address_set_host(&from, source);
-    _host = enet_host_create(&from, static_cast<std::size_t>(players), 1, 0, 0);
+    _hosts[0] = enet_host_create(&from, static_cast<std::size_t>(players), 1, 0, 0);
+    _hosts[1] = sides == 2 ? enet_host_create(&from, static_cast<std::size_t>(players), 1, 0, 0)
+                           : _hosts[0];
     ENetAddress address{};
     enet_address_set_host(&address, "127.0.0.1");
     address.port = port;
     _players.resize(static_cast<std::size_t>(players));
     for (std::size_t i = 0; i < _players.size(); ++i) {
-      _players[i].Peer = enet_host_connect(_host, &address, 1, 0);
+      _players[i].Peer = enet_host_connect(_hosts[i % 2], &address, 1, 0);
       // NOLINTNEXTLINE(performance-no-int-to-ptr): ENet's user data holds the player's index
       _players[i].Peer->data = reinterpret_cast<void*>(i);
     }
   }
   ~PlayerLoad() {
     for (Player& player : _players) enet_peer_reset(player.Peer);
-    enet_host_destroy(_host);
+    enet_host_destroy(_hosts[0]);
+    if (_hosts[1] != _hosts[0]) enet_host_destroy(_hosts[1]);
   }
 
   bool IsSeated() const { return std::ranges::all_of(_players, &Player::IsReady); }
@@ -124,13 +130,16 @@ class PlayerLoad {
     return false;
   }
 
-  /// Handles whatever arrived; each own echo calls `onEcho` with the player's index.
-  /// Handles whatever arrived, waiting up to `waitMs` for the first of it.
+  /// Handles whatever arrived for one side of the rooms (0: the players who created them, 1: those
+  /// who joined), waiting up to `waitMs` for the first of it; each own echo calls `onEcho` with
+  /// the player's index. A room's two players are on different devices, whose frames are not in
+  /// step: with two sides, each has a socket of its own, serviced on its own.
   template <class OnEcho>
-  void Pump(OnEcho onEcho, enet_uint32 waitMs = 0) {
+  void Pump(int side, OnEcho onEcho, enet_uint32 waitMs = 0) {
+    ENetHost* host = _hosts[static_cast<std::size_t>(side)];
     ENetEvent event;
-    for (int got = enet_host_service(_host, &event, waitMs); got > 0;
-         got = enet_host_service(_host, &event, 0)) {
+    for (int got = enet_host_service(host, &event, waitMs); got > 0;
+         got = enet_host_service(host, &event, 0)) {
       const auto index = reinterpret_cast<std::size_t>(event.peer->data);
       if (event.type == ENET_EVENT_TYPE_CONNECT) OnConnect(index);
       if (event.type == ENET_EVENT_TYPE_RECEIVE) {
@@ -138,7 +147,13 @@ class PlayerLoad {
         enet_packet_destroy(event.packet);
       }
     }
-    enet_host_flush(_host);
+    enet_host_flush(host);
+  }
+  /// Both sides.
+  template <class OnEcho>
+  void Pump(OnEcho onEcho, enet_uint32 waitMs = 0) {
+    Pump(0, onEcho, waitMs);
+    if (_hosts[1] != _hosts[0]) Pump(1, onEcho);
   }
   void Pump() {
     Pump([](std::size_t) {});
@@ -237,7 +252,7 @@ class PlayerLoad {
     return fmt::format("00000000-0000-4000-9000-{:012}", _firstRoom + static_cast<int>(index / 2));
   }
 
-  ENetHost* _host = nullptr;
+  std::array<ENetHost*, 2> _hosts{};  // the players of even index, and of odd (maybe the same)
   bool _rooms = false;
   int _firstRoom = 0;
   std::vector<Player> _players;
@@ -246,6 +261,13 @@ class PlayerLoad {
   const Bytes _uncached = Encode(RoomClientMessage{RaiseEventMessage{1, false, _bare}});
   const Bytes _record = Encode(RoomClientMessage{RaiseEventMessage{1, true, Bytes(RecordBytes)}});
 };
+
+/// The calling thread's CPU time so far, in seconds.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 /// Pins the calling thread to these cores; a thread it starts inherits them.
 void PinTo(const std::vector<int>& cores) {
@@ -440,12 +462,15 @@ class ServerProgram {
 /// is the real program on the first core this process may use; the players, 32 to a source address,
 /// are serviced by up to four threads on the others, each of which sleeps between its rounds.
 /// Players service their connections as the game does, 15 times a second, so that what they raise
-/// and their acknowledgements of what reached them leave together, as the game's do; the first 16
-/// rooms, and those of one address in every eight after them, are probes instead, serviced at once,
-/// that time each delivery. The figures: the server's share of its core, its memory once the rooms
-/// are seated and after 7 s of their events (which the cache keeps), and the probes' latencies. A
-/// third argument of 1 runs the earlier build that `ROOMS_BENCH_BEFORE` names instead
-/// (`ServerPath`).
+/// and their acknowledgements of what reached them leave together, as the game's do; a room's two
+/// players sit on sockets of their own, serviced half an interval apart, since two devices' frames
+/// are not in step (in step, both players' events would reach the server in one pass and share
+/// its datagrams, which real rooms rarely do). The first 16 rooms, and those of one address in
+/// every eight after them, are probes instead, serviced at once, that time each delivery. The
+/// figures: the server's share of its core, the load threads' own CPU (in cores), the server's
+/// memory once the rooms are seated and after 7 s of their events (which the cache keeps), and the
+/// probes' latencies. A third argument of 1 runs the earlier build that `ROOMS_BENCH_BEFORE` names
+/// instead (`ServerPath`).
 void RoomsAtBattleRate(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
   const int perRoom = static_cast<int>(state.range(1));
@@ -456,7 +481,7 @@ void RoomsAtBattleRate(benchmark::State& state) {
   const std::vector<int> cores = OwnCores();
   const int threads = std::clamp(static_cast<int>(cores.size()) - 1, 1, 4);
   std::vector<double> latencies;
-  double cpu = 0, memory = 0, idleMemory = 0, seatedMemory = 0;
+  double cpu = 0, memory = 0, idleMemory = 0, seatedMemory = 0, loadCores = 0;
   std::uint64_t deliveries = 0, expected = 0;
   for (auto _ : state) {
     ServerProgram server(cores.front(), program, rooms);
@@ -475,7 +500,7 @@ void RoomsAtBattleRate(benchmark::State& state) {
         const int players = 2 * std::min(PlayersPerAddress / 2, rooms - first);
         const std::string source = fmt::format("127.0.{}.{}", 1 + address / 200, 2 + address % 200);
         loads.push_back(
-            std::make_unique<PlayerLoad>(server.Port, players, true, first, source.c_str()));
+            std::make_unique<PlayerLoad>(server.Port, players, true, first, source.c_str(), 2));
         loads.back()->BattleSized = true;
         loads.back()->IsProbe = address % 8 == 0;
       }
@@ -489,6 +514,7 @@ void RoomsAtBattleRate(benchmark::State& state) {
     const auto measureFrom = begin + std::chrono::seconds(2);
     const auto end = measureFrom + std::chrono::seconds(5);
     std::atomic<double> cpuFrom{0};
+    std::atomic<double> loadCpu{0};  // the load threads' own, while measured
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
       workers.emplace_back([&, t] {
@@ -501,11 +527,13 @@ void RoomsAtBattleRate(benchmark::State& state) {
           mine.push_back(loads[i].get());
         // Senders spread evenly over the interval, as real players are.
         std::vector<std::vector<Clock::time_point>> next(mine.size());
-        // Games' frames are not in step: each load services a share of the interval later.
-        std::vector<Clock::time_point> nextService;
+        // Games' frames are not in step: each load services a share of the interval later, and
+        // the players who joined half an interval after those who created the rooms.
+        std::vector<std::array<Clock::time_point, 2>> nextService;
         for (std::size_t l = 0; l < mine.size(); ++l) {
-          nextService.push_back(begin + GameService * static_cast<int>(l * threads + t) /
-                                            static_cast<int>(mine.size() * threads));
+          const auto first = begin + GameService * static_cast<int>(l * threads + t) /
+                                         static_cast<int>(mine.size() * threads);
+          nextService.push_back({first, first + GameService / 2});
         }
         std::size_t all = 0;
         for (const PlayerLoad* load : mine) all += load->Players();
@@ -516,20 +544,26 @@ void RoomsAtBattleRate(benchmark::State& state) {
                               perPlayer * t / threads / 2);
           }
         }
+        double cpuAt = -1;
         while (Clock::now() < end) {
           const auto now = Clock::now();
+          if (cpuAt < 0 && now >= measureFrom) cpuAt = ThreadCpuSeconds();
           for (std::size_t l = 0; l < mine.size(); ++l) {
             mine[l]->Timing = now >= measureFrom;
-            // A game's frame raises what became due since the last, and services once.
-            if (!mine[l]->IsProbe && now < nextService[l]) continue;
-            nextService[l] = now + GameService;
-            for (std::size_t i = 0; i < next[l].size(); ++i) {
-              for (; now >= next[l][i]; next[l][i] += perPlayer) mine[l]->Send(i);
+            for (int side = 0; side < 2; ++side) {
+              // A game's frame raises what became due since the last, and services once.
+              auto& due = nextService[l][static_cast<std::size_t>(side)];
+              if (!mine[l]->IsProbe && now < due) continue;
+              due = now + GameService;
+              for (std::size_t i = static_cast<std::size_t>(side); i < next[l].size(); i += 2) {
+                for (; now >= next[l][i]; next[l][i] += perPlayer) mine[l]->Send(i);
+              }
+              mine[l]->Pump(side, [](std::size_t) {});
             }
-            mine[l]->Pump();
           }
           std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
+        if (cpuAt >= 0) loadCpu.fetch_add(ThreadCpuSeconds() - cpuAt);
       });
     }
     std::this_thread::sleep_until(measureFrom);
@@ -538,6 +572,7 @@ void RoomsAtBattleRate(benchmark::State& state) {
     cpu = (server.CpuSeconds() - cpuFrom) / 5;
     memory = server.ResidentBytes();
     for (std::thread& worker : workers) worker.join();
+    loadCores = loadCpu.load() / 5;
     for (auto& load : loads) {
       latencies.insert(latencies.end(), load->Latencies.begin(), load->Latencies.end());
       deliveries += load->TimedDeliveries;
@@ -553,6 +588,7 @@ void RoomsAtBattleRate(benchmark::State& state) {
   state.counters["rooms"] = rooms;
   state.counters["timed"] = static_cast<double>(latencies.size());
   state.counters["core_share"] = cpu;
+  state.counters["load_cores"] = loadCores;
   state.counters["rooms_per_core"] = cpu > 0 ? rooms / cpu : 0;
   state.counters["kib_per_room_seated"] = (seatedMemory - idleMemory) / 1024 / rooms;
   state.counters["kib_per_room"] = (memory - idleMemory) / 1024 / rooms;
@@ -563,7 +599,7 @@ void RoomsAtBattleRate(benchmark::State& state) {
   state.counters["max_ms"] = at(1.0);
 }
 /// From 10 rooms to the most one process seats (4095 peers), and the bots' rate; each size runs
-/// the earlier build just before this one when one is named, which seats at most 1024 rooms.
+/// the earlier build just before this one when one is named.
 void BattleRates(benchmark::internal::Benchmark* bench) {
   const bool before = ServerPath(true) != std::filesystem::path();
   for (const auto& [rooms, rate] : std::vector<std::pair<int, int>>{{10, 30},
@@ -576,7 +612,7 @@ void BattleRates(benchmark::internal::Benchmark* bench) {
                                                                     {2047, 30},
                                                                     {250, 95},
                                                                     {500, 95}}) {
-    if (before && rooms <= 1000) bench->Args({rooms, rate, 1});
+    if (before) bench->Args({rooms, rate, 1});
     bench->Args({rooms, rate, 0});
   }
 }

@@ -60,6 +60,14 @@ class Stranger {
                      enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
   }
 
+  /// Bytes that need not be a message at all.
+  void SendRaw(const std::vector<std::uint8_t>& bytes) {
+    if (_peer)
+      enet_peer_send(_peer, 0,
+                     enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+  }
+  ENetHost* Host() { return _host; }
+
   /// Sends what is queued and takes in what came, which it drops: for a stranger that only talks.
   void Pass() {
     ENetEvent event;

@@ -17,6 +17,9 @@ constexpr auto SweepInterval = std::chrono::milliseconds(50);
 // gives a newcomer the lowest free slot and drops a connect that finds none (the client retries).
 constexpr std::size_t PeerHeadroom = 64;
 
+// The server whose pass is running on this thread: ENet's receive hook carries no pointer of ours.
+thread_local RoomServer* servicing = nullptr;
+
 bool IsPowerOfTen(std::uint64_t n) {
   while (n % 10 == 0 && n > 1) n /= 10;
   return n == 1;
@@ -36,6 +39,7 @@ RoomServer::RoomServer(RoomServerOptions options) : _options(std::move(options))
   _host = enet_host_create(&*address, _peerSlots, RoomLimits::Channels, 0, 0);
   if (!_host) throw std::runtime_error(fmt::format("can't listen on {}", _options.Listen));
   FitPeerTable(/*exact=*/true);
+  _host->intercept = &RoomServer::OnDatagram;
   // ENet refuses longer packets, and partial ones past this, before they reach a decoder.
   _host->maximumPacketSize = RoomLimits::MessageBytes;
   _host->maximumWaitingData = 4 * RoomLimits::MessageBytes;
@@ -77,32 +81,50 @@ void RoomServer::Service(std::chrono::milliseconds wait) {
   _isBusy = Pass();
 }
 
+int RoomServer::OnDatagram(ENetHost* /*host*/, ENetEvent* /*event*/) {
+  // ENet calls this for each datagram it reads, before it handles it; the events of those read
+  // before it are waiting. Handling them now queues their replies before ENet sends the
+  // acknowledgements of what it read, so that a sender's acknowledgement and its echo leave in one
+  // datagram rather than two. The datagram itself is left to ENet.
+  if (servicing) servicing->HandleEvents();
+  return 0;
+}
+
+void RoomServer::HandleEvents() {
+  ENetEvent event;
+  while (enet_host_check_events(_host, &event) > 0) OnEvent(event);
+}
+
+void RoomServer::OnEvent(ENetEvent& event) {
+  switch (event.type) {
+    case ENET_EVENT_TYPE_CONNECT:
+      OnConnect(*event.peer);
+      break;
+    case ENET_EVENT_TYPE_RECEIVE:
+      OnReceive(*event.peer, {event.packet->data, event.packet->dataLength});
+      ++_received;
+      enet_packet_destroy(event.packet);
+      break;
+    case ENET_EVENT_TYPE_DISCONNECT:
+      OnDisconnect(*event.peer);
+      break;
+    case ENET_EVENT_TYPE_NONE:
+      break;
+  }
+}
+
 bool RoomServer::Pass() {
   _lastPass = Clock::now();
-  ENetEvent event;
+  _received = 0;
   bool drained = false;
-  std::size_t received = 0;
   // ENet reads at most 256 datagrams a call: a few more calls while the socket still holds some.
   for (int round = 0; round < 4 && !drained; ++round) {
-    int got = enet_host_service(_host, &event, 0);
-    while (got > 0) {
-      switch (event.type) {
-        case ENET_EVENT_TYPE_CONNECT:
-          OnConnect(*event.peer);
-          break;
-        case ENET_EVENT_TYPE_RECEIVE:
-          OnReceive(*event.peer, {event.packet->data, event.packet->dataLength});
-          ++received;
-          enet_packet_destroy(event.packet);
-          break;
-        case ENET_EVENT_TYPE_DISCONNECT:
-          OnDisconnect(*event.peer);
-          break;
-        case ENET_EVENT_TYPE_NONE:
-          break;
-      }
-      got = enet_host_check_events(_host, &event);
-    }
+    ENetEvent event;
+    servicing = this;
+    const int got = enet_host_service(_host, &event, 0);
+    servicing = nullptr;
+    if (got > 0) OnEvent(event);
+    HandleEvents();
     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
     drained = enet_socket_wait(_host->socket, &condition, 0) != 0 ||
               !(condition & ENET_SOCKET_WAIT_RECEIVE);
@@ -117,7 +139,7 @@ bool RoomServer::Pass() {
   }
   enet_host_flush(_host);
   // At a message for every 16 slots walked, the walks are a small part of the pass's cost.
-  return !drained || received * 16 >= _host->peerCount;
+  return !drained || _received * 16 >= _host->peerCount;
 }
 
 void RoomServer::FitPeerTable(bool exact) {
@@ -157,6 +179,13 @@ void RoomServer::OnConnect(ENetPeer& peer) {
   peer.data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
   const auto timeout = static_cast<enet_uint32>(_options.PeerTimeout.count());
   enet_peer_timeout(&peer, 0, timeout, timeout);
+  // ENet narrows a peer's window of unacknowledged data when round trips grow, down to one
+  // datagram's worth. A game acknowledges only at its frames, 15 a second, so its round trips
+  // swing by a frame anyway; and once a busy pass makes them grow, a narrowed window queues the
+  // relays, whose queue ENet walks on every send: the server falls further behind each pass. The
+  // window stays whole; a room's events are far from filling a link.
+  enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                               ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
   const Clock::time_point now = Clock::now();
   Connection& connection = _connections[id];
   connection.Id = id;

@@ -28,7 +28,7 @@ struct RoomServerOptions {
   // ENet's most, which seats 2047 rooms of two; the walk over them covers only the slots in use.
   std::size_t MaxPeers = 4095;
   // A process is one thread: on a busy machine one core carried 1,000 rooms of people's battles
-  // (30 events a second each) with a p50 of 2.5 ms, 1,200 with 30 ms, and fell behind at 1,500
+  // (30 events a second each) with a p99 of 4.9 ms, 1,200 with 55 ms, and fell behind at 1,500
   // (docs/room-protocol.md).
   std::size_t MaxRooms = 1000;
   // The longest of 600 bot battles in the twin rig, a co-op battle of 6.5 minutes, cached
@@ -146,6 +146,10 @@ class RoomServer : Pinned {
   };
 
   // Transport (room_server.cpp).
+  static int OnDatagram(ENetHost* host, ENetEvent* event);
+  /// Handles the events ENet has waiting.
+  void HandleEvents();
+  void OnEvent(ENetEvent& event);
   void OnConnect(ENetPeer& peer);
   void OnReceive(ENetPeer& peer, std::span<const std::uint8_t> bytes);
   void OnDisconnect(ENetPeer& peer);
@@ -205,6 +209,7 @@ class RoomServer : Pinned {
   Clock::time_point _nextSweep;
   Clock::time_point _lastPass;
   bool _isBusy = false;        // the last pass was: the next follows at once
+  std::size_t _received = 0;   // messages in this pass
   std::size_t _peerSlots = 0;  // allocated; ENet walks only the first `_host->peerCount`
   int _sweepsUntilAddresses = 0;
   std::vector<std::uint8_t> _eventBytes;  // reused for every relayed event

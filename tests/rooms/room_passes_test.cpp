@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <enet/enet.h>
+#include <gtest/gtest.h>
+
+#include "rooms/protocol/messages.h"
+#include "rooms/server/room_server.h"
+#include "rooms/stranger.h"
+
+namespace quarn {
+namespace {
+
+/// A server serviced on a thread of its own that the test can hold between two passes, so that
+/// what several clients send lies waiting together for the next one.
+class HeldServer {
+ public:
+  HeldServer() : _server(RoomServerOptions{}) {
+    _thread = std::thread([this] {
+      while (!_stopping) {
+        const std::lock_guard held(_held);
+        _server.Service(std::chrono::milliseconds(1));
+      }
+    });
+  }
+  ~HeldServer() {
+    _stopping = true;
+    _thread.join();
+  }
+
+  std::uint16_t Port() const { return _server.Port(); }
+  void Hold() { _held.lock(); }
+  void Release() { _held.unlock(); }
+
+ private:
+  RoomServer _server;
+  std::mutex _held;
+  std::atomic<bool> _stopping{false};
+  std::thread _thread;
+};
+
+/// The sizes of the datagrams each client host has read, in order.
+std::map<const ENetHost*, std::vector<std::size_t>>& DatagramSizes() {
+  static std::map<const ENetHost*, std::vector<std::size_t>> sizes;
+  return sizes;
+}
+int RecordDatagram(ENetHost* host, ENetEvent* /*event*/) {
+  DatagramSizes()[host].push_back(host->receivedDataLength);
+  return 0;
+}
+
+/// The next `count` events to reach a player: their codes and senders.
+std::vector<std::pair<int, std::string>> Events(Stranger& player, std::size_t count) {
+  std::vector<std::pair<int, std::string>> events;
+  while (events.size() < count) {
+    const std::optional<RoomServerMessage> message = player.Next();
+    if (!message) break;
+    if (const auto* event = std::get_if<EventMessage>(&*message))
+      events.emplace_back(event->Code, event->SenderUserId);
+  }
+  return events;
+}
+
+TEST(RoomPasses, EchoASenderWithItsAcknowledgementAndDropAPeerMidPassSparingTheOthers) {
+  HeldServer server;
+  Stranger rude(server.Port(), "127.0.0.2"), host(server.Port(), "127.0.0.3"),
+      guest(server.Port(), "127.0.0.4");
+  ASSERT_TRUE(rude.Greet("rude") && host.Greet("host") && guest.Greet("guest"));
+  ASSERT_EQ(host.Create("one pass").value_or(Stranger::Answer{}).Actor, 1);
+  ASSERT_EQ(guest.Join("one pass").value_or(Stranger::Answer{}).Actor, 2);
+  ASSERT_TRUE(host.Next());  // the guest's arrival
+  // An exchange just before, so that the server has heard from both lately and pings neither.
+  const std::vector<std::uint8_t> payload(100, 7);
+  host.Send(RaiseEventMessage{9, true, payload});
+  guest.Send(RaiseEventMessage{9, true, payload});
+  for (Stranger* player : {&host, &guest}) enet_host_flush(player->Host());
+  for (Stranger* player : {&host, &guest}) ASSERT_EQ(Events(*player, 2).size(), 2U);
+
+  // One after another, so that the pass reads them in this order: a message the server drops its
+  // sender for, then an event from each player of the room.
+  server.Hold();
+  rude.SendRaw({200, 1, 2});
+  host.Send(RaiseEventMessage{1, true, payload});
+  guest.Send(RaiseEventMessage{2, true, payload});
+  host.Host()->intercept = &RecordDatagram;
+  for (Stranger* client : {&rude, &host, &guest}) enet_host_flush(client->Host());
+  server.Release();
+
+  for (Stranger* player : {&host, &guest}) {
+    EXPECT_EQ(Events(*player, 2),
+              (std::vector<std::pair<int, std::string>>{{1, "host"}, {2, "guest"}}));
+  }
+  // The first datagram back to the host acknowledges its event and carries the echo of its 100
+  // bytes too: an acknowledgement alone is a dozen bytes. (A ping may come first if the machine
+  // was slow: ENet's header and a ping are 8.)
+  constexpr std::size_t PingBytes = 8;
+  const std::vector<std::size_t>& sizes = DatagramSizes()[host.Host()];
+  const auto first = std::ranges::find_if(sizes, [](std::size_t size) { return size > PingBytes; });
+  ASSERT_NE(first, sizes.end());
+  EXPECT_GT(*first, payload.size());
+  EXPECT_FALSE(rude.Next());
+  EXPECT_EQ(rude.Cause, static_cast<std::uint32_t>(RoomDisconnectCause::DisconnectByServerLogic));
+  host.Host()->intercept = nullptr;
+}
+
+}  // namespace
+}  // namespace quarn
