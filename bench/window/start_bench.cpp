@@ -2,9 +2,12 @@
 // same run, and what the idle menu costs the processor. Each is a fresh process, timed from its
 // start to its first frame on the screen; offscreen, on the software renderer. The game is this
 // program again; the empty window is `brindlemoor-empty-window`, a program linked to Qt alone.
+// `--write-player FOLDER` leaves a returning player's save in FOLDER, and `--game FOLDER
+// [--no-idle]` is the game's side alone, for a profiler.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -32,6 +35,7 @@ using namespace quarn;
 using Clock = std::chrono::steady_clock;
 
 constexpr double IdleSeconds = 3;
+constexpr const char* NoIdle = "--no-idle";
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -50,12 +54,22 @@ void SayShown() {
 }
 
 /// The game's own start, from reading its data and the save to the main menu on the screen, with
-/// real frames; then the menu left idle, whose share of a core goes to the parent.
-int Game(int argc, char** argv, const fs::path& saveFolder) {
+/// real frames; then the menu left idle for `idleSeconds`, whose share of a core goes to the
+/// parent. As the game's own `main` does it: the font configuration and the game data are read on
+/// threads of their own while Qt and the window are set up, and the sprites drawn are kept in the
+/// player's cache folder (here beside the save).
+int Game(int argc, char** argv, const fs::path& saveFolder, double idleSeconds) {
+  FontWarmUp fonts;
   QGuiApplication qt(argc, argv);
   const fs::path shipped = ShippedResourcesFolder();
   const FolderResources resources(shipped);
-  const GameDataProvider data = LoadGameData(resources);
+  std::future<GameDataProvider> loading =
+      std::async(std::launch::async, [&resources] { return LoadGameData(resources); });
+  GameWindow window({.ArtFolder = shipped / "art",
+                     .FontFolder = shipped / "fonts",
+                     .Fonts = &fonts,
+                     .SpriteCache = saveFolder / "cache"});
+  const GameDataProvider data = loading.get();
   GameSaveFile saves(saveFolder);
   const LoadedSave loaded = saves.Load();
   if (loaded.Outcome != SaveLoadOutcome::Loaded) fmt::print(stderr, "The save didn't load\n");
@@ -64,7 +78,6 @@ int Game(int argc, char** argv, const fs::path& saveFolder) {
   ClientSetup setup{data, clock, preferences, {}};
   setup.Saves = &saves;
   setup.SavedGame = loaded.Save;
-  GameWindow window({.ArtFolder = shipped / "art", .FontFolder = shipped / "fonts"});
   window.Window().show();
   Client client(setup);
   WindowFloor floor(client, window, {resources, shipped / "art"});
@@ -81,7 +94,7 @@ int Game(int argc, char** argv, const fs::path& saveFolder) {
           idleFrom = Clock::now();
           idleCpuFrom = CpuSeconds();
         }
-        return idleFrom && MsSince(*idleFrom) >= IdleSeconds * 1000;
+        return idleFrom && MsSince(*idleFrom) >= idleSeconds * 1000;
       },
       [&] {
         fmt::print("idle {}\n", (CpuSeconds() - idleCpuFrom) / (MsSince(*idleFrom) / 1000));
@@ -151,7 +164,13 @@ Run Spawn(const std::string& self, std::vector<std::string> arguments) {
 int Measure(int argc, char** argv) {
   const OffscreenBench process;
   const std::string role = argc > 1 ? argv[1] : "";
-  if (role == "--game" && argc > 2) return Game(1, argv, argv[2]);
+  if (role == "--game" && argc > 2)
+    return Game(1, argv, argv[2], argc > 3 && argv[3] == std::string(NoIdle) ? 0 : IdleSeconds);
+  // A returning player's folder left behind, to profile `--game FOLDER` on its own.
+  if (role == "--write-player" && argc > 2) {
+    WriteReturningPlayer(argv[2]);
+    return 0;
+  }
 
   const fs::path selfPath = fs::read_symlink("/proc/self/exe");
   const std::string self = selfPath.string();
@@ -160,6 +179,9 @@ int Measure(int argc, char** argv) {
       fs::temp_directory_path() / ("brindlemoor-bench-" + GuidSource().New().ToString());
   WriteReturningPlayer(folder);
   Spawn(empty, {});  // the disk's caches warm for both
+  // The game's first start on this machine, with no pictures kept yet; it keeps them, as a
+  // returning player's earlier start did.
+  const Run first = Spawn(self, {"--game", folder.string(), NoIdle});
   const Run emptyWindow = Spawn(empty, {});
   const Run game = Spawn(self, {"--game", folder.string()});
   std::error_code ignored;
@@ -177,6 +199,8 @@ int Measure(int argc, char** argv) {
       game.ShownMs, game.ShownMs / emptyWindow.ShownMs, fastEnough ? "ok" : "TOO SLOW");
   fmt::print("idle main menu: {:.1f}% of a core (under 5%) {}\n", idleShare * 100,
              idleEnough ? "ok" : "TOO BUSY");
+  fmt::print("the same player's first start, with no pictures kept: {:.0f} ms ({:.2f}x)\n",
+             first.ShownMs, first.ShownMs / emptyWindow.ShownMs);
   return fastEnough && idleEnough ? 0 : 1;
 }
 

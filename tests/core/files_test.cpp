@@ -105,13 +105,16 @@ TEST(UserFoldersDeathTest, FollowXdgUnlessAFolderIsNamed) {
     setenv("XDG_DATA_HOME", "/peat", true);
     setenv("XDG_STATE_HOME", "relative", true);
     unsetenv("XDG_CONFIG_HOME");
+    setenv("XDG_CACHE_HOME", "/bog", true);
     const UserFolders folders = FindUserFolders();
-    fmt::print(stderr, "{} {} {} {}", folders.Data.string(), folders.State.string(),
-               folders.Config.string(), FindUserFolders("/fen").Data.string());
+    fmt::print(stderr, "{} {} {} {} {} {}", folders.Data.string(), folders.State.string(),
+               folders.Config.string(), folders.Cache.string(),
+               FindUserFolders("/fen").Data.string(), FindUserFolders("/fen").Cache.string());
     std::_Exit(0);
   };
   EXPECT_EXIT(printFolders(), testing::ExitedWithCode(0),
-              "/peat/brindlemoor /moor/.local/state/brindlemoor /moor/.config/brindlemoor /fen");
+              "/peat/brindlemoor /moor/.local/state/brindlemoor /moor/.config/brindlemoor "
+              "/bog/brindlemoor /fen /fen/cache");
 }
 
 }  // namespace

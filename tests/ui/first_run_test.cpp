@@ -53,7 +53,8 @@ TEST_F(FirstRun, ConsentThenANicknameThenTheMenuWithTheNicknameInItsHeader) {
   EXPECT_EQ(Dialog()->Title().toStdString(), Text("links.privacy.title"));
   const std::string page = FindFirst<TextPopupLayerView>(*Dialog())->Text().toStdString();
   const UserFolders& folders = _scene.Game->Core.Setup.Folders;
-  for (const std::filesystem::path& folder : {folders.Data, folders.State, folders.Config})
+  for (const std::filesystem::path& folder :
+       {folders.Data, folders.State, folders.Config, folders.Cache})
     EXPECT_THAT(page, folder.empty() ? testing::HasSubstr(Text("links.privacy.nofolder"))
                                      : testing::HasSubstr(folder.string()));
   EXPECT_THAT(page, testing::Not(testing::HasSubstr("{")));

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 
 #include <QGuiApplication>
@@ -76,9 +77,23 @@ class LogScope {
 };
 
 int Play(ILogSystem& console, const std::string& dataDir, const std::string& server,
-         const DevSettings& dev) {
+         const DevSettings& dev, FontWarmUp& fonts) {
   const Shipped shipped;
-  GameWindow window({.ArtFolder = shipped.Art, .FontFolder = shipped.Folder / "fonts"});
+  // Read while the window is made, on a thread of its own: it needs nothing of Qt's.
+  std::future<GameDataProvider> loading =
+      std::async(std::launch::async, [&shipped] { return LoadGameData(shipped.Resources); });
+  // Found before the window, which keeps its pictures in one of them; a failure is told in it.
+  UserFolders folders;
+  std::string noFolders;
+  try {
+    folders = FindUserFolders(dataDir);
+  } catch (const std::exception& error) {
+    noFolders = error.what();
+  }
+  GameWindow window({.ArtFolder = shipped.Art,
+                     .FontFolder = shipped.Folder / "fonts",
+                     .Fonts = &fonts,
+                     .SpriteCache = folders.Cache});
   window.Window().setIcon(QIcon(QString::fromStdString((shipped.Art / "icon.svg").string())));
   window.Window().show();
 
@@ -86,12 +101,8 @@ int Play(ILogSystem& console, const std::string& dataDir, const std::string& ser
   const LocalizationManager refusalTexts(
       shipped.Resources,
       PickStartLanguage(static_cast<int>(SystemLanguage::Unknown), DeviceLanguage()));
-  UserFolders folders;
-  try {
-    folders = FindUserFolders(dataDir);
-  } catch (const std::exception& error) {
-    return Refuse(window, shipped, refusalTexts, NowhereToKeepTheGame(refusalTexts, error.what()));
-  }
+  if (!noFolders.empty())
+    return Refuse(window, shipped, refusalTexts, NowhereToKeepTheGame(refusalTexts, noFolders));
   const DataFolderLock lock(folders.Data);
   if (!lock.IsHeld()) {
     return Refuse(window, shipped, refusalTexts,
@@ -100,7 +111,7 @@ int Play(ILogSystem& console, const std::string& dataDir, const std::string& ser
   }
   std::optional<GameDataProvider> gameData;
   try {
-    gameData.emplace(LoadGameData(shipped.Resources));
+    gameData.emplace(loading.get());
   } catch (const std::exception& error) {
     return Refuse(window, shipped, refusalTexts, UnreadableGameData(refusalTexts, error.what()));
   }
@@ -170,12 +181,13 @@ int Run(int argc, char** argv) {
     return 1;
   }
 
+  FontWarmUp fonts;  // read while Qt sets itself up
   QGuiApplication qt(argc, argv);
   QGuiApplication::setApplicationName("Brindlemoor");
   QGuiApplication::setDesktopFileName("brindlemoor");  // the desktop entry, for its icon and name
   std::signal(SIGTERM, RequestStop);
   std::signal(SIGINT, RequestStop);
-  return Play(log, dataDir, server, dev);
+  return Play(log, dataDir, server, dev, fonts);
 }
 
 }  // namespace

@@ -26,11 +26,15 @@ fs::path XdgFolder(const char* variable, const char* belowHome) {
 
 UserFolders FindUserFolders(const fs::path& dataDir) {
   if (!dataDir.empty()) {
-    return {.Data = dataDir, .State = dataDir / "state", .Config = dataDir / "config"};
+    return {.Data = dataDir,
+            .State = dataDir / "state",
+            .Config = dataDir / "config",
+            .Cache = dataDir / "cache"};
   }
   return {.Data = XdgFolder("XDG_DATA_HOME", ".local/share"),
           .State = XdgFolder("XDG_STATE_HOME", ".local/state"),
-          .Config = XdgFolder("XDG_CONFIG_HOME", ".config")};
+          .Config = XdgFolder("XDG_CONFIG_HOME", ".config"),
+          .Cache = XdgFolder("XDG_CACHE_HOME", ".cache")};
 }
 
 }  // namespace quarn

@@ -9,9 +9,10 @@ struct UserFolders {
   std::filesystem::path Data;    // the save
   std::filesystem::path State;   // logs and reports
   std::filesystem::path Config;  // preferences
+  std::filesystem::path Cache;   // what the game can make again: pictures drawn ahead
 };
 
-/// The user's XDG folders; or, given a `dataDir`, that folder with the other two inside it.
+/// The user's XDG folders; or, given a `dataDir`, that folder with the other three inside it.
 /// Throws `std::runtime_error` when the environment names no home.
 UserFolders FindUserFolders(const std::filesystem::path& dataDir = {});
 

@@ -49,6 +49,11 @@ QUrl Display::spriteUrl(const QString& address) const {
                              ".svg");
 }
 
+QUrl Display::spriteImage(const QString& address, bool exact) const {
+  if (address.isEmpty()) return {};
+  return QUrl(QStringLiteral("image://sprites/") + address + (exact ? "?exact" : ""));
+}
+
 QString Display::richText(const QString& text, qreal lineHeight) const {
   const auto itemIcon = [this](const QString& itemId) {
     const auto icon = _itemIcons.find(itemId);

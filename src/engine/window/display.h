@@ -64,6 +64,9 @@ class Display final : public QObject {
 
   /// The SVG of a sprite address such as "Items/item.soft".
   Q_INVOKABLE QUrl spriteUrl(const QString& address) const;
+  /// The same sprite as a picture drawn once at the size an `Image` asks for, and kept from one
+  /// start to the next (`SpriteImages`); `exact` for a fill mode that doesn't keep its shape.
+  Q_INVOKABLE QUrl spriteImage(const QString& address, bool exact) const;
   /// The game's colour and sprite tags as Qt's styled text, with sprites `lineHeight` high.
   Q_INVOKABLE QString richText(const QString& text, qreal lineHeight) const;
 

@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 
 #include "core/log/log.h"
+#include "engine/assets/sprite_images.h"
 
 namespace quarn {
 namespace {
@@ -33,15 +34,11 @@ GameWindow::GameWindow(const WindowOptions& options) {
   // a loop that would take the clock from the game is no choice.
   qputenv("QSG_RENDER_LOOP", "basic");
   _driver.install();
-  LoadFonts(options.FontFolder);
   _engine.addImportPath("qrc:/qt/qml");
   Display::Of(_engine).SetArtFolder(options.ArtFolder);
-
-  _window = std::make_unique<QQuickWindow>();
-  _window->setTitle("Brindlemoor");
-  _window->setColor(QColor(0x1b, 0x17, 0x1f));
-  _window->setMinimumSize(QSize(270, 360));
-  _window->resize(options.Width, options.Height);
+  // The engine owns it.
+  _engine.addImageProvider(SpriteImages::ProviderName,
+                           new SpriteImages(options.ArtFolder, options.SpriteCache));
 
   QQmlComponent stage(&_engine, QUrl(StageUrl));
   std::unique_ptr<QObject> created(stage.create());
@@ -49,6 +46,18 @@ GameWindow::GameWindow(const WindowOptions& options) {
     throw std::runtime_error("The window's stage can't be made: " +
                              stage.errorString().toStdString());
   _stage.reset(static_cast<QQuickItem*>(created.release()));
+
+  // The fonts after the stage, which draws no text, so that the configuration read ahead has had
+  // longest to be read; and before the window, which would otherwise take their coming for a
+  // change, and lay out every text of its first frame twice.
+  if (options.Fonts) options.Fonts->Wait();
+  LoadFonts(options.FontFolder);
+
+  _window = std::make_unique<QQuickWindow>();
+  _window->setTitle("Brindlemoor");
+  _window->setColor(QColor(0x1b, 0x17, 0x1f));
+  _window->setMinimumSize(QSize(270, 360));
+  _window->resize(options.Width, options.Height);
   _stage->setParentItem(_window->contentItem());
   _screenLayer = FindItem(*_stage, "screens");
   _dialogLayer = FindItem(*_stage, "dialogs");

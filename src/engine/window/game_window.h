@@ -12,6 +12,7 @@
 #include "core/util/pinned.h"
 #include "engine/loop/game_animation_driver.h"
 #include "engine/window/display.h"
+#include "engine/window/font_warm_up.h"
 
 namespace quarn {
 
@@ -19,8 +20,10 @@ namespace quarn {
 struct WindowOptions {
   int Width = static_cast<int>(Display::DesignWidth);
   int Height = static_cast<int>(Display::DesignHeight);
-  std::filesystem::path ArtFolder;   // the sprites' SVGs
-  std::filesystem::path FontFolder;  // .ttf files to load before anything is drawn
+  std::filesystem::path ArtFolder;    // the sprites' SVGs
+  std::filesystem::path FontFolder;   // .ttf files to load before anything is drawn
+  FontWarmUp* Fonts = nullptr;        // the system's font configuration, read ahead; waited for
+  std::filesystem::path SpriteCache;  // where drawn sprites are kept between starts; none: nowhere
 };
 
 /// The game's one window: a resizable portrait scene of Qt Quick whose content is laid out at

@@ -15,7 +15,8 @@ Item {
         height: frame.height * artScale
         scale: 1 / artScale
         transformOrigin: Item.TopLeft
-        source: Display.spriteUrl(frame.address)
+        // Drawn once at its natural size and kept between starts (SpriteImages).
+        source: Display.spriteImage(frame.address, false)
         border.left: frame.border * artScale
         border.right: frame.border * artScale
         border.top: frame.border * artScale

@@ -33,6 +33,7 @@ std::string LinkPages::PageText(std::string_view page) const {
     ReplaceAll(text, "{0}", Folder(_folders.Data));
     ReplaceAll(text, "{1}", Folder(_folders.State));
     ReplaceAll(text, "{2}", Folder(_folders.Config));
+    ReplaceAll(text, "{3}", Folder(_folders.Cache));
   }
   return text;
 }
