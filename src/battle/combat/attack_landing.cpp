@@ -4,25 +4,29 @@
 
 namespace quarn {
 
-void AttackHandleSystem::HandleAttack(const SpawnedTowerModel& tower, const ScheduledAttack& attack,
-                                      bool isEnemy, OnDamageArrived onArrived) {
-  // The damages are copied: the presenter may call back after the attack has left its list.
-  auto combined = [this, damages = attack.Damages, isEnemy,
-                   onArrived = std::move(onArrived)](int index) {
-    onArrived(index);
-    if (const auto* damage = ElementAt(damages, index)) ReportArrival(*damage, isEnemy);
-  };
-
+ITowerAttackPresenter* AttackHandleSystem::PresenterFor(AttackVisualType look) const {
   for (ITowerAttackPresenter* presenter : _presenters) {
-    if (presenter->VisualType() == attack.VisualType) {
-      presenter->HandleAttack(tower, attack, std::move(combined));
-      return;
-    }
+    if (presenter->VisualType() == look) return presenter;
   }
-  for (int index = 0; index < Count(attack.Damages); ++index) combined(index);
+  return nullptr;
+}
+
+void AttackHandleSystem::Show(ITowerAttackPresenter& presenter, const SpawnedTowerModel& tower,
+                              const ScheduledAttack& attack, bool isEnemy,
+                              std::function<void(const ScheduledDamage&)> onArrived) {
+  // The damages are copied: the presenter may call back after the attack has left its list.
+  presenter.HandleAttack(
+      tower, attack,
+      [this, damages = attack.Damages, isEnemy, onArrived = std::move(onArrived)](int index) {
+        const auto* damage = ElementAt(damages, index);
+        if (!damage) return;
+        onArrived(*damage);
+        ReportArrival(*damage, isEnemy);
+      });
 }
 
 void AttackHandleSystem::ReportArrival(const ScheduledDamage& damage, bool isEnemy) {
+  if (_hitHandlers.empty()) return;  // and no need to find the mob
   const auto mob = _mobs.GetSpawnedMob(damage.Mob);
   if (!mob) return;
   const auto handlers = _hitHandlers;  // a handler may add another
@@ -48,9 +52,8 @@ void HitMobSystem::HitMobs(const ScheduledAttack& attack) {
   const bool sendsHits = Simulates(*board);
   _handler.HandleAttack(
       *tower, attack, isEnemy,
-      [this, tower, player = board->PlayerId, damages = attack.Damages, sendsHits](int index) {
-        const auto* damage = ElementAt(damages, index);
-        if (sendsHits && damage) Land(tower, player, *damage);
+      [this, tower, player = board->PlayerId, sendsHits](const ScheduledDamage& damage) {
+        if (sendsHits) Land(tower, player, damage);
       });
 }
 

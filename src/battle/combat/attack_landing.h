@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <vector>
 
@@ -39,11 +40,25 @@ class AttackHandleSystem {
   void AddPresenter(ITowerAttackPresenter& presenter) { _presenters.push_back(&presenter); }
   void AddHitHandler(IHitMobHandler& handler) { _hitHandlers.push_back(&handler); }
 
-  /// Without a presenter for its look, every damage lands at once, in order.
+  /// Calls `onArrived` with each damage as it reaches its mob. Without a presenter for its look,
+  /// every damage lands at once, in order, before this returns; only a presenter, which may call
+  /// back after the attack has left its list, needs `onArrived` kept, and gets a copy.
+  template <std::invocable<const ScheduledDamage&> Arrived>
   void HandleAttack(const SpawnedTowerModel& tower, const ScheduledAttack& attack, bool isEnemy,
-                    OnDamageArrived onArrived);
+                    const Arrived& onArrived) {
+    if (ITowerAttackPresenter* presenter = PresenterFor(attack.VisualType))
+      return Show(*presenter, tower, attack, isEnemy, onArrived);
+    for (const ScheduledDamage& damage : attack.Damages) {
+      onArrived(damage);
+      ReportArrival(damage, isEnemy);
+    }
+  }
 
  private:
+  ITowerAttackPresenter* PresenterFor(AttackVisualType look) const;
+  void Show(ITowerAttackPresenter& presenter, const SpawnedTowerModel& tower,
+            const ScheduledAttack& attack, bool isEnemy,
+            std::function<void(const ScheduledDamage&)> onArrived);
   void ReportArrival(const ScheduledDamage& damage, bool isEnemy);
 
   const SpawnedMobRpcService& _mobs;

@@ -14,7 +14,7 @@ int WithArmor(const MobModel& mob, std::int64_t time, int damage) {
 bool ScheduledDamageFactory::RollCrit(const SpawnedTowerModel& source, BattleContext& board,
                                       int& damage) const {
   const float additional =
-      _characteristics.Get(source, CharacteristicsType::AdditionalCritChance, 0);
+      _characteristics.GetOn(&board, source, CharacteristicsType::AdditionalCritChance, 0);
   const bool isCrit = _crits.IsCrit(board.Random, additional);
   if (isCrit) damage = CritService::ApplyCrit(board, damage);
   return isCrit;
@@ -24,24 +24,28 @@ ScheduledDamage ScheduledDamageFactory::Create(const SpawnedTowerModel& source, 
                                                CharacteristicsType damage,
                                                CharacteristicsType modifier, bool killMob,
                                                const DamageEffects& effects) const {
+  // The tower's reading board too: nothing here moves the tower.
   BattleContext* board = _characteristics.BoardOf(source);
   if (!board) board = _match.GetOwnContext();
   const int now = board ? _time.GetBattleTime(*board) : 0;
+  const auto number = [&](CharacteristicsType type, float defaultValue) {
+    return _characteristics.GetOn(board, source, type, defaultValue);
+  };
+  const auto whole = [&](CharacteristicsType type) {
+    return _characteristics.GetIntOn(board, source, type, 0);
+  };
 
-  int value = _characteristics.GetInt(source, damage, 0);
-  if (const float growth =
-          _characteristics.Get(source, CharacteristicsType::DamageIncreasePerSecond, 0);
-      growth > 0) {
+  int value = whole(damage);
+  if (const float growth = number(CharacteristicsType::DamageIncreasePerSecond, 0); growth > 0) {
     const int secondsAlive = SaturatingSub(now, source.SpawnTime) / 1000;
-    const int cap = _characteristics.GetInt(source, CharacteristicsType::DamageIncreaseTimeMax, 0);
+    const int cap = whole(CharacteristicsType::DamageIncreaseTimeMax);
     value =
         SaturatingAdd(value, RoundToInt(growth * static_cast<float>(std::min(cap, secondsAlive))));
   }
-  const int perStack =
-      _characteristics.GetInt(source, CharacteristicsType::DamageIncreasePerEnemyStack, 0);
+  const int perStack = whole(CharacteristicsType::DamageIncreasePerEnemyStack);
   value = SaturatingAdd(value, SaturatingMul(perStack, source.EnemyStacksCount));
   if (modifier != CharacteristicsType::None)
-    value = RoundToInt(_characteristics.Get(source, modifier, 1) * static_cast<float>(value));
+    value = RoundToInt(number(modifier, 1) * static_cast<float>(value));
 
   const bool isCrit = board && RollCrit(source, *board, value);
   const int final = killMob ? mob.Health : WithArmor(mob, now, value);

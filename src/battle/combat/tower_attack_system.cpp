@@ -1,6 +1,7 @@
 #include "battle/combat/tower_attack_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/combat/strategy_table.h"
 
@@ -55,13 +56,15 @@ void TowerAttackSystem::LandDueAttacks(const Guid& boardPlayer) {
   const int now = _rules.Time.GetBattleTime(*board);
 
   bool anyDue = false;
-  // By index and looked up again each time: landing attacks may file more, or end the match.
+  // By index and looked up again each time: landing attacks may file more, or end the match. A due
+  // attack is moved out of its place, which only the erasure below reads after this: a board that
+  // goes from under the walk is one of a match that is over, and lands nothing more.
   for (std::size_t i = 0;; ++i) {
     board = _rules.Match.GetBattleContext(boardPlayer);
     if (!board || i >= board->ScheduledAttacks.size()) break;
     if (board->ScheduledAttacks[i].ScheduledBattleTime > now) continue;
     anyDue = true;
-    const ScheduledAttack attack = board->ScheduledAttacks[i];
+    const ScheduledAttack attack = std::move(board->ScheduledAttacks[i]);
     _hits.HitMobs(attack);
   }
   board = _rules.Match.GetBattleContext(boardPlayer);

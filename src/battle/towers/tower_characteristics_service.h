@@ -28,17 +28,31 @@ class TowerCharacteristicsService {
     return _rules.GetInt(ReadingBoard(tower), tower, type, defaultValue);
   }
 
+  /// `Get` and `GetInt` with the tower's `ReadingBoard` found already, for a caller that reads
+  /// several of one tower's numbers while nothing runs that could move it: each lookup is a walk
+  /// of the boards.
+  float GetOn(const BattleContext* readingBoard, const SpawnedTowerModel& tower,
+              CharacteristicsType type, float defaultValue) const {
+    return _rules.Get(readingBoard, tower, type, defaultValue);
+  }
+  int GetIntOn(const BattleContext* readingBoard, const SpawnedTowerModel& tower,
+               CharacteristicsType type, int defaultValue) const {
+    return _rules.GetInt(readingBoard, tower, type, defaultValue);
+  }
+
   /// The board that holds the tower; null when none does.
   BattleContext* BoardOf(const SpawnedTowerModel& tower) const {
     return _match.FindContextByTower(tower.Guid);
   }
 
- private:
+  /// Whose power-ups, cards and buffs count for the tower: the board that holds it, or the local
+  /// player's when none does.
   const BattleContext* ReadingBoard(const SpawnedTowerModel& tower) const {
     const BattleContext* board = BoardOf(tower);
     return board ? board : _match.GetOwnContext();
   }
 
+ private:
   const TowerCharacteristicsRpcService& _rules;
   const MatchContextProvider& _match;
 };

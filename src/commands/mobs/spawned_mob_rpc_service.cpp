@@ -12,6 +12,7 @@ SpawnedMobRpcService::SidedMob SpawnedMobRpcService::GetSpawnedMobWithEnemyFlag(
 Actors<MobModel> SpawnedMobRpcService::GetAliveMobs(const BattleContext& board,
                                                     int battleTime) const {
   Actors<MobModel> alive;
+  alive.reserve(board.SpawnedMobs.size());
   for (const auto& mob : board.SpawnedMobs) {
     if (mob->IsAliveAt(battleTime)) alive.push_back(mob);
   }

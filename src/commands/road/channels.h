@@ -19,8 +19,9 @@ class IPhotonCommandSystem {
   virtual ~IPhotonCommandSystem() = default;
 
   /// Sends the record to the room, which hands it back to every device; or, when `offline`, runs it
-  /// here and now with the given `synced`.
-  virtual void Run(const RpcCommandData& record, bool offline, bool synced) = 0;
+  /// here and now with the given `synced`. Taken by value: a caller that is done with its record
+  /// moves it in, so that stamping it synced needn't copy it.
+  virtual void Run(RpcCommandData record, bool offline, bool synced) = 0;
 };
 
 /// The way to the command server.

@@ -49,7 +49,9 @@ void InvokeCommandSystem::SendToRoom(const IRpcCommand& command, RpcCommandData&
   if (command.Type() == RpcCommandType::BattleFat) {
     _road.Room.Run(record, /*offline=*/true, /*synced=*/false);
   }
-  _road.Room.Run(record, _match.GetContext().Offline, /*synced=*/true);
+  // The queue is done with the record, so the room's run takes it.
+  const bool offline = _match.GetContext().Offline;
+  _road.Room.Run(std::move(record), offline, /*synced=*/true);
 }
 
 }  // namespace quarn

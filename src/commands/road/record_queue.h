@@ -15,20 +15,25 @@ class RecordQueue {
  public:
   template <class Handler>
   void Submit(RpcCommandData record, Handler handle) {
-    _waiting.push_back(std::move(record));
-    if (std::exchange(_isBusy, true)) return;
+    if (_isBusy) return _waiting.push_back(std::move(record));
 
-    for (; !_waiting.empty(); _waiting.pop_front()) {
-      try {
-        handle(_waiting.front());
-      } catch (const std::exception& failure) {
-        Log::Error("[RPC] {}: {}", _waiting.front().CommandName(), failure.what());
-      }
-    }
+    // The first is handled where it stands, in this call, and the rest in the order they came.
+    _isBusy = true;
+    Handle(record, handle);
+    for (; !_waiting.empty(); _waiting.pop_front()) Handle(_waiting.front(), handle);
     _isBusy = false;
   }
 
  private:
+  template <class Handler>
+  static void Handle(RpcCommandData& record, Handler& handle) {
+    try {
+      handle(record);
+    } catch (const std::exception& failure) {
+      Log::Error("[RPC] {}: {}", record.CommandName(), failure.what());
+    }
+  }
+
   std::deque<RpcCommandData> _waiting;  // a deque, so that the record in hand doesn't move
   bool _isBusy = false;
 };

@@ -31,33 +31,44 @@ PowerUpOffer PowerUpTowerRpcService::CanPowerUp(std::string_view towerId,
 BestPowerUp PowerUpTowerRpcService::CanPowerUpBestPossibleTower(const BattleContext& board,
                                                                 bool checkMoney) const {
   // The bot asks this on every step while it saves up, so the kinds are counted in place: a board
-  // holds a handful of them, and the towers of one kind share their entity.
+  // holds a handful of them, and the towers of one kind share their entity, which is looked for
+  // first. A kind is made only when no kind before has the tower's entity or its id, so the first
+  // kind with the entity is also the first with the id.
   struct Kind {
     const TowerEntity* Entity;
     int Count;
+    std::size_t Order;  // of its first tower
   };
   std::array<Kind, 16> few{};
   std::vector<Kind> many;  // only for a board of more kinds than `few` holds
   std::size_t kindCount = 0;
   for (const auto& tower : board.SpawnedTowers) {
     Kind* const first = many.empty() ? few.data() : many.data();
-    Kind* const kind = std::find_if(first, first + kindCount, [&](const Kind& each) {
-      return each.Entity == tower->Entity || each.Entity->Id == tower->Entity->Id;
-    });
-    if (kind != first + kindCount) {
+    Kind* const last = first + kindCount;
+    Kind* kind =
+        std::find_if(first, last, [&](const Kind& each) { return each.Entity == tower->Entity; });
+    if (kind == last) {
+      kind = std::find_if(first, last,
+                          [&](const Kind& each) { return each.Entity->Id == tower->Entity->Id; });
+    }
+    if (kind != last) {
       ++kind->Count;
       continue;
     }
     if (kindCount == few.size() && many.empty()) many.assign(few.begin(), few.end());
     if (many.empty()) {
-      few[kindCount] = {tower->Entity, 1};
+      few[kindCount] = {tower->Entity, 1, kindCount};
     } else {
-      many.push_back({tower->Entity, 1});
+      many.push_back({tower->Entity, 1, kindCount});
     }
     ++kindCount;
   }
+  // The most numerous first, and kinds of one count in the order they came: as a stable sort,
+  // without the buffer that one takes.
   const std::span kinds(many.empty() ? few.data() : many.data(), kindCount);
-  std::ranges::stable_sort(kinds, std::ranges::greater{}, &Kind::Count);
+  std::ranges::sort(kinds, [](const Kind& a, const Kind& b) {
+    return a.Count != b.Count ? a.Count > b.Count : a.Order < b.Order;
+  });
 
   BestPowerUp best;
   const BattleContext* found = kinds.empty() ? nullptr : _match.GetBattleContext(board.PlayerId);

@@ -29,8 +29,12 @@ SubtractiveRandom::SubtractiveRandom(int seed) {
     _table[21 * i % Last] = current;
     previous = std::exchange(current, Subtract(previous, current));
   }
+  // Each entry less the one 1 + (i + 30) % 55 names, in order: a loot roll seeds one of these for
+  // every kill, so the wrap is spelt out rather than worked out for each entry.
+  constexpr int Wrap = Last - 30;  // the first entry whose partner wraps round to the table's start
   for (int round = 0; round < 4; ++round) {
-    for (int i = 1; i <= Last; ++i) _table[i] = Subtract(_table[i], _table[1 + (i + 30) % Last]);
+    for (int i = 1; i < Wrap; ++i) _table[i] = Subtract(_table[i], _table[i + 31]);
+    for (int i = Wrap; i <= Last; ++i) _table[i] = Subtract(_table[i], _table[i - Wrap + 1]);
   }
 }
 

@@ -27,8 +27,22 @@ using OrderedMap = tsl::ordered_map<
     std::equal_to<>, std::allocator<std::pair<Key, Value>>, std::vector<std::pair<Key, Value>>>;
 
 /// The value under `key`, or null. Valid until the map next changes.
+///
+/// An ordered map of a handful of entries, such as a tower's characteristics, is searched in order:
+/// comparing a few keys costs less than hashing one, and as keys are unique it finds the same
+/// entry.
 template <class Map, class Key>
 auto* Find(Map& map, const Key& key) {
+  if constexpr (requires { map.values_container(); }) {
+    constexpr std::size_t FewEntries = 8;
+    if (map.size() <= FewEntries) {
+      using Found = decltype(&map.begin().value());
+      for (auto entry = map.begin(); entry != map.end(); ++entry) {
+        if (entry->first == key) return Found{&entry.value()};
+      }
+      return Found{nullptr};
+    }
+  }
   auto entry = map.find(key);
   if constexpr (requires { entry.value(); }) {
     return entry == map.end() ? nullptr : &entry.value();

@@ -17,10 +17,10 @@ PhotonCommandSystem::PhotonCommandSystem(IPhotonAdapter* adapter, const Road& ro
   _states = adapter->StateChanges().Subscribe([this](NetworkState next) { OnStateChanged(next); });
 }
 
-void PhotonCommandSystem::Run(const RpcCommandData& record, bool offline, bool synced) {
+void PhotonCommandSystem::Run(RpcCommandData record, bool offline, bool synced) {
   if (offline || !_adapter) {
     if (const IRpcCommand* command = FindCommand(record))
-      Execute(*command, record, synced, RecordOrigin::Device);
+      Execute(*command, std::move(record), synced, RecordOrigin::Device);
     return;
   }
 

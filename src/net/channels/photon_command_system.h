@@ -30,7 +30,7 @@ class PhotonCommandSystem final : public IPhotonCommandSystem, Pinned {
   /// The records of other players refused in this battle.
   const PeerRefusals& Refusals() const { return _refusals; }
 
-  void Run(const RpcCommandData& record, bool offline, bool synced) override;
+  void Run(RpcCommandData record, bool offline, bool synced) override;
 
   /// Battle ms up to which every record in the board's player's name that could change this
   /// device's boards has run here; none when nothing is on its way from them (no room, an offline

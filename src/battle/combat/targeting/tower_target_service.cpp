@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "battle/combat/strategy_table.h"
@@ -21,26 +22,29 @@ int TargetCount(const Shot& shot) {
   return shot.Characteristics.GetInt(shot.Tower, CT::EnemiesCount, 1);
 }
 
-Actors<MobModel> FirstOf(Actors<MobModel> mobs, int count) {
-  mobs.resize(std::clamp(count, 0, Count(mobs)));
-  return mobs;
-}
-
-/// Stable, on one key per mob worked out before sorting.
+/// The first `count` (all of them by default) in the order of one key per mob, worked out before
+/// sorting, as a stable sort puts them: mobs of equal keys keep their order. Ties are broken by
+/// place, so a plain sort, which takes no buffer, and a partial one give that order too.
 template <class Key, class Compare>
 Actors<MobModel> SortedBy(const Actors<MobModel>& mobs, const std::vector<Key>& keys,
-                          Compare compare) {
+                          Compare compare, int count = IntMax) {
   std::vector<std::size_t> order(mobs.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::ranges::stable_sort(order, [&](auto a, auto b) { return compare(keys[a], keys[b]); });
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  const auto before = [&](std::size_t a, std::size_t b) {
+    if (compare(keys[a], keys[b])) return true;
+    return !compare(keys[b], keys[a]) && a < b;
+  };
+  const auto kept = static_cast<std::size_t>(std::clamp(count, 0, Count(mobs)));
+  std::ranges::partial_sort(order, order.begin() + static_cast<std::ptrdiff_t>(kept), before);
   Actors<MobModel> sorted;
-  sorted.reserve(mobs.size());
-  for (const std::size_t i : order) sorted.push_back(mobs[i]);
+  sorted.reserve(kept);
+  for (std::size_t i = 0; i < kept; ++i) sorted.push_back(mobs[order[i]]);
   return sorted;
 }
 
 std::vector<float> Progresses(const Shot& shot, const Actors<MobModel>& mobs) {
   std::vector<float> progress;
+  progress.reserve(mobs.size());
   for (const auto& mob : mobs) {
     const PathCell cell = shot.Movement.GetCell(shot.Side, *mob);
     progress.push_back(static_cast<float>(cell.Index) + cell.Progress);
@@ -48,15 +52,16 @@ std::vector<float> Progresses(const Shot& shot, const Actors<MobModel>& mobs) {
   return progress;
 }
 
-Actors<MobModel> FurthestFirst(const Shot& shot, const Actors<MobModel>& mobs) {
-  return SortedBy(mobs, Progresses(shot, mobs), std::greater<>{});
+Actors<MobModel> FurthestFirst(const Shot& shot, const Actors<MobModel>& mobs, int count = IntMax) {
+  return SortedBy(mobs, Progresses(shot, mobs), std::greater<>{}, count);
 }
 
 /// One draw per mob, in their order.
-Actors<MobModel> Shuffled(Shot& shot, const Actors<MobModel>& mobs) {
+Actors<MobModel> Shuffled(Shot& shot, const Actors<MobModel>& mobs, int count = IntMax) {
   std::vector<int> keys;
+  keys.reserve(mobs.size());
   for (std::size_t i = 0; i < mobs.size(); ++i) keys.push_back(shot.Side.Random.NextInt());
-  return SortedBy(mobs, keys, std::less<>{});
+  return SortedBy(mobs, keys, std::less<>{}, count);
 }
 
 Actors<MobModel> Where(const Actors<MobModel>& mobs, auto predicate) {
@@ -67,11 +72,11 @@ Actors<MobModel> Where(const Actors<MobModel>& mobs, auto predicate) {
 }
 
 Actors<MobModel> FirstN(Shot& shot) {
-  return FirstOf(FurthestFirst(shot, shot.Candidates), TargetCount(shot));
+  return FurthestFirst(shot, shot.Candidates, TargetCount(shot));
 }
 
 Actors<MobModel> RandomN(Shot& shot) {
-  return FirstOf(Shuffled(shot, shot.Candidates), TargetCount(shot));
+  return Shuffled(shot, shot.Candidates, TargetCount(shot));
 }
 
 /// Everyone within the range of the furthest, however many.
@@ -88,13 +93,14 @@ Actors<MobModel> FirstAoe(Shot& shot) {
 
 Actors<MobModel> FirstNUnpoisoned(Shot& shot) {
   const auto clean = Where(shot.Candidates, [](const MobModel& mob) { return !mob.Poison; });
-  return FirstOf(FurthestFirst(shot, clean), TargetCount(shot));
+  return FurthestFirst(shot, clean, TargetCount(shot));
 }
 
 Actors<MobModel> Fat(Shot& shot) {
   std::vector<int> health;
+  health.reserve(shot.Candidates.size());
   for (const auto& mob : shot.Candidates) health.push_back(mob->Health);
-  return FirstOf(SortedBy(shot.Candidates, health, std::greater<>{}), TargetCount(shot));
+  return SortedBy(shot.Candidates, health, std::greater<>{}, TargetCount(shot));
 }
 
 /// The furthest of those that can still be slowed, or of all when none can.
@@ -102,8 +108,7 @@ Actors<MobModel> Unfreezed(Shot& shot) {
   const int limit = shot.Characteristics.GetInt(shot.Tower, CT::MaxFreezes, 0);
   const auto preferred =
       Where(shot.Candidates, [&](const MobModel& mob) { return mob.FreezeCounter < limit; });
-  return FirstOf(FurthestFirst(shot, preferred.empty() ? shot.Candidates : preferred),
-                 TargetCount(shot));
+  return FurthestFirst(shot, preferred.empty() ? shot.Candidates : preferred, TargetCount(shot));
 }
 
 /// A draw among those with armour left to crack, made up from the rest when too few.
@@ -113,11 +118,9 @@ Actors<MobModel> RandomNArmored(Shot& shot) {
   const auto isCracked = [&](const MobModel& mob) {
     return Count(mob.ArmorDecrease.Triggers) >= limit;
   };
-  Actors<MobModel> first =
-      FirstOf(Shuffled(shot, Where(shot.Candidates, std::not_fn(isCracked))), count);
+  Actors<MobModel> first = Shuffled(shot, Where(shot.Candidates, std::not_fn(isCracked)), count);
   if (Count(first) == count) return first;
-  Actors<MobModel> result =
-      FirstOf(Shuffled(shot, Where(shot.Candidates, isCracked)), count - Count(first));
+  Actors<MobModel> result = Shuffled(shot, Where(shot.Candidates, isCracked), count - Count(first));
   result.insert(result.end(), first.begin(), first.end());
   return result;
 }
