@@ -113,7 +113,13 @@ TEST(Simulation, SetsUpAPvpBattleOfTwoBotsWhoseBoardsAreSeededFromTheBattleSeed)
     EXPECT_EQ(match.GetOwnContext()->SelectedTowerSet.Towers.size(), 5U);
     EXPECT_EQ(match.GetEnemyContext()->SelectedTowerSet.Towers.size(), 5U);
     EXPECT_TRUE(match.GetEnemyContext()->IsBot);
+    // Both seats crit as a new player does and a bot facing one, not with crits that add nothing.
+    for (const BattleContext* board : {match.GetOwnContext(), match.GetEnemyContext()}) {
+      EXPECT_EQ(board->CritChance, gameData.Settings.TowerSettings.CritChance);
+      EXPECT_EQ(board->CritPower, gameData.Settings.TowerSettings.BaseCritPower);
+    }
   }
+  ASSERT_GT(gameData.Settings.TowerSettings.BaseCritPower, 1);
   // The join gives its seed to the player's board, and the next to the bot's.
   EXPECT_EQ(joinSeeds, (std::vector<int>{1, 13}));
 }
@@ -158,8 +164,8 @@ TEST(BotSeatWith, PutsTheTowersFirstAndHandsThemTheFixedLevelsOfThePicksTheyDisp
       {"bot.shepherd", {"tower.iron"}, {"tower.iron", "tower.broken", "tower.movable"}, {}},
       {"bot.lamb",
        {"tower.fire"},
-       {"tower.fire", "tower.broken", "tower.ice", "tower.iron", "tower.movable"},
-       {{"tower.fire", 1}}},
+       {"tower.fire", "tower.broken", "tower.iron", "tower.movable", "tower.paralyze"},
+       {}},
       {"bot.moorwitch",
        {"tower.fire", "tower.piercing"},
        {"tower.fire", "tower.piercing", "tower.electricity", "tower.gearwheel", "tower.shotgun"},

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "battle_view/actors/actor_view.h"
@@ -77,15 +79,20 @@ TEST(PlayABattle, ACoopWatchWithTheBotEndsInItsResultsAndTheMainMenu) {
 TEST(PlayABattle, TheExitButtonGivesTheBattleUpAndTwoBattlesInARowLeaveNoActorBehind) {
   MenuBattle battle;
   QQuickItem& root = *battle.Scene.Window.Window().contentItem();
-  // Every actor still alive, shown or on its way out.
+  // Every actor still alive, shown or on its way out, or waiting hidden in the battle's pools.
   const auto actors = [&] { return FindAll<ActorView>(root).size(); };
+  const auto shown = [&] {
+    return std::ranges::count_if(FindAll<ActorView>(root),
+                                 [](const ActorView* actor) { return actor->isVisible(); });
+  };
   ASSERT_EQ(actors(), 0);
-  std::size_t firstBoards = 0;
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(battle.Start("start.pvp", "Find a rival")) << round;
-    const std::size_t boards = actors();  // the path tiles of both boards, and nothing else yet
-    if (round == 0) firstBoards = boards;
-    EXPECT_EQ(boards, firstBoards) << "what the first battle left on the boards";
+    // The path tiles of both boards, and nothing else yet. The pools are filled ahead with the
+    // kinds of actor played so far, hidden, so the second battle starts with more of them.
+    const auto boards = shown();
+    EXPECT_EQ(static_cast<std::size_t>(boards), battle.Scene.Floor->Boards.PathTiles.Tiles().size())
+        << "what the first battle left on the boards";
     QQuickItem& layer = *battle.Scene.Floor->Boards.Screen.ActorLayer();
     // Nothing but actors, and the health tabs that creatures hang in the layer.
     for (QQuickItem* item : layer.childItems())
@@ -94,7 +101,7 @@ TEST(PlayABattle, TheExitButtonGivesTheBattleUpAndTwoBattlesInARowLeaveNoActorBe
     ASSERT_TRUE(battle.Build());
     ASSERT_TRUE(battle.Build());
     battle.Scene.Play(8000);  // mobs come, towers shoot
-    EXPECT_GT(actors(), boards + 2) << round;
+    EXPECT_GT(shown(), boards + 2) << round;
 
     battle.Hand.Tap(*battle.HudButton("hud.leave"));
     ASSERT_TRUE(battle.Hand.PressInDialog(battle.Shell(), "Leave")) << round;

@@ -155,7 +155,7 @@ TEST_F(TowerDescriptions, AMultiplyingBuffReadsAsTheShareItTakesOff) {
   EXPECT_EQ(Row(mul, Type::AttackSpeed)->PowerUpValue, "-5%");
   const auto shipped = _service.GetTowerCharacteristicsDescriptions(Tower("tower.buff.speed"));
   EXPECT_EQ(Row(shipped, Type::AttackSpeed)->Value, "+47%");
-  EXPECT_EQ(Row(shipped, Type::AttackSpeed)->UpgradeValue, "+0.2%");
+  EXPECT_EQ(Row(shipped, Type::AttackSpeed)->UpgradeValue, "+0.8%");
 
   // A summing buff uses the tables, but never the presentation factor.
   const auto sum = _service.GetTowerCharacteristicsDescriptions(
@@ -224,7 +224,7 @@ TEST_F(RussianTowerDescriptions, UseTheCommaInEveryNumberOfARow) {
       {"tower.piercing", Type::ArmorDecrease, "5%", "+0,3%", "+1,5%"},
       {"tower.death", Type::KillChance, "1,2%", "+0,05%", "+0,3%"},
       {"tower.wave", Type::DamageIncreasePerSecond, "0,55", "+0,05", "+0,25"},  // no template
-      {"tower.buff.speed", Type::AttackSpeed, "+47%", "+0,2%", "+2%"},  // a multiplying buff
+      {"tower.buff.speed", Type::AttackSpeed, "+47%", "+0,8%", "+2%"},  // a multiplying buff
   };
   for (const auto& c : cases) {
     const auto rows = _service.GetTowerCharacteristicsDescriptions(Tower(c.Tower));

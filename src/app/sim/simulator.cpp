@@ -24,8 +24,8 @@ std::string ToJsonLine(const BattleOutcome& outcome) {
 
 Simulator::Simulator(const GameDataProvider& gameData)
     : Game(MakeSetup(gameData, Time.Device(), Time, Preferences)),
-      Battles({gameData, Game.Data.Match, Game.Data.Maps, Game.Core.Random, Game.Core.Guids,
-               Game.Net.Invoker, Game.Commands.Connection, Time, Loop}) {
+      Battles({gameData, Game.Data.Account, Game.Data.Match, Game.Data.Maps, Game.Core.Random,
+               Game.Core.Guids, Game.Net.Invoker, Game.Commands.Connection, Time, Loop}) {
   Game.Start();
   // The new player's first quests and shop are drawn in the first steps, from the generator that
   // the bots use too: drawn here, before any battle, they can't make the first battle unlike the
@@ -61,12 +61,6 @@ BattleOutcome Simulator::Run(const BotEntity& first, const BotEntity& second, in
   if (policy == PlayerPolicy::Bot) {
     Battles.CalculateBattle();
   } else {
-    // A person plays with the crit that a new player joins with, and the bot shares it, as in the
-    // game; between bots the simulation has none.
-    for (BattleContext* board : Game.Data.Match.GetBattleContexts()) {
-      board->CritChance = Game.Data.Settings.TowerSettings.CritChance;
-      board->CritPower = Game.Data.Account.CritPower;
-    }
     PlayerMoves player(policy, Game.Battle.BotActions, thinkMs);
     Battles.CalculateBattle(
         [&player](BattleContext& board, int battleTimeMs) { player.Play(board, battleTimeMs); });

@@ -1,6 +1,7 @@
 #include "battle/lifecycle/connect_to_battle_system.h"
 
 #include "battle/bots/bot_selection.h"
+#include "commands/match/join_commands.h"
 #include "core/log/log.h"
 
 namespace quarn {
@@ -92,12 +93,13 @@ void ConnectToBattleSystem::Join(const MapEntity& map, BattleType battleType, bo
     if (Count(botDeck) < DeckSize) botDeck.push_back(towerId);
   }
 
+  const JoinCrit crit = GetJoinCrit(_gameData, _player.Private);
   _invoker.Invoke(ConnectToBattleCommandData{
       .MapId = map.Id,
       .SelectedTowerSet = ToNullableList(deck),
       .TowerLevels = levels,
-      .CritChance = _gameData.Settings.TowerSettings.CritChance,
-      .CritPower = _player.Private.CritPower,
+      .CritChance = crit.Chance,
+      .CritPower = crit.Power,
       .IsHost = isHost,
       .BattleType = battleType,
       .PlayerInfo = PlayerInfo{profile.PlayerNickname, profile.WinRate, profile.Level, profile.Exp},

@@ -4,6 +4,7 @@
 
 #include "battle/bots/bot_selection.h"
 #include "battle/simulation/headless_actors.h"
+#include "commands/match/join_commands.h"
 #include "commands/match/match_records.h"
 #include "core/log/log.h"
 
@@ -38,13 +39,15 @@ void BattleCalculationSystem::Simulate(const BotEntity& firstBot, const BotEntit
   const TowerLevelMap secondDeck = GetBotTowers(_tools.GameData, secondBot, nullptr, _tools.Random);
   const MapEntity* map = _tools.Maps.GetRandom(BattleType::ClassicPvp);
   if (!map) return Log::Error("[BattleCalculationSystem] No map for a PvP battle");
+  // The reserve bot of the second seat shares the first seat's crit, as a bot facing a player does.
+  const JoinCrit crit = GetJoinCrit(_tools.GameData, _tools.Account);
 
   _tools.Invoker.Invoke(ConnectToBattleCommandData{
       .MapId = map->Id,
       .SelectedTowerSet = ToNullableList(KeysOf(firstDeck)),
       .TowerLevels = firstDeck,
-      .CritChance = 0,
-      .CritPower = 1,
+      .CritChance = crit.Chance,
+      .CritPower = crit.Power,
       .IsHost = true,
       .BattleType = BattleType::ClassicPvp,
       .PlayerInfo =

@@ -6,6 +6,7 @@
 #include "commands/road/invoke_command_system.h"
 #include "core/random/guid.h"
 #include "data/game_data/map_repository.h"
+#include "data/player/game_context.h"
 
 namespace quarn {
 
@@ -20,6 +21,7 @@ class BattleCalculationSystem {
   /// What a simulation stands on.
   struct Tools {
     const GameDataProvider& GameData;
+    const PrivateOnlineContext& Account;  // whose crit both seats join with
     MatchContextProvider& Match;
     MapRepository& Maps;
     RandomService& Random;  // the global one, of the decks
@@ -32,9 +34,10 @@ class BattleCalculationSystem {
 
   explicit BattleCalculationSystem(const Tools& tools) : _tools(tools) {}
 
-  /// Sets a battle up, the clock at 0, after closing whatever battle came before. Every generator
-  /// restarts from `seed`, so a battle depends on its bots and its seed alone; the two boards' own
-  /// generators get 2 * seed - 1 and 2 * seed.
+  /// Sets a battle up, the clock at 0, after closing whatever battle came before. Both seats join
+  /// with the account's crit, as a bot in the game shares the crit of the player it faces. Every
+  /// generator restarts from `seed`, so a battle depends on its bots and its seed alone; the two
+  /// boards' own generators get 2 * seed - 1 and 2 * seed.
   void Simulate(const BotEntity& firstBot, const BotEntity& secondBot, int seed = 1);
 
   /// Closes the battle under way or finished, if any, and clears the match.

@@ -178,6 +178,10 @@ void AddJoinCommands(RpcCommandProvider& commands, const JoinTools& tools) {
   commands.Add(StartTutorialCommand{tools});
 }
 
+JoinCrit GetJoinCrit(const GameDataProvider& gameData, const PrivateOnlineContext& account) {
+  return {.Chance = gameData.Settings.TowerSettings.CritChance, .Power = account.CritPower};
+}
+
 PlayerInfo GetBotPlayerInfo(const GameDataProvider& gameData, int playerLevel,
                             RandomService& random) {
   const GameSettingsEntity& settings = gameData.Settings.GameSettings;

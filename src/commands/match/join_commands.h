@@ -24,6 +24,13 @@ struct JoinTools {
 /// The two commands that bring a match into being: a player's join, and the lone tutorial battle.
 void AddJoinCommands(RpcCommandProvider& commands, const JoinTools& tools);
 
+/// The crit a player joins a battle with, which a bot facing the player shares.
+struct JoinCrit {
+  float Chance = 0;
+  float Power = 0;
+};
+JoinCrit GetJoinCrit(const GameDataProvider& gameData, const PrivateOnlineContext& account);
+
 /// A made-up profile for a bot, near the player's own.
 PlayerInfo GetBotPlayerInfo(const GameDataProvider& gameData, int playerLevel,
                             RandomService& random);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/bots/bot_selection.h"
+#include "commands/match/join_commands.h"
 #include "commands/match/match_records.h"
 #include "commands/match/tutorial_records.h"
 #include "core/log/log.h"
@@ -56,13 +57,15 @@ void StartStepTutorialSystem::StartBattle() {
   const BotEntity* enemyBot = data.Bots.GetRandom(_join.Random);
   const PublicOnlineContext& profile = _join.Player.Public;
 
+  const JoinCrit crit = GetJoinCrit(data, _join.Player.Private);
+
   Ports.Match.GetContext().Offline = true;
   _join.Invoker.Invoke(ConnectToBattleCommandData{
       .MapId = map->Id,
       .SelectedTowerSet = ToNullableList(deck),
       .TowerLevels = levels,
-      .CritChance = data.Settings.TowerSettings.CritChance,
-      .CritPower = _join.Player.Private.CritPower,
+      .CritChance = crit.Chance,
+      .CritPower = crit.Power,
       .IsHost = true,
       .BattleType = BattleType::Tutorial,
       .PlayerInfo = PlayerInfo{profile.PlayerNickname, profile.WinRate, profile.Level, profile.Exp},
