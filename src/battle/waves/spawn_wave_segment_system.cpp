@@ -46,11 +46,8 @@ void SpawnWaveSegmentSystem::RebuildTimetable() {
   const WaveSegmentEntity* segment = GetCurrentSegment(_ports.Waves, _ports.Match.GetContext());
   if (!own || !segment) return;
 
-  for (const WaveSegmentMobEntity& row : segment->WaveSegmentMobEntities) {
-    const int first =
-        SaturatingAdd(own->StartWaveSegmentTime, SaturatingMul(row.StartSpawnOffset, 1000));
-    _nextWaves.push_back({&row, first});
-  }
+  for (const WaveSegmentMobEntity& row : segment->WaveSegmentMobEntities)
+    _nextWaves.push_back({&row, FirstWaveTime(row, *own)});
 }
 
 void SpawnWaveSegmentSystem::FixedUpdate() {

@@ -38,8 +38,7 @@ std::optional<int> BattleNoticePresenter::FirstWaveAt(const BattleContext& own) 
   std::optional<int> first;
   for (const WaveSegmentMobEntity& row : segment->WaveSegmentMobEntities) {
     if (row.WaveMobCount <= 0 || row.WaveCount <= 0) continue;
-    const int at =
-        SaturatingAdd(own.StartWaveSegmentTime, SaturatingMul(row.StartSpawnOffset, 1000));
+    const int at = FirstWaveTime(row, own);
     first = std::min(first.value_or(at), at);
   }
   return first;

@@ -31,12 +31,15 @@ bool IsSwept(const MatchContext& match, const MobModel& mob, std::int64_t battle
          battleTime >= match.SweepTime;
 }
 
+int FirstWaveTime(const WaveSegmentMobEntity& row, const BattleContext& board) {
+  return SaturatingAdd(board.StartWaveSegmentTime, SaturatingMul(row.StartSpawnOffset, 1000));
+}
+
 int CountWavesPassed(const WaveSegmentEntity& segment, const WaveSegmentMobEntity& row,
                      const BattleContext& board, int battleTime) {
   const int interval = segment.WaveInterval(row);
   if (interval == 0) return 0;
-  const std::int64_t firstWave = board.StartWaveSegmentTime + row.StartSpawnOffset * 1000LL;
-  return Saturate((battleTime - firstWave) / interval);
+  return Saturate((std::int64_t{battleTime} - FirstWaveTime(row, board)) / interval);
 }
 
 int GetCurrentWave(const WavesSettingsEntity& waves, const MatchContext& match,

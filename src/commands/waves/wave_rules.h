@@ -29,6 +29,9 @@ inline const WaveSegmentEntity* GetCurrentSegment(const WavesSettingsEntity& wav
 /// the host sends once it has heard everyone up to the sweep meets what stood then on every board.
 bool IsSwept(const MatchContext& match, const MobModel& mob, std::int64_t battleTime);
 
+/// When the row's first wave comes on the board, in battle ms.
+int FirstWaveTime(const WaveSegmentMobEntity& row, const BattleContext& board);
+
 /// How many of the row's intervals have passed on the board; below 0 well ahead of its first wave.
 int CountWavesPassed(const WaveSegmentEntity& segment, const WaveSegmentMobEntity& row,
                      const BattleContext& board, int battleTime);
