@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <poll.h>
 #include <pthread.h>
@@ -95,15 +96,16 @@ class PlayerLoad {
   /// From `source`, a loopback address: the server lets one address hold a few dozen players.
   /// `sides`: 2 gives a room's two players sockets of their own (`Pump`), 1 shares one.
   PlayerLoad(std::uint16_t port, int players, bool speaksRooms, int firstRoom = 0,
-             const char* source = "127.0.0.1", int sides = 1)
+             const char* source = "127.0.0.1", int sides = 1, const char* server = "127.0.0.1")
       : _rooms(speaksRooms), _firstRoom(firstRoom) {
     ENetAddress from{};
     enet_address_set_host(&from, source);
     _hosts[0] = enet_host_create(&from, static_cast<std::size_t>(players), 1, 0, 0);
     _hosts[1] = sides == 2 ? enet_host_create(&from, static_cast<std::size_t>(players), 1, 0, 0)
                            : _hosts[0];
+    for (ENetHost* host : _hosts) host->intercept = &PlayerLoad::OnDatagram;
     ENetAddress address{};
-    enet_address_set_host(&address, "127.0.0.1");
+    enet_address_set_host(&address, server);
     address.port = port;
     _players.resize(static_cast<std::size_t>(players));
     for (std::size_t i = 0; i < _players.size(); ++i) {
@@ -113,6 +115,9 @@ class PlayerLoad {
     }
   }
   ~PlayerLoad() {
+    for (Held& held : _held) {
+      for (auto [peer, packet] : held) enet_packet_destroy(packet);
+    }
     for (Player& player : _players) enet_peer_reset(player.Peer);
     enet_host_destroy(_hosts[0]);
     if (_hosts[1] != _hosts[0]) enet_host_destroy(_hosts[1]);
@@ -136,17 +141,25 @@ class PlayerLoad {
   /// step: with two sides, each has a socket of its own, serviced on its own.
   template <class OnEcho>
   void Pump(int side, OnEcho onEcho, enet_uint32 waitMs = 0) {
-    ENetHost* host = _hosts[static_cast<std::size_t>(side)];
+    const auto s = static_cast<std::size_t>(side);
+    ENetHost* host = _hosts[s];
     ENetEvent event;
+    // As the game's room client does: what a frame raised waits for the service to read what came,
+    // and leaves with the acknowledgements of it (`Release`).
+    servicing = &_held[s];
     for (int got = enet_host_service(host, &event, waitMs); got > 0;
          got = enet_host_service(host, &event, 0)) {
+      servicing = nullptr;
       const auto index = reinterpret_cast<std::size_t>(event.peer->data);
       if (event.type == ENET_EVENT_TYPE_CONNECT) OnConnect(index);
       if (event.type == ENET_EVENT_TYPE_RECEIVE) {
         OnReceive(index, {event.packet->data, event.packet->dataLength}, onEcho);
         enet_packet_destroy(event.packet);
       }
+      servicing = &_held[s];
     }
+    servicing = nullptr;
+    Release(_held[s]);
     enet_host_flush(host);
   }
   /// Both sides.
@@ -170,7 +183,7 @@ class PlayerLoad {
     const auto sender = static_cast<std::uint32_t>(index);
     std::memcpy(payload, &sent, sizeof sent);
     std::memcpy(payload + sizeof sent, &sender, sizeof sender);
-    enet_peer_send(_players[index].Peer, 0, packet);
+    Hold(index, packet);
   }
 
   std::size_t Players() const { return _players.size(); }
@@ -198,9 +211,23 @@ class PlayerLoad {
   }
 
   void Raw(std::size_t index, std::span<const std::uint8_t> bytes) {
-    enet_peer_send(_players[index].Peer, 0,
-                   enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    Hold(index, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
   }
+
+  using Held = std::vector<std::pair<ENetPeer*, ENetPacket*>>;
+  void Hold(std::size_t index, ENetPacket* packet) {
+    _held[_hosts[1] == _hosts[0] ? 0 : index % 2].emplace_back(_players[index].Peer, packet);
+  }
+  static void Release(Held& held) {
+    for (auto [peer, packet] : held)
+      if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
+    held.clear();
+  }
+  static int OnDatagram(ENetHost* /*host*/, ENetEvent* /*event*/) {
+    if (servicing) Release(*servicing);
+    return 0;
+  }
+  static thread_local Held* servicing;  // what the host being serviced on this thread holds
   void Raw(std::size_t index, const Bytes& bytes) { Raw(index, std::span(bytes)); }
 
   void OnConnect(std::size_t index) {
@@ -253,6 +280,7 @@ class PlayerLoad {
   }
 
   std::array<ENetHost*, 2> _hosts{};  // the players of even index, and of odd (maybe the same)
+  std::array<Held, 2> _held;          // sent by each side's players since its last service
   bool _rooms = false;
   int _firstRoom = 0;
   std::vector<Player> _players;
@@ -260,6 +288,31 @@ class PlayerLoad {
   const Bytes _cached = Encode(RoomClientMessage{RaiseEventMessage{1, true, _bare}});
   const Bytes _uncached = Encode(RoomClientMessage{RaiseEventMessage{1, false, _bare}});
   const Bytes _record = Encode(RoomClientMessage{RaiseEventMessage{1, true, Bytes(RecordBytes)}});
+};
+
+thread_local PlayerLoad::Held* PlayerLoad::servicing = nullptr;
+
+/// One core's time so far, from /proc/stat, in the kernel's ticks: all of it, and the part busy
+/// with anything (a task, or the kernel's interrupts and deferred network work, which are counted
+/// to no task).
+struct CoreTicks {
+  double Busy = 0, All = 0;
+
+  static CoreTicks Of(int core) {
+    std::ifstream stat("/proc/stat");
+    const std::string name = fmt::format("cpu{} ", core);
+    CoreTicks ticks;
+    for (std::string line; std::getline(stat, line);) {
+      if (!line.starts_with(name)) continue;
+      std::istringstream fields(line.substr(name.size()));
+      double value = 0;
+      for (int i = 0; fields >> value; ++i) {
+        ticks.All += value;
+        if (i != 3 && i != 4) ticks.Busy += value;  // neither idle nor waiting for the disk
+      }
+    }
+    return ticks;
+  }
 };
 
 /// The calling thread's CPU time so far, in seconds.
@@ -390,6 +443,49 @@ std::filesystem::path ServerPath(bool before) {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brindlemoor-rooms";
 }
 
+/// Where the server runs and where its load comes from. By default both are on loopback, where a
+/// datagram's sender also pays for its delivery into the receiving socket, so that the server's
+/// core pays for its players' receiving too. `scripts/rooms-netns` runs the load in a network
+/// namespace of its own, the server in another, over a veth pair whose receiving is steered to
+/// each side's own cores, and names them here: `ROOMS_BENCH_NETNS` (the server's namespace, as
+/// `ip netns` names it), `ROOMS_BENCH_SERVER` (its address) and `ROOMS_BENCH_SOURCES` (the first
+/// two numbers of the load's source addresses).
+struct Network {
+  std::string ServerNamespace;
+  std::string Server = "127.0.0.1";
+  std::string Sources = "127.0";
+
+  static const Network& Chosen() {
+    static const Network chosen = [] {
+      Network network;
+      const auto read = [](const char* name, std::string& into) {
+        if (const char* value = std::getenv(name); value && *value) into = value;
+      };
+      read("ROOMS_BENCH_NETNS", network.ServerNamespace);
+      read("ROOMS_BENCH_SERVER", network.Server);
+      read("ROOMS_BENCH_SOURCES", network.Sources);
+      return network;
+    }();
+    return chosen;
+  }
+};
+
+/// Starts `argv` in the server's network namespace, if one is named: the calling thread enters it
+/// for the start alone, since a new process takes its namespace from the thread that starts it.
+pid_t SpawnInServerNamespace(const posix_spawn_file_actions_t& actions, char* const argv[]) {
+  const std::string& name = Network::Chosen().ServerNamespace;
+  const int own = name.empty() ? -1 : open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+  const int server = name.empty() ? -1 : open(("/run/netns/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+  pid_t pid = -1;
+  if (name.empty() || (own >= 0 && server >= 0 && setns(server, CLONE_NEWNET) == 0)) {
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) != 0) pid = -1;
+    if (!name.empty() && setns(own, CLONE_NEWNET) != 0) std::abort();  // the load can't run here
+  }
+  for (const int fd : {own, server})
+    if (fd >= 0) close(fd);
+  return pid;
+}
+
 /// The real server program, on a core of its own, whose CPU time and memory are read from /proc.
 class ServerProgram {
  public:
@@ -403,10 +499,15 @@ class ServerProgram {
     posix_spawn_file_actions_addclose(&actions, ends[0]);
     const std::string path = program.string();
     std::string held = std::to_string(rooms);
-    char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>("--rooms"), held.data(),
+    std::string listen = Network::Chosen().Server + ":0";
+    char* argv[] = {const_cast<char*>(path.c_str()),
+                    const_cast<char*>("--listen"),
+                    listen.data(),
+                    const_cast<char*>("--rooms"),
+                    held.data(),
                     nullptr};
-    if (rooms <= 1024) argv[1] = nullptr;
-    if (posix_spawn(&_pid, path.c_str(), &actions, nullptr, argv, environ) != 0) _pid = -1;
+    if (rooms <= 1024) argv[3] = nullptr;
+    _pid = SpawnInServerNamespace(actions, argv);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     if (_pid > 0) {
@@ -465,9 +566,12 @@ class ServerProgram {
 /// and their acknowledgements of what reached them leave together, as the game's do; a room's two
 /// players sit on sockets of their own, serviced half an interval apart, since two devices' frames
 /// are not in step (in step, both players' events would reach the server in one pass and share
-/// its datagrams, which real rooms rarely do). The first 16 rooms, and those of one address in
-/// every eight after them, are probes instead, serviced at once, that time each delivery. The
-/// figures: the server's share of its core, the load threads' own CPU (in cores), the server's
+/// its datagrams, which real rooms rarely do). As the game's room client does, what a player raises
+/// in a frame leaves with its acknowledgements of what reached it, in one datagram. The first 16
+/// rooms, and those of one address in every eight after them, are probes instead, serviced at
+/// once, that time each delivery. The figures: the server's share of its core (its own time, and
+/// the core's whole busy time, `core_busy`, which holds the kernel's deferred network work that
+/// is counted to no task), the load threads' own CPU (in cores), the server's
 /// memory once the rooms are seated and after 7 s of their events (which the cache keeps), and the
 /// probes' latencies. A third argument of 1 runs the earlier build that `ROOMS_BENCH_BEFORE` names
 /// instead (`ServerPath`).
@@ -481,7 +585,7 @@ void RoomsAtBattleRate(benchmark::State& state) {
   const std::vector<int> cores = OwnCores();
   const int threads = std::clamp(static_cast<int>(cores.size()) - 1, 1, 4);
   std::vector<double> latencies;
-  double cpu = 0, memory = 0, idleMemory = 0, seatedMemory = 0, loadCores = 0;
+  double cpu = 0, coreBusy = 0, memory = 0, idleMemory = 0, seatedMemory = 0, loadCores = 0;
   std::uint64_t deliveries = 0, expected = 0;
   for (auto _ : state) {
     ServerProgram server(cores.front(), program, rooms);
@@ -498,9 +602,11 @@ void RoomsAtBattleRate(benchmark::State& state) {
       if (std::ssize(loads) < addresses && waiting < 8) {
         const int address = static_cast<int>(loads.size()), first = address * PlayersPerAddress / 2;
         const int players = 2 * std::min(PlayersPerAddress / 2, rooms - first);
-        const std::string source = fmt::format("127.0.{}.{}", 1 + address / 200, 2 + address % 200);
-        loads.push_back(
-            std::make_unique<PlayerLoad>(server.Port, players, true, first, source.c_str(), 2));
+        const Network& network = Network::Chosen();
+        const std::string source =
+            fmt::format("{}.{}.{}", network.Sources, 1 + address / 200, 2 + address % 200);
+        loads.push_back(std::make_unique<PlayerLoad>(server.Port, players, true, first,
+                                                     source.c_str(), 2, network.Server.c_str()));
         loads.back()->BattleSized = true;
         loads.back()->IsProbe = address % 8 == 0;
       }
@@ -568,8 +674,12 @@ void RoomsAtBattleRate(benchmark::State& state) {
     }
     std::this_thread::sleep_until(measureFrom);
     cpuFrom = server.CpuSeconds();
+    const CoreTicks coreFrom = CoreTicks::Of(cores.front());
     std::this_thread::sleep_until(end);
     cpu = (server.CpuSeconds() - cpuFrom) / 5;
+    const CoreTicks coreTo = CoreTicks::Of(cores.front());
+    coreBusy =
+        coreTo.All > coreFrom.All ? (coreTo.Busy - coreFrom.Busy) / (coreTo.All - coreFrom.All) : 0;
     memory = server.ResidentBytes();
     for (std::thread& worker : workers) worker.join();
     loadCores = loadCpu.load() / 5;
@@ -588,6 +698,7 @@ void RoomsAtBattleRate(benchmark::State& state) {
   state.counters["rooms"] = rooms;
   state.counters["timed"] = static_cast<double>(latencies.size());
   state.counters["core_share"] = cpu;
+  state.counters["core_busy"] = coreBusy;
   state.counters["load_cores"] = loadCores;
   state.counters["rooms_per_core"] = cpu > 0 ? rooms / cpu : 0;
   state.counters["kib_per_room_seated"] = (seatedMemory - idleMemory) / 1024 / rooms;

@@ -137,6 +137,22 @@ TEST_F(Rooms, EchoEventsToEveryoneInOneOrderStampedWithTheirSender) {
   }
 }
 
+TEST_F(Rooms, SendAFramesEventWithTheAcknowledgementOfWhatReachedItInOneDatagram) {
+  auto [host, guest] = TwoInRoom("room");
+  ASSERT_TRUE(Until([&] { return !host.Entered.empty(); }));
+  guest.Send("theirs");
+  guest.Client.Service();
+  // The relay of it waits in the host's socket, unread, when the host's next frame raises its own.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  host.Send("mine");
+  const std::uint32_t before = host.Client.DatagramsSent();
+  host.Client.Service();
+  ASSERT_EQ(host.Events.size(), 1U) << "the relay had not arrived";
+  EXPECT_EQ(host.Client.DatagramsSent() - before, 1U);
+  ASSERT_TRUE(Until([&] { return host.Events.size() == 2 && guest.Events.size() == 2; }));
+  EXPECT_EQ(host.Events, guest.Events);
+}
+
 TEST_F(Rooms, ReplayTheirCacheToWhoeverJoinsLater) {
   TestRoomClient& host = Connected("host-user");
   Host(host, "room");

@@ -28,11 +28,16 @@ bool AreUsable(const RoomOptions& options) {
          });
 }
 
+// The client whose host is being serviced on this thread: ENet's receive hook carries no pointer
+// of ours.
+thread_local RoomClient* servicing = nullptr;
+
 }  // namespace
 
 RoomClient::RoomClient(IRoomClientListener& listener) : _listener(listener) {}
 
 RoomClient::~RoomClient() {
+  DropHeld();
   if (_peer)
     enet_peer_disconnect_now(
         _peer, static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByClientLogic));
@@ -54,7 +59,9 @@ bool RoomClient::Open(bool rejoin) {
     _host = enet_host_create(nullptr, 2, RoomLimits::Channels, 0, 0);
     if (!_host) return false;
     _host->maximumPacketSize = RoomLimits::MessageBytes;
+    _host->intercept = &RoomClient::OnDatagram;
   }
+  DropHeld();  // what the last connection queued is not this one's to send
   _peer = enet_host_connect(_host, &*address, RoomLimits::Channels, 0);
   if (!_peer) return false;
   _peerOpened = std::chrono::steady_clock::now();
@@ -85,7 +92,9 @@ void RoomClient::Service() {
   if (const std::optional cause = std::exchange(_lostWithoutPeer, std::nullopt)) OnLost(*cause);
   if (!_host) return;
   ENetEvent event;
+  servicing = this;
   while (_host && enet_host_service(_host, &event, 0) > 0) {
+    servicing = nullptr;
     const bool current = event.peer == _peer;
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT:
@@ -115,8 +124,31 @@ void RoomClient::Service() {
       case ENET_EVENT_TYPE_NONE:
         break;
     }
+    servicing = this;
   }
+  servicing = nullptr;
+  ReleaseHeld();
   if (_host) enet_host_flush(_host);
+}
+
+int RoomClient::OnDatagram(ENetHost* /*host*/, ENetEvent* /*event*/) {
+  // ENet calls this for each datagram it reads, after it has sent what was queued and before it
+  // sends the acknowledgements of what it read. What this frame raised is queued now, so that it
+  // leaves with those acknowledgements in one datagram rather than in one of its own just before.
+  if (servicing) servicing->ReleaseHeld();
+  return 0;
+}
+
+void RoomClient::ReleaseHeld() {
+  for (ENetPacket* packet : _held) {
+    if (!_peer || enet_peer_send(_peer, 0, packet) != 0) enet_packet_destroy(packet);
+  }
+  _held.clear();
+}
+
+void RoomClient::DropHeld() {
+  for (ENetPacket* packet : _held) enet_packet_destroy(packet);
+  _held.clear();
 }
 
 bool RoomClient::HasStoodStill() {
@@ -160,6 +192,7 @@ void RoomClient::ServiceSimulatedLoss() {
 void RoomClient::Disconnect() {
   if (!_peer || _state == RoomClientState::Disconnecting) return;
   if (_peer->state == ENET_PEER_STATE_CONNECTED) {
+    ReleaseHeld();
     enet_peer_disconnect(_peer,
                          static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByClientLogic));
     SetState(RoomClientState::Disconnecting);
@@ -243,8 +276,8 @@ bool RoomClient::ReconnectToMaster() {
 
 void RoomClient::Send(const RoomClientMessage& message) {
   const std::vector<std::uint8_t> bytes = Encode(message);
-  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-  if (enet_peer_send(_peer, 0, packet) != 0) enet_packet_destroy(packet);
+  // Held until the next service reads what came, to leave with its acknowledgements.
+  _held.push_back(enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
 }
 
 void RoomClient::SetState(RoomClientState next) {

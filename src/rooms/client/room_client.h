@@ -50,6 +50,10 @@ class RoomClient : Pinned {
   /// Sends what is queued and delivers everything received. Never blocks.
   void Service();
 
+  /// Datagrams sent so far: what a frame raises leaves with the acknowledgements of what reached it
+  /// since the last, in one datagram.
+  std::uint32_t DatagramsSent() const { return _host ? _host->totalSentPackets : 0; }
+
   /// Ends the connection; a seat held in a room is kept for the room's time-to-live.
   void Disconnect();
 
@@ -96,7 +100,12 @@ class RoomClient : Pinned {
 
  private:
   bool Open(bool rejoin);
+  /// Queues a message, held until the next `Service` (`ReleaseHeld`).
   void Send(const RoomClientMessage& message);
+  static int OnDatagram(ENetHost* host, ENetEvent* event);
+  /// Hands the held messages to ENet, in the order sent (dropped when there is no connection).
+  void ReleaseHeld();
+  void DropHeld();
   void SetState(RoomClientState next);
   void OnReceive(std::span<const std::uint8_t> bytes);
   void OnServerMessage(RoomServerMessage& message);
@@ -108,6 +117,7 @@ class RoomClient : Pinned {
   EnetLibrary _enet;
   ENetHost* _host = nullptr;
   ENetPeer* _peer = nullptr;
+  std::vector<ENetPacket*> _held;  // messages sent since the last service
   RoomClientState _state = RoomClientState::None;
   std::string _address;
   std::string _userId;

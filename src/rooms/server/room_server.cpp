@@ -137,9 +137,12 @@ bool RoomServer::Pass() {
   } else {
     FitPeerTable(/*exact=*/false);
   }
-  enet_host_flush(_host);
   // At a message for every 16 slots walked, the walks are a small part of the pass's cost.
-  return !drained || _received * 16 >= _host->peerCount;
+  const bool busy = !drained || _received * 16 >= _host->peerCount;
+  // A busy pass is followed by the next at once, whose service sends what this one queued before
+  // it reads: a flush here would walk every peer once more for the same datagrams.
+  if (!busy) enet_host_flush(_host);
+  return busy;
 }
 
 void RoomServer::FitPeerTable(bool exact) {
