@@ -93,7 +93,9 @@ int Play(ILogSystem& console, const std::string& dataDir, const std::string& ser
   GameWindow window({.ArtFolder = shipped.Art,
                      .FontFolder = shipped.Folder / "fonts",
                      .Fonts = &fonts,
-                     .SpriteCache = folders.Cache});
+                     .SpriteCache = folders.Cache,
+                     .TextSizes = WindowFloor::FirstScreenTextSizes(),
+                     .Templates = WindowFloor::FirstScreenTemplates()});
   window.Window().setIcon(QIcon(QString::fromStdString((shipped.Art / "icon.svg").string())));
   window.Window().show();
 
