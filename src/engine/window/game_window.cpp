@@ -1,6 +1,7 @@
 #include "engine/window/game_window.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <QFile>
 #include <QFontDatabase>
@@ -38,7 +39,9 @@ QStringList LoadFonts(const std::filesystem::path& folder) {
 
 /// Qt matches a font to the system's configuration the first time a family, size and weight is
 /// asked for, and keeps the match for this thread: asked here, a text of that font finds it made.
+/// The application's own font too, which a text that names no font has.
 void MatchFonts(const QStringList& families, const std::vector<int>& pixelSizes) {
+  (void)QFontMetricsF(QFont()).height();
   for (const QString& family : families)
     for (const int size : pixelSizes)
       for (const bool bold : {false, true}) {
@@ -65,13 +68,14 @@ GameWindow::GameWindow(const WindowOptions& options) {
                            new SpriteImages(options.ArtFolder, options.SpriteCache));
 
   // The stage's types, Qt Quick's among them, load on QML's loader thread while this thread adds
-  // the fonts and matches them; then the first screen's templates load there, while this thread
-  // makes the window and whatever the caller makes next.
+  // the fonts; then the first screen's templates load there, while this thread makes the window,
+  // whatever the caller makes next, and the fonts' matches (`FinishLoadingAhead`).
   LoadAhead({StageAddress});
   // Before the window, which would otherwise take their coming for a change, and lay out every
   // text of its first frame twice.
   if (options.Fonts) options.Fonts->Wait();
-  MatchFonts(LoadFonts(options.FontFolder), options.TextSizes);
+  _fontFamilies = LoadFonts(options.FontFolder);
+  _textSizes = options.TextSizes;
   QQmlComponent stage(&_engine, TemplateUrl(StageAddress), QQmlComponent::PreferSynchronous);
   std::unique_ptr<QObject> created(stage.create());
   if (!qobject_cast<QQuickItem*>(created.get()))
@@ -124,6 +128,7 @@ void GameWindow::LoadAhead(const std::vector<std::string>& addresses) {
 }
 
 void GameWindow::FinishLoadingAhead() {
+  MatchFonts(std::exchange(_fontFamilies, {}), std::exchange(_textSizes, {}));
   // A synchronous component of a URL still loading waits for that loading.
   for (const std::unique_ptr<QQmlComponent>& ahead : _loadingAhead)
     if (ahead->isLoading()) QQmlComponent(&_engine, ahead->url(), QQmlComponent::PreferSynchronous);

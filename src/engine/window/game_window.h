@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 
 #include "core/util/pinned.h"
 #include "engine/loop/game_animation_driver.h"
@@ -63,8 +64,9 @@ class GameWindow : Pinned {
   /// Starts loading the templates at `addresses` on QML's loader thread, for a compilation later on
   /// this one to find them loaded.
   void LoadAhead(const std::vector<std::string>& addresses);
-  /// Returns once every template asked for ahead is loaded: before a frame that compiles them, so
-  /// that its compilations take no time of its own.
+  /// Matches the fonts at the sizes the first screen draws them, then returns once every template
+  /// asked for ahead is loaded: before the first frame, so that its texts and compilations find
+  /// their work done.
   void FinishLoadingAhead();
 
   /// Milliseconds of animation played so far.
@@ -80,6 +82,8 @@ class GameWindow : Pinned {
   QQuickItem* _screenLayer = nullptr;
   QQuickItem* _dialogLayer = nullptr;
   std::vector<std::unique_ptr<QQmlComponent>> _loadingAhead;
+  QStringList _fontFamilies;  // the fonts added, to match at `_textSizes` while templates load
+  std::vector<int> _textSizes;
   FrameHandler _onFrame;
 };
 
