@@ -18,8 +18,10 @@ std::vector<int> WindowFloor::FirstScreenTextSizes() {
 std::vector<std::string> WindowFloor::FirstScreenTemplates() {
   // In the order they are compiled: the floor's own layers as it is made, then the menu.
   return {std::string(MenuPresenters::FlyingIconsLayerAddress),
-          std::string(FlyingIconsPresenter::Address), std::string(MainMenuPresenter::Address),
-          std::string(BattlePagePresenter::Address), std::string(BattleTabPresenter::Address),
+          std::string(FlyingIconsPresenter::Address),
+          std::string(MainMenuPresenter::Address),
+          std::string(BattlePagePresenter::Address),
+          std::string(BattleTabPresenter::Address),
           std::string(CardsChestProgressPresenter::Address)};
 }
 

@@ -66,11 +66,14 @@ struct MappedFile {
   void* Bytes = MAP_FAILED;
   std::size_t Size = 0;
 
-  static void Unmap(void* mapped) {
-    auto* file = static_cast<MappedFile*>(mapped);
-    munmap(file->Bytes, file->Size);
-    delete file;
+  MappedFile() = default;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile() {
+    if (Bytes != MAP_FAILED) munmap(Bytes, Size);
   }
+  /// The picture's cleanup, once its last copy has gone.
+  static void Release(void* mapped) { delete static_cast<MappedFile*>(mapped); }
 };
 
 /// The kept picture, its pixels straight from the system's cache of the file: they are neither
@@ -80,7 +83,7 @@ struct MappedFile {
 std::optional<QImage> ReadKept(const fs::path& file, QSize& natural) {
   const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return std::nullopt;
-  struct stat status{};
+  struct stat status {};
   auto mapped = std::make_unique<MappedFile>();
   if (fstat(descriptor, &status) == 0 && status.st_size >= static_cast<off_t>(sizeof(KeptHeader))) {
     mapped->Size = static_cast<std::size_t>(status.st_size);
@@ -88,32 +91,25 @@ std::optional<QImage> ReadKept(const fs::path& file, QSize& natural) {
   }
   close(descriptor);
   if (mapped->Bytes == MAP_FAILED) return std::nullopt;
-  const auto unmap = [&mapped] { MappedFile::Unmap(mapped.release()); };
 
   KeptHeader header;
   std::memcpy(&header, mapped->Bytes, sizeof header);
   if (header.Magic != Expected.Magic || header.Width <= 0 || header.Height <= 0 ||
-      header.Format <= QImage::Format_Invalid || header.Format >= QImage::NImageFormats) {
-    unmap();
+      header.Format <= QImage::Format_Invalid || header.Format >= QImage::NImageFormats)
     return std::nullopt;
-  }
   const auto format = static_cast<QImage::Format>(header.Format);
   // As QImage lays out its own lines: each padded to 32 bits.
-  const std::int64_t bits = std::int64_t{header.Width} * QImage::toPixelFormat(format).bitsPerPixel();
+  const std::int64_t bits =
+      std::int64_t{header.Width} * QImage::toPixelFormat(format).bitsPerPixel();
   const std::int64_t bytesPerLine = (bits + 31) / 32 * 4;
-  if (header.BytesPerLine != bytesPerLine ||
-      static_cast<std::int64_t>(mapped->Size) !=
-          static_cast<std::int64_t>(sizeof header) + bytesPerLine * header.Height) {
-    unmap();
+  const auto pixelBytes = static_cast<std::int64_t>(mapped->Size - sizeof header);
+  if (header.BytesPerLine != bytesPerLine || pixelBytes % bytesPerLine != 0 ||
+      pixelBytes / bytesPerLine != header.Height)
     return std::nullopt;
-  }
   const auto* pixels = static_cast<const uchar*>(mapped->Bytes) + sizeof header;
-  MappedFile* owner = mapped.get();
-  QImage image(pixels, header.Width, header.Height, bytesPerLine, format, MappedFile::Unmap, owner);
-  if (image.isNull()) {
-    unmap();
-    return std::nullopt;
-  }
+  QImage image(pixels, header.Width, header.Height, bytesPerLine, format, MappedFile::Release,
+               mapped.get());
+  if (image.isNull()) return std::nullopt;
   (void)mapped.release();  // the picture's now
   natural = QSize(header.NaturalWidth, header.NaturalHeight);
   return image;
