@@ -68,7 +68,9 @@ int Game(int argc, char** argv, const fs::path& saveFolder, double idleSeconds) 
   GameWindow window({.ArtFolder = shipped / "art",
                      .FontFolder = shipped / "fonts",
                      .Fonts = &fonts,
-                     .SpriteCache = saveFolder / "cache"});
+                     .SpriteCache = saveFolder / "cache",
+                     .TextSizes = WindowFloor::FirstScreenTextSizes(),
+                     .Templates = WindowFloor::FirstScreenTemplates()});
   const GameDataProvider data = loading.get();
   GameSaveFile saves(saveFolder);
   const LoadedSave loaded = saves.Load();

@@ -1,6 +1,7 @@
 #include "engine/assets/sprite_images.h"
 
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include <QQmlComponent>
@@ -139,6 +140,15 @@ TEST(SpriteImages, AChangedPictureOrASpoiltKeptOneIsDrawnAfresh) {
     fs::resize_file(kept.path(), fs::file_size(kept.path()) / 2);
   EXPECT_EQ(sprites.requestImage("square", &natural, {20, 20}).pixel(5, 5), qRgb(0, 0, 255));
   EXPECT_EQ(sprites.Drawn(), 3);
+  // A header that claims more lines than the file holds, so many that their bytes overflow.
+  for (const fs::directory_entry& kept : fs::directory_iterator(cache.Path)) {
+    std::fstream file(kept.path(), std::ios::in | std::ios::out | std::ios::binary);
+    const std::int32_t height = std::numeric_limits<std::int32_t>::max();
+    file.seekp(8 + 3 * sizeof height);  // the magic, the natural size, the width
+    file.write(reinterpret_cast<const char*>(&height), sizeof height);
+  }
+  EXPECT_EQ(sprites.requestImage("square", &natural, {20, 20}).pixel(5, 5), qRgb(0, 0, 255));
+  EXPECT_EQ(sprites.Drawn(), 4);
   const LogCapture log;
   EXPECT_TRUE(sprites.requestImage("nowhere", &natural, {20, 20}).isNull());
   EXPECT_THAT(log.Errors, testing::ElementsAre("[Sprites] No sprite at 'nowhere'"));

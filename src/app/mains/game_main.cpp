@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -49,9 +50,14 @@ struct Shipped {
   fs::path Art = Folder / "art";
 };
 
-/// Tells the player why the game can't go on, in the window, and waits for them to close it.
-int Refuse(GameWindow& window, const Shipped& shipped, const LocalizationManager& texts,
-           const PlayerNotice& refusal) {
+/// Tells the player why the game can't go on, in the window, and waits for them to close it. No
+/// save has been read, so the device's language tells it; its texts are read only then.
+int Refuse(GameWindow& window, const Shipped& shipped,
+           const std::function<PlayerNotice(const LocalizationManager&)>& tell) {
+  const LocalizationManager texts(
+      shipped.Resources,
+      PickStartLanguage(static_cast<int>(SystemLanguage::Unknown), DeviceLanguage()));
+  const PlayerNotice refusal = tell(texts);
   fmt::print(stderr, "{}\n{}\n", refusal.Title, refusal.Message);
   TaskTrackerSystem tasks;
   AssetLoader assets(window.Engine(), tasks, texts, shipped.Art);
@@ -93,27 +99,31 @@ int Play(ILogSystem& console, const std::string& dataDir, const std::string& ser
   GameWindow window({.ArtFolder = shipped.Art,
                      .FontFolder = shipped.Folder / "fonts",
                      .Fonts = &fonts,
-                     .SpriteCache = folders.Cache});
+                     .SpriteCache = folders.Cache,
+                     .TextSizes = WindowFloor::FirstScreenTextSizes(),
+                     .Templates = WindowFloor::FirstScreenTemplates()});
   window.Window().setIcon(QIcon(QString::fromStdString((shipped.Art / "icon.svg").string())));
   window.Window().show();
 
-  // Before any save is read, the device's language tells of what stops the game.
-  const LocalizationManager refusalTexts(
-      shipped.Resources,
-      PickStartLanguage(static_cast<int>(SystemLanguage::Unknown), DeviceLanguage()));
-  if (!noFolders.empty())
-    return Refuse(window, shipped, refusalTexts, NowhereToKeepTheGame(refusalTexts, noFolders));
+  if (!noFolders.empty()) {
+    return Refuse(window, shipped, [&](const LocalizationManager& texts) {
+      return NowhereToKeepTheGame(texts, noFolders);
+    });
+  }
   const DataFolderLock lock(folders.Data);
   if (!lock.IsHeld()) {
-    return Refuse(window, shipped, refusalTexts,
-                  lock.IsTakenByAnother() ? SecondCopy(refusalTexts, folders.Data)
-                                          : UnwritableDataFolder(refusalTexts, folders.Data));
+    return Refuse(window, shipped, [&](const LocalizationManager& texts) {
+      return lock.IsTakenByAnother() ? SecondCopy(texts, folders.Data)
+                                     : UnwritableDataFolder(texts, folders.Data);
+    });
   }
   std::optional<GameDataProvider> gameData;
   try {
     gameData.emplace(loading.get());
   } catch (const std::exception& error) {
-    return Refuse(window, shipped, refusalTexts, UnreadableGameData(refusalTexts, error.what()));
+    const std::string why = error.what();
+    return Refuse(window, shipped,
+                  [&](const LocalizationManager& texts) { return UnreadableGameData(texts, why); });
   }
 
   GameSaveFile saves(folders.Data);

@@ -11,6 +11,20 @@ Q_IMPORT_QML_PLUGIN(Brindlemoor_WindowPlugin)
 
 namespace quarn {
 
+std::vector<int> WindowFloor::FirstScreenTextSizes() {
+  return {18, 24, 34};  // Theme's textSmall, textBody and textTitle
+}
+
+std::vector<std::string> WindowFloor::FirstScreenTemplates() {
+  // In the order they are compiled: the floor's own layers as it is made, then the menu.
+  return {std::string(MenuPresenters::FlyingIconsLayerAddress),
+          std::string(FlyingIconsPresenter::Address),
+          std::string(MainMenuPresenter::Address),
+          std::string(BattlePagePresenter::Address),
+          std::string(BattleTabPresenter::Address),
+          std::string(CardsChestProgressPresenter::Address)};
+}
+
 SystemLanguage WindowFloor::StartLanguage() const {
   return PickStartLanguage(Game.Data.Account.Language, DeviceLanguage());
 }
@@ -59,6 +73,7 @@ void WindowFloor::Start() {
   // Added last, so it runs first in each frame: taps are handled before anything acts on them.
   Game.Core.Updates.Add([this] { Input.Update(); });
   Window.SetFrameHandler([this](int elapsedMs) { Game.Advance(elapsedMs); });
+  Window.FinishLoadingAhead();
 }
 
 }  // namespace quarn

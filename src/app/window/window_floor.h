@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <QLocale>
 
@@ -37,7 +39,14 @@ struct WindowSetup {
 /// and starts the client, in the order the splash needs.
 struct WindowFloor : Pinned {
   WindowFloor(Client& game, GameWindow& window, WindowSetup setup)
-      : Game(game), Window(window), Setup(std::move(setup)) {}
+      : Game(game), Window(window), Setup(std::move(setup)) {
+    Window.LoadAhead(Game.Data.Settings.AssetSettings.PreloadCacheAddresses);
+  }
+
+  /// What a returning player's first screen, the main menu on its battle tab, draws: for the
+  /// window to make ready while it is made (`WindowOptions::TextSizes` and `Templates`).
+  static std::vector<int> FirstScreenTextSizes();
+  static std::vector<std::string> FirstScreenTemplates();
 
   /// Hands the window's frames to the client, preloads, and starts the client behind the splash.
   void Start();

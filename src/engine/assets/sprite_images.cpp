@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -11,6 +12,10 @@
 #include <QFile>
 #include <QImageReader>
 #include <QSaveFile>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/log/log.h"
 
@@ -56,20 +61,56 @@ void DropUnusedAlpha(QImage& image) {
   image = image.convertToFormat(QImage::Format_RGB32);
 }
 
+/// A kept file, mapped into memory for as long as a picture drawn from it lives.
+struct MappedFile {
+  void* Bytes = MAP_FAILED;
+  std::size_t Size = 0;
+
+  MappedFile() = default;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile() {
+    if (Bytes != MAP_FAILED) munmap(Bytes, Size);
+  }
+  /// The picture's cleanup, once its last copy has gone.
+  static void Release(void* mapped) { delete static_cast<MappedFile*>(mapped); }
+};
+
+/// The kept picture, its pixels straight from the system's cache of the file: they are neither
+/// copied nor given fresh memory, and the picture, being only read, is drawn from them as they
+/// are. The file is never changed in place (a picture kept again is written aside and renamed),
+/// so what is mapped stays whole.
 std::optional<QImage> ReadKept(const fs::path& file, QSize& natural) {
-  QFile kept(QString::fromStdString(file.string()));
-  if (!kept.open(QIODevice::ReadOnly)) return std::nullopt;
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  struct stat status {};
+  auto mapped = std::make_unique<MappedFile>();
+  if (fstat(descriptor, &status) == 0 && status.st_size >= static_cast<off_t>(sizeof(KeptHeader))) {
+    mapped->Size = static_cast<std::size_t>(status.st_size);
+    mapped->Bytes = mmap(nullptr, mapped->Size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+  }
+  close(descriptor);
+  if (mapped->Bytes == MAP_FAILED) return std::nullopt;
+
   KeptHeader header;
-  if (kept.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
-      header.Magic != Expected.Magic || header.Width <= 0 || header.Height <= 0 ||
+  std::memcpy(&header, mapped->Bytes, sizeof header);
+  if (header.Magic != Expected.Magic || header.Width <= 0 || header.Height <= 0 ||
       header.Format <= QImage::Format_Invalid || header.Format >= QImage::NImageFormats)
     return std::nullopt;
-  QImage image(header.Width, header.Height, static_cast<QImage::Format>(header.Format));
-  if (image.isNull() || image.bytesPerLine() != header.BytesPerLine ||
-      kept.size() != static_cast<qint64>(sizeof header) + image.sizeInBytes())
+  const auto format = static_cast<QImage::Format>(header.Format);
+  // As QImage lays out its own lines: each padded to 32 bits.
+  const std::int64_t bits =
+      std::int64_t{header.Width} * QImage::toPixelFormat(format).bitsPerPixel();
+  const std::int64_t bytesPerLine = (bits + 31) / 32 * 4;
+  const auto pixelBytes = static_cast<std::int64_t>(mapped->Size - sizeof header);
+  if (header.BytesPerLine != bytesPerLine || pixelBytes % bytesPerLine != 0 ||
+      pixelBytes / bytesPerLine != header.Height)
     return std::nullopt;
-  if (kept.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes())
-    return std::nullopt;
+  const auto* pixels = static_cast<const uchar*>(mapped->Bytes) + sizeof header;
+  QImage image(pixels, header.Width, header.Height, bytesPerLine, format, MappedFile::Release,
+               mapped.get());
+  if (image.isNull()) return std::nullopt;
+  (void)mapped.release();  // the picture's now
   natural = QSize(header.NaturalWidth, header.NaturalHeight);
   return image;
 }

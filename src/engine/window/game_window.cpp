@@ -1,28 +1,55 @@
 #include "engine/window/game_window.h"
 
 #include <stdexcept>
+#include <utility>
 
+#include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QQmlComponent>
 
 #include "core/log/log.h"
+#include "engine/assets/asset_loader.h"
 #include "engine/assets/sprite_images.h"
 
 namespace quarn {
 namespace {
 
-constexpr const char* StageUrl = "qrc:/qt/qml/Brindlemoor/Engine/window/Stage.qml";
+constexpr const char* StageAddress = "Brindlemoor/Engine/window/Stage";
 
-void LoadFonts(const std::filesystem::path& folder) {
+/// The families of the fonts it adds.
+QStringList LoadFonts(const std::filesystem::path& folder) {
+  QStringList families;
   std::error_code error;
-  if (folder.empty() || !std::filesystem::is_directory(folder, error)) return;
+  if (folder.empty() || !std::filesystem::is_directory(folder, error)) return families;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     if (entry.path().extension() != ".ttf") continue;
-    if (QFontDatabase::addApplicationFont(QString::fromStdString(entry.path().string())) < 0)
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(entry.path().string()));
+    if (id < 0) {
       Log::Error("[Window] Unable to load the font {}", entry.path().string());
+      continue;
+    }
+    for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+      if (!families.contains(family)) families.append(family);
   }
+  return families;
+}
+
+/// Qt matches a font to the system's configuration the first time a family, size and weight is
+/// asked for, and keeps the match for this thread: asked here, a text of that font finds it made.
+/// The application's own font too, which a text that names no font has.
+void MatchFonts(const QStringList& families, const std::vector<int>& pixelSizes) {
+  (void)QFontMetricsF(QFont()).height();
+  for (const QString& family : families)
+    for (const int size : pixelSizes)
+      for (const bool bold : {false, true}) {
+        QFont font(family);
+        font.setPixelSize(size);
+        font.setBold(bold);
+        (void)QFontMetricsF(font).height();
+      }
 }
 
 }  // namespace
@@ -40,18 +67,22 @@ GameWindow::GameWindow(const WindowOptions& options) {
   _engine.addImageProvider(SpriteImages::ProviderName,
                            new SpriteImages(options.ArtFolder, options.SpriteCache));
 
-  QQmlComponent stage(&_engine, QUrl(StageUrl));
+  // The stage's types, Qt Quick's among them, load on QML's loader thread while this thread adds
+  // the fonts; then the first screen's templates load there, while this thread makes the window,
+  // whatever the caller makes next, and the fonts' matches (`FinishLoadingAhead`).
+  LoadAhead({StageAddress});
+  // Before the window, which would otherwise take their coming for a change, and lay out every
+  // text of its first frame twice.
+  if (options.Fonts) options.Fonts->Wait();
+  _fontFamilies = LoadFonts(options.FontFolder);
+  _textSizes = options.TextSizes;
+  QQmlComponent stage(&_engine, TemplateUrl(StageAddress), QQmlComponent::PreferSynchronous);
   std::unique_ptr<QObject> created(stage.create());
   if (!qobject_cast<QQuickItem*>(created.get()))
     throw std::runtime_error("The window's stage can't be made: " +
                              stage.errorString().toStdString());
   _stage.reset(static_cast<QQuickItem*>(created.release()));
-
-  // The fonts after the stage, which draws no text, so that the configuration read ahead has had
-  // longest to be read; and before the window, which would otherwise take their coming for a
-  // change, and lay out every text of its first frame twice.
-  if (options.Fonts) options.Fonts->Wait();
-  LoadFonts(options.FontFolder);
+  LoadAhead(options.Templates);
 
   _window = std::make_unique<QQuickWindow>();
   _window->setTitle("Brindlemoor");
@@ -70,6 +101,7 @@ GameWindow::GameWindow(const WindowOptions& options) {
 
 GameWindow::~GameWindow() {
   // Views first, while the engine that made them still stands.
+  _loadingAhead.clear();
   _stage.reset();
   _window.reset();
   _driver.uninstall();
@@ -83,6 +115,24 @@ void GameWindow::Step(int elapsedMs) {
       Display().SetKeyboardHeight(height);
   }
   _driver.Advance(elapsedMs);
+}
+
+void GameWindow::LoadAhead(const std::vector<std::string>& addresses) {
+  for (const std::string& address : addresses) {
+    const QUrl url = TemplateUrl(address);
+    if (!QFile::exists(":" + url.path())) continue;  // told of when it is compiled
+    auto component = std::make_unique<QQmlComponent>(&_engine);
+    component->loadUrl(url, QQmlComponent::Asynchronous);
+    _loadingAhead.push_back(std::move(component));
+  }
+}
+
+void GameWindow::FinishLoadingAhead() {
+  MatchFonts(std::exchange(_fontFamilies, {}), std::exchange(_textSizes, {}));
+  // A synchronous component of a URL still loading waits for that loading.
+  for (const std::unique_ptr<QQmlComponent>& ahead : _loadingAhead)
+    if (ahead->isLoading()) QQmlComponent(&_engine, ahead->url(), QQmlComponent::PreferSynchronous);
+  _loadingAhead.clear();
 }
 
 QImage GameWindow::Grab() {

@@ -3,11 +3,15 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QImage>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 
 #include "core/util/pinned.h"
 #include "engine/loop/game_animation_driver.h"
@@ -24,6 +28,11 @@ struct WindowOptions {
   std::filesystem::path FontFolder;   // .ttf files to load before anything is drawn
   FontWarmUp* Fonts = nullptr;        // the system's font configuration, read ahead; waited for
   std::filesystem::path SpriteCache;  // where drawn sprites are kept between starts; none: nowhere
+  // What the first screen uses, made ready while QML's loader thread reads Qt Quick's types: the
+  // pixel sizes its texts take in the fonts of `FontFolder` (regular and bold), and the templates
+  // it compiles (addresses, as `TemplateUrl` takes them), which that thread goes on to load.
+  std::vector<int> TextSizes;
+  std::vector<std::string> Templates;
 };
 
 /// The game's one window: a resizable portrait scene of Qt Quick whose content is laid out at
@@ -52,6 +61,14 @@ class GameWindow : Pinned {
   QQuickItem& ScreenLayer() { return *_screenLayer; }
   QQuickItem& DialogLayer() { return *_dialogLayer; }
 
+  /// Starts loading the templates at `addresses` on QML's loader thread, for a compilation later on
+  /// this one to find them loaded.
+  void LoadAhead(const std::vector<std::string>& addresses);
+  /// Matches the fonts at the sizes the first screen draws them, then returns once every template
+  /// asked for ahead is loaded: before the first frame, so that its texts and compilations find
+  /// their work done.
+  void FinishLoadingAhead();
+
   /// Milliseconds of animation played so far.
   qint64 AnimationTimeMs() const { return _driver.elapsed(); }
 
@@ -64,6 +81,9 @@ class GameWindow : Pinned {
   std::unique_ptr<QQuickItem> _stage;
   QQuickItem* _screenLayer = nullptr;
   QQuickItem* _dialogLayer = nullptr;
+  std::vector<std::unique_ptr<QQmlComponent>> _loadingAhead;
+  QStringList _fontFamilies;  // the fonts added, to match at `_textSizes` while templates load
+  std::vector<int> _textSizes;
   FrameHandler _onFrame;
 };
 
