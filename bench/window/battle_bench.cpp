@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "battle_view/actors/tower_outline.h"
 #include "core/log/log_system.h"
 #include "core/util/collections.h"
+#include "engine/assets/sprite_images.h"
 #include "offscreen_bench.h"
 
 namespace {
@@ -368,9 +370,12 @@ class BareOutline : public QQuickPaintedItem {
 /// The recorded frames again in a bare Qt Quick window: one plain item for each of the game's
 /// drawing items, all children of the window's own, set each frame to where and how the game's
 /// stood and then drawn. Every item is made, and every picture loaded, before the frames are timed,
-/// as the game's were by then.
-std::vector<double> BareReplay(const Recording& recording, QImage& last, std::vector<double>& cpu) {
+/// as the game's were by then. Its pictures come from the game's own sprite images, drawn from the
+/// SVGs of `artFolder` as the game draws them.
+std::vector<double> BareReplay(const Recording& recording, const std::filesystem::path& artFolder,
+                               QImage& last, std::vector<double>& cpu) {
   QQmlEngine engine;
+  engine.addImageProvider(SpriteImages::ProviderName, new SpriteImages(artFolder, {}));
   QQuickWindow window;
   window.resize(recording.WindowSize);
   window.setColor(recording.WindowColor);
@@ -494,14 +499,16 @@ int main(int argc, char** argv) {
   int sprites = 0;
   Frames game;
   Recording recording;
+  std::filesystem::path artFolder;
   {
     ManualScene scene(Returning());
+    artFolder = scene.ResourcesFolder / "art";
     scene.Window.Window().show();
     game = LateBattle(scene, sprites, recording);
   }
   QImage lastBare;
   std::vector<double> bareCpu;
-  const std::vector<double> bare = BareReplay(recording, lastBare, bareCpu);
+  const std::vector<double> bare = BareReplay(recording, artFolder, lastBare, bareCpu);
   // `--pictures FOLDER` keeps the last frame of each, to be compared by eye.
   if (const QStringList arguments = qt.arguments();
       arguments.size() == 3 && arguments[1] == "--pictures") {
