@@ -51,7 +51,7 @@ BotMoveOffer CheckPowerUpNext(const BotRules& rules, const BattleContext& board)
 }
 
 bool CheckPowerUpNow(const BotRules& rules, const BattleContext& board) {
-  return !rules.PowerUpRules.CanPowerUpBestPossibleTower(board, true).TowerId.empty();
+  return rules.PowerUpRules.CanPowerUpAnyTower(board);
 }
 
 bool PowerUpNow(const BotRules& rules, BattleContext& board) {
