@@ -15,24 +15,10 @@ bool ScheduleAttackSystem::ScheduleAttack(const SpawnedTowerModel& source, const
                         source.Entity->AttackVisualType);
 }
 
-bool ScheduleAttackSystem::ScheduleAttack(const SpawnedTowerModel& source,
-                                          std::span<const std::shared_ptr<MobModel>> mobs,
-                                          int scheduledTime, bool isEnemy, const Hit& hit) const {
-  std::vector<ScheduledDamage> damages;
-  damages.reserve(mobs.size());
-  for (const auto& mob : mobs) {
-    damages.push_back(
-        _damages.Create(source, *mob, hit.Damage, hit.Modifier, hit.KillMob, hit.Effects));
-  }
-  return ScheduleAttack(source.Guid, damages, scheduledTime, isEnemy,
-                        source.Entity->AttackVisualType);
-}
-
-bool ScheduleAttackSystem::ScheduleAttack(const Guid& source,
-                                          std::span<const ScheduledDamage> damages,
-                                          int scheduledTime, bool isEnemy,
-                                          AttackVisualType visualType,
-                                          float additionalProgress) const {
+template <class MobOf>
+bool ScheduleAttackSystem::File(const Guid& source, std::span<const ScheduledDamage> damages,
+                                int scheduledTime, bool isEnemy, AttackVisualType visualType,
+                                float additionalProgress, const MobOf& mobOf) const {
   const BattleContext* board = _match.GetSide(isEnemy);
   if (damages.empty() || !board) return false;
   ScheduledAttack attack{.Tower = source,
@@ -44,13 +30,37 @@ bool ScheduleAttackSystem::ScheduleAttack(const Guid& source,
   // spends a shot on a mob that it will kill. One that lands at once is on its way from now: a
   // mine's blast and a poison's tick take as long as any hit to come back from the room.
   const int aimedAt = std::max(scheduledTime, _time.GetBattleTime(*board));
-  for (const ScheduledDamage& damage : damages) {
-    if (MobModel* mob = _match.LocateMob(damage.Mob).Mob)
-      mob->DamagesOnTheirWay.push_back({.Value = damage.Damage, .Time = aimedAt});
+  for (std::size_t i = 0; i < damages.size(); ++i) {
+    if (MobModel* mob = mobOf(i))
+      mob->DamagesOnTheirWay.push_back({.Value = damages[i].Damage, .Time = aimedAt});
   }
   _invoker.Invoke(ScheduleAttackCommandData{.ScheduledAttack = std::move(attack),
                                             .TargetPlayer = board->PlayerId});
   return true;
+}
+
+bool ScheduleAttackSystem::ScheduleAttack(const SpawnedTowerModel& source,
+                                          std::span<const std::shared_ptr<MobModel>> mobs,
+                                          int scheduledTime, bool isEnemy, const Hit& hit) const {
+  std::vector<ScheduledDamage> damages;
+  damages.reserve(mobs.size());
+  for (const auto& mob : mobs) {
+    damages.push_back(
+        _damages.Create(source, *mob, hit.Damage, hit.Modifier, hit.KillMob, hit.Effects));
+  }
+  // The targets stand on the boards, and a mob's Guid names it on every board, so they are the
+  // damages' mobs without a search.
+  return File(source.Guid, damages, scheduledTime, isEnemy, source.Entity->AttackVisualType, 0,
+              [&](std::size_t i) { return mobs[i].get(); });
+}
+
+bool ScheduleAttackSystem::ScheduleAttack(const Guid& source,
+                                          std::span<const ScheduledDamage> damages,
+                                          int scheduledTime, bool isEnemy,
+                                          AttackVisualType visualType,
+                                          float additionalProgress) const {
+  return File(source, damages, scheduledTime, isEnemy, visualType, additionalProgress,
+              [&](std::size_t i) { return _match.LocateMob(damages[i].Mob).Mob; });
 }
 
 }  // namespace quarn

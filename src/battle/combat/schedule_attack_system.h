@@ -40,6 +40,12 @@ class ScheduleAttackSystem {
                       float additionalProgress = 0) const;
 
  private:
+  /// Files the attack. `mobOf(i)` is the mob of `damages[i]`, null when none stands on a board.
+  template <class MobOf>
+  bool File(const Guid& source, std::span<const ScheduledDamage> damages, int scheduledTime,
+            bool isEnemy, AttackVisualType visualType, float additionalProgress,
+            const MobOf& mobOf) const;
+
   const MatchContextProvider& _match;
   const ITimeProvider& _time;
   const ScheduledDamageFactory& _damages;
