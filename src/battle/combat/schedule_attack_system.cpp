@@ -16,16 +16,11 @@ bool ScheduleAttackSystem::ScheduleAttack(const SpawnedTowerModel& source, const
 }
 
 template <class MobOf>
-bool ScheduleAttackSystem::File(const Guid& source, std::span<const ScheduledDamage> damages,
+bool ScheduleAttackSystem::File(const Guid& source, std::vector<Nullable<ScheduledDamage>> damages,
                                 int scheduledTime, bool isEnemy, AttackVisualType visualType,
                                 float additionalProgress, const MobOf& mobOf) const {
   const BattleContext* board = _match.GetSide(isEnemy);
   if (damages.empty() || !board) return false;
-  ScheduledAttack attack{.Tower = source,
-                         .VisualType = visualType,
-                         .ScheduledBattleTime = scheduledTime,
-                         .AdditionalProgress = additionalProgress};
-  attack.Damages.Emplace().assign(damages.begin(), damages.end());
   // From now on this device's towers count the damage as on its way, so that no other tower
   // spends a shot on a mob that it will kill. One that lands at once is on its way from now: a
   // mine's blast and a poison's tick take as long as any hit to come back from the room.
@@ -34,6 +29,11 @@ bool ScheduleAttackSystem::File(const Guid& source, std::span<const ScheduledDam
     if (MobModel* mob = mobOf(i))
       mob->DamagesOnTheirWay.push_back({.Value = damages[i].Damage, .Time = aimedAt});
   }
+  ScheduledAttack attack{.Tower = source,
+                         .VisualType = visualType,
+                         .ScheduledBattleTime = scheduledTime,
+                         .AdditionalProgress = additionalProgress};
+  attack.Damages.Emplace() = std::move(damages);
   _invoker.Invoke(ScheduleAttackCommandData{.ScheduledAttack = std::move(attack),
                                             .TargetPlayer = board->PlayerId});
   return true;
@@ -42,7 +42,7 @@ bool ScheduleAttackSystem::File(const Guid& source, std::span<const ScheduledDam
 bool ScheduleAttackSystem::ScheduleAttack(const SpawnedTowerModel& source,
                                           std::span<const std::shared_ptr<MobModel>> mobs,
                                           int scheduledTime, bool isEnemy, const Hit& hit) const {
-  std::vector<ScheduledDamage> damages;
+  std::vector<Nullable<ScheduledDamage>> damages;  // as the attack holds them
   damages.reserve(mobs.size());
   for (const auto& mob : mobs) {
     damages.push_back(
@@ -50,8 +50,8 @@ bool ScheduleAttackSystem::ScheduleAttack(const SpawnedTowerModel& source,
   }
   // The targets stand on the boards, and a mob's Guid names it on every board, so they are the
   // damages' mobs without a search.
-  return File(source.Guid, damages, scheduledTime, isEnemy, source.Entity->AttackVisualType, 0,
-              [&](std::size_t i) { return mobs[i].get(); });
+  return File(source.Guid, std::move(damages), scheduledTime, isEnemy,
+              source.Entity->AttackVisualType, 0, [&](std::size_t i) { return mobs[i].get(); });
 }
 
 bool ScheduleAttackSystem::ScheduleAttack(const Guid& source,
@@ -59,7 +59,8 @@ bool ScheduleAttackSystem::ScheduleAttack(const Guid& source,
                                           int scheduledTime, bool isEnemy,
                                           AttackVisualType visualType,
                                           float additionalProgress) const {
-  return File(source, damages, scheduledTime, isEnemy, visualType, additionalProgress,
+  return File(source, std::vector<Nullable<ScheduledDamage>>(damages.begin(), damages.end()),
+              scheduledTime, isEnemy, visualType, additionalProgress,
               [&](std::size_t i) { return _match.LocateMob(damages[i].Mob).Mob; });
 }
 
