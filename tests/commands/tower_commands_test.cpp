@@ -416,6 +416,36 @@ TEST(PowerUp, TheBestKindIsTheMostNumerousThenTheFirstPlaced) {
   EXPECT_FALSE(rules.CanPowerUp("tower.fire", G(11), false).IsPossible);
 }
 
+TEST(PowerUp, AnyKindCanBePoweredUpExactlyWhenTheBestKindIsFound) {
+  TowerBattle battle;
+  BattleContext& own = battle.Own();
+  const PowerUpTowerRpcService& rules = battle.Commands.PowerUpRules;
+  EXPECT_FALSE(rules.CanPowerUpAnyTower(own));  // no towers, however rich
+  for (const std::string_view id : {"tower.fire", "tower.arrow", "tower.arrow"}) {
+    own.SpawnedTowers.push_back(
+        CreateSpawnedTower(*battle.GameData.Towers.Get(id), battle.Core.Guids.New(), 0, 0));
+  }
+  // The prices are 80, 160, 320 and 560; a kind at level 4 is at the top.
+  const struct {
+    int Fire, Arrow, Coins;
+  } cases[] = {{0, 0, 79},  {0, 0, 80},  {1, 1, 80},    {1, 1, 159}, {1, 1, 160},
+               {3, 4, 559}, {3, 4, 560}, {4, 4, 10000}, {4, 0, 80},  {0, 4, 79}};
+  for (const auto& each : cases) {
+    own.PowerUpLevels["tower.fire"] = each.Fire;
+    own.PowerUpLevels["tower.arrow"] = each.Arrow;
+    battle.Coins(own) = each.Coins;
+    EXPECT_EQ(rules.CanPowerUpAnyTower(own),
+              !rules.CanPowerUpBestPossibleTower(own, true).TowerId.empty())
+        << each.Fire << " " << each.Arrow << " " << each.Coins;
+  }
+  own.PowerUpLevels["tower.fire"] = 3;
+  own.PowerUpLevels["tower.arrow"] = 4;
+  battle.Coins(own) = 100;  // above the cheapest price, below fire's
+  EXPECT_FALSE(rules.CanPowerUpAnyTower(own));
+  battle.Coins(own) = 560;
+  EXPECT_TRUE(rules.CanPowerUpAnyTower(own));
+}
+
 TEST(Buffs, LeaveWithTheirTowerAndTouchNoBuffTower) {
   TowerBattle battle;
   BattleContext& own = battle.Own();

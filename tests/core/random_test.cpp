@@ -52,6 +52,17 @@ TEST(RandomService, KeepsItsFirstHundredDraws) {
   EXPECT_EQ(std::ranges::count(log.Infos[1], '\n'), 99);
 }
 
+TEST(RandomService, OneWithoutHistoryDrawsAsAnyOtherAndRemembersNothing) {
+  LogCapture log;
+  RandomService kept(42);
+  auto unkept = RandomService::WithoutHistory(42);
+  EXPECT_EQ(unkept.Range(0, 1000), kept.Range(0, 1000));
+  EXPECT_EQ(unkept.NextInt(), kept.NextInt());
+  EXPECT_EQ(unkept.NextFloat(), kept.NextFloat());
+  unkept.Print();
+  EXPECT_THAT(log.Infos, ElementsAre("Empty random history"));
+}
+
 TEST(RandomService, NextFloatStaysBelowOne) {
   constexpr int Seed = 24917099;
   ASSERT_EQ(static_cast<float>(SubtractiveRandom(Seed).NextDouble()), 1.0f);

@@ -1,5 +1,6 @@
 #include "battle/battleground/battleground_systems.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -55,18 +56,21 @@ void MineSystem::ProcessBoard(BattleContext& board, bool isEnemy) {
       foundAt = battleTime;
     }
 
-    Actors<MobModel> blast;
-    bool isTriggered = false;
     // As `GetMobDistance` measures, from the standing found at the start of the path.
     const BattleContext* side = _ports.Match.GetSide(isEnemy);
     const float point =
         side ? static_cast<float>(Count(side->Map->Path)) * mine->PositionProgress : 0.0f;
+    const auto isWithin = [point](const Standing& each, float radius) {
+      return std::abs(each.Distance - point) <= radius;
+    };
+    // Most mines lie idle on most steps, so the blast is gathered only for one that bursts.
+    if (std::ranges::none_of(
+            standing, [&](const Standing& each) { return isWithin(each, mine->TriggerRadius); }))
+      continue;
+    Actors<MobModel> blast;
     for (const Standing& each : standing) {
-      const float distance = std::abs(each.Distance - point);
-      if (distance <= mine->Radius) blast.push_back(each.Mob);
-      if (distance <= mine->TriggerRadius) isTriggered = true;
+      if (isWithin(each, mine->Radius)) blast.push_back(each.Mob);
     }
-    if (!isTriggered) continue;
 
     isStale = true;
     _ports.Invoker.Invoke(DestroyMineCommandData{.MineId = mine->Guid});

@@ -1,7 +1,10 @@
 #include "battle/bots/bot_actions.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <iterator>
+#include <span>
 #include <vector>
 
 #include "battle/combat/strategy_table.h"
@@ -51,7 +54,7 @@ BotMoveOffer CheckPowerUpNext(const BotRules& rules, const BattleContext& board)
 }
 
 bool CheckPowerUpNow(const BotRules& rules, const BattleContext& board) {
-  return !rules.PowerUpRules.CanPowerUpBestPossibleTower(board, true).TowerId.empty();
+  return rules.PowerUpRules.CanPowerUpAnyTower(board);
 }
 
 bool PowerUpNow(const BotRules& rules, BattleContext& board) {
@@ -122,12 +125,16 @@ bool BotActionService::CheckCurrentActionAvailability(const BattleContext& board
 
 BattleAction BotActionService::GetNextAction(const BattleContext& board) const {
   if (!board.Bot.Entity) return BattleAction::None;
-  std::vector<BattleAction> available;
+  constexpr BattleAction Moves[] = {BattleAction::None, BattleAction::SpawnTower,
+                                    BattleAction::PowerUpTower, BattleAction::StackTower};
+  // The bot plans on many steps, and each list here holds each move once at most, so they are
+  // kept in place rather than on the heap.
+  std::array<BattleAction, std::size(Moves)> possible{};
+  std::size_t possibleCount = 0;
   int cheapestSpawn = INT_MAX;
   int cheapestPowerUp = INT_MAX;
   bool powerUpSeen = false;
-  for (const BattleAction action : {BattleAction::None, BattleAction::SpawnTower,
-                                    BattleAction::PowerUpTower, BattleAction::StackTower}) {
+  for (const BattleAction action : Moves) {
     const BotMoveOffer offer = CheckNextActionAvailability(board, action);
     if (!offer.IsPossible) continue;
     if (action == BattleAction::PowerUpTower) {
@@ -135,21 +142,24 @@ BattleAction BotActionService::GetNextAction(const BattleContext& board) const {
       powerUpSeen = true;
       continue;
     }
-    available.push_back(action);
+    possible[possibleCount++] = action;
     if (action == BattleAction::SpawnTower) cheapestSpawn = std::min(cheapestSpawn, offer.Price);
   }
   // Power-ups come only when they are the cheaper way to grow.
   if (powerUpSeen && cheapestPowerUp < cheapestSpawn)
-    available.push_back(BattleAction::PowerUpTower);
+    possible[possibleCount++] = BattleAction::PowerUpTower;
+  const std::span available(possible.data(), possibleCount);
   if (available.empty()) return BattleAction::None;
 
-  std::vector<std::pair<BattleAction, int>> weighted;
+  std::array<std::pair<BattleAction, int>, std::size(Moves)> weights{};
+  std::size_t weightCount = 0;
   int sum = 0;
   for (const auto& [action, weight] : board.Bot.Entity->ActionWeights) {
     if (!Contains(available, action)) continue;
-    weighted.emplace_back(action, weight);
+    weights[weightCount++] = {action, weight};
     sum = SaturatingAdd(sum, std::max(weight, 0));
   }
+  const std::span weighted(weights.data(), weightCount);
   if (weighted.empty()) return BattleAction::None;
   const int r = _rules.Random.Range(0, sum);
   int running = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "battle/combat/scheduled_damage_factory.h"
 #include "commands/road/invoke_command_system.h"
@@ -40,6 +41,13 @@ class ScheduleAttackSystem {
                       float additionalProgress = 0) const;
 
  private:
+  /// Files the attack, which takes the damages over. `mobOf(i)` is the mob of `damages[i]`, null
+  /// when none stands on a board.
+  template <class MobOf>
+  bool File(const Guid& source, std::vector<Nullable<ScheduledDamage>> damages, int scheduledTime,
+            bool isEnemy, AttackVisualType visualType, float additionalProgress,
+            const MobOf& mobOf) const;
+
   const MatchContextProvider& _match;
   const ITimeProvider& _time;
   const ScheduledDamageFactory& _damages;

@@ -89,10 +89,9 @@ void BattleCalculationSystem::CalculateBattle(
 }
 
 bool BattleCalculationSystem::IsUnderWay() const {
-  const std::vector<BattleContext*> boards = _tools.Match.GetBattleContexts();
-  return !boards.empty() && std::ranges::all_of(boards, [](const BattleContext* board) {
-    return board->LifeCount > 0;
-  });
+  const MatchContextProvider& match = _tools.Match;
+  return match.AnyBoard([](const BattleContext&) { return true; }) &&
+         !match.AnyBoard([](const BattleContext& board) { return board.LifeCount <= 0; });
 }
 
 }  // namespace quarn

@@ -18,12 +18,12 @@ class HeadlessActorsSystem {
     const auto show = [](auto& actors) {
       for (const auto& actor : actors) actor->IsSpawned = true;
     };
-    for (BattleContext* board : _match.GetBattleContexts()) {
-      show(board->SpawnedMobs);
-      show(board->SpawnedTowers);
-      show(board->Spikes);
-      show(board->Mines);
-    }
+    _match.ForEachBoard([&](BattleContext& board) {
+      show(board.SpawnedMobs);
+      show(board.SpawnedTowers);
+      show(board.Spikes);
+      show(board.Mines);
+    });
   }
 
  private:

@@ -31,6 +31,8 @@ template <class T>
 constexpr bool IsUnorderedSet = false;
 template <class T>
 constexpr bool IsUnorderedSet<std::unordered_set<T>> = true;
+template <class T>
+constexpr bool IsUnorderedSet<FlatSet<T>> = true;
 
 }  // namespace detail
 

@@ -120,9 +120,10 @@ void SpawnWaveSegmentSystem::CheckBossPhaseEnd() {
   if (match.Phase != BattlePhase::Boss || !own || !own->IsHost) return;
   if (!match.Is(BattleStatus::InBattle)) return;
 
-  for (const BattleContext* board : _ports.Match.GetBattleContexts()) {
-    if (IsBossMobsAlive(*board, _ports.Time.GetBattleTime(*board))) return;
-  }
+  if (_ports.Match.AnyBoard([&](const BattleContext& board) {
+        return IsBossMobsAlive(board, _ports.Time.GetBattleTime(board));
+      }))
+    return;
   const int battleTime = _ports.Time.GetBattleTime(*own);
   if (!ShouldSend({match.CurrentWaveSegment, BattlePhase::MobWaves}, battleTime)) return;
   // Past the last segment the index goes on growing, and feeds the health rules.

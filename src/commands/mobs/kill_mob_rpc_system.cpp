@@ -53,7 +53,7 @@ LootModel KillMobRpcSystem::RollLoot(const MobModel& mob) const {
   if (!table) return {};
 
   // Both devices book this loot, so the roll follows from the mob alone.
-  RandomService random(static_cast<int>(std::hash<Guid>{}(mob.Guid)));
+  auto random = RandomService::WithoutHistory(static_cast<int>(std::hash<Guid>{}(mob.Guid)));
   LootModel loot = LootFactory(_gameData, random).Create(*table);
   if (mob.Entity->IsBoss) {
     for (ItemLootModel& item : loot.Items)

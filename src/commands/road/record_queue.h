@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <deque>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 #include "commands/road/command_data.h"
@@ -13,9 +15,11 @@ namespace quarn {
 /// waits its turn. A failure costs only its own record.
 class RecordQueue {
  public:
-  template <class Handler>
-  void Submit(RpcCommandData record, Handler handle) {
-    if (_isBusy) return _waiting.push_back(std::move(record));
+  /// `record` is the caller's, or moved in: it is copied only to wait.
+  template <class Record, class Handler>
+    requires std::same_as<std::remove_cvref_t<Record>, RpcCommandData>
+  void Submit(Record&& record, Handler handle) {
+    if (_isBusy) return _waiting.push_back(std::forward<Record>(record));
 
     // The first is handled where it stands, in this call, and the rest in the order they came.
     _isBusy = true;
@@ -25,8 +29,8 @@ class RecordQueue {
   }
 
  private:
-  template <class Handler>
-  static void Handle(RpcCommandData& record, Handler& handle) {
+  template <class Record, class Handler>
+  static void Handle(Record& record, Handler& handle) {
     try {
       handle(record);
     } catch (const std::exception& failure) {

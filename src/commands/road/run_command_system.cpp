@@ -97,10 +97,10 @@ void RunCommandSystem::ForgetRefused(const Guid& guid) {
 /// Newest first, since each withdrawal undoes its prediction on the state that came after it. A
 /// prediction taken back is no longer one: on its arrival it runs as on the other device.
 void RunCommandSystem::TakeBackPredictions() {
-  std::unordered_set<Guid>* predicted = CompletedSet(RpcCommandType::BattleFat, false);
+  FlatSet<Guid>* predicted = CompletedSet(RpcCommandType::BattleFat, false);
   for (auto it = _predictions.rbegin(); it != _predictions.rend(); ++it) {
     it->Command->Withdraw(it->Record, it->Memo);
-    if (predicted) predicted->erase(it->Record->Guid);
+    if (predicted) predicted->unordered_erase(it->Record->Guid);
   }
 }
 
@@ -174,7 +174,7 @@ bool RunCommandSystem::ExecuteCommand(const IRpcCommand& command,
   return true;
 }
 
-std::unordered_set<Guid>* RunCommandSystem::CompletedSet(RpcCommandType type, bool synced) const {
+FlatSet<Guid>* RunCommandSystem::CompletedSet(RpcCommandType type, bool synced) const {
   BattleContext* own = _match.GetOwnContext();
   if (!own || (type != RpcCommandType::Battle && type != RpcCommandType::BattleFat)) return nullptr;
   return type == RpcCommandType::BattleFat && synced ? &own->CompletedBattleFatCommands

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -73,7 +72,7 @@ class RunCommandSystem {
   void ForgetRefused(const Guid& guid);
 
   /// Where a run of this kind is remembered; null when it isn't.
-  std::unordered_set<Guid>* CompletedSet(RpcCommandType type, bool synced) const;
+  FlatSet<Guid>* CompletedSet(RpcCommandType type, bool synced) const;
 
   const MatchContextProvider& _match;
   const DevSettings& _dev;

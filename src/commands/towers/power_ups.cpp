@@ -84,6 +84,16 @@ BestPowerUp PowerUpTowerRpcService::CanPowerUpBestPossibleTower(const BattleCont
   return best;
 }
 
+bool PowerUpTowerRpcService::CanPowerUpAnyTower(const BattleContext& board) const {
+  // The bot asks this on every step while it saves up. Short of the cheapest level's price no kind
+  // can be powered up, whatever its level, so the kinds aren't counted until then.
+  const auto cheapest = std::ranges::min_element(_settings.TowerUpgradesPrice);
+  if (cheapest == _settings.TowerUpgradesPrice.end() ||
+      _wallets.GetAmount(_settings.BaseBattleCurrency.Id, board.PlayerId) < *cheapest)
+    return false;
+  return !CanPowerUpBestPossibleTower(board, /*checkMoney=*/true).TowerId.empty();
+}
+
 int PowerUpTowerRpcService::GetUpgradePrice(int level) const {
   const int* price = ElementAt(_settings.TowerUpgradesPrice, level);
   return price ? *price : 0;

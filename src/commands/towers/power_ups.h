@@ -39,6 +39,9 @@ class PowerUpTowerRpcService {
   /// they first appear.
   BestPowerUp CanPowerUpBestPossibleTower(const BattleContext& board, bool checkMoney) const;
 
+  /// Whether `CanPowerUpBestPossibleTower`, holding the player to the price, finds a kind.
+  bool CanPowerUpAnyTower(const BattleContext& board) const;
+
  private:
   /// With the board looked up and its balance in the battle's currency.
   PowerUpOffer CanPowerUp(std::string_view towerId, const BattleContext& board, int balance,

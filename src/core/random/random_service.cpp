@@ -47,7 +47,7 @@ void RandomService::Print() const {
 }
 
 bool RandomService::HasRoomInHistory() const {
-  return _history.size() < HistoryLength;
+  return _keepsHistory && _history.size() < HistoryLength;
 }
 
 }  // namespace quarn

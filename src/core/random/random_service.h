@@ -14,6 +14,14 @@ class RandomService {
  public:
   explicit RandomService(int seed) : _random(seed) {}
 
+  /// One that remembers nothing: for a source that lives for a single roll, such as a kill's loot,
+  /// whose draws no log shows. It draws as any other of its seed.
+  static RandomService WithoutHistory(int seed) {
+    RandomService random(seed);
+    random._keepsHistory = false;
+    return random;
+  }
+
   /// In [min, max), or `min` when they are equal. Throws `std::out_of_range` when min > max.
   int Range(int min, int max);
   float Range(float min, float max);
@@ -42,6 +50,7 @@ class RandomService {
 
   SubtractiveRandom _random;
   std::vector<std::string> _history;
+  bool _keepsHistory = true;
 };
 
 }  // namespace quarn

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <tsl/ordered_map.h>
+#include <tsl/ordered_set.h>
 
 namespace quarn {
 
@@ -25,6 +26,13 @@ template <class Key, class Value>
 using OrderedMap = tsl::ordered_map<
     Key, Value, std::conditional_t<std::is_same_v<Key, std::string>, StringHash, std::hash<Key>>,
     std::equal_to<>, std::allocator<std::pair<Key, Value>>, std::vector<std::pair<Key, Value>>>;
+
+/// A set of values kept in one block, searched by hash: adding one allocates nothing of its own,
+/// where a node set allocates for each. Its order means nothing once `unordered_erase`, which fills
+/// the hole with the last value, has taken one out.
+template <class Value>
+using FlatSet = tsl::ordered_set<Value, std::hash<Value>, std::equal_to<>, std::allocator<Value>,
+                                 std::vector<Value>>;
 
 /// The value under `key`, or null. Valid until the map next changes.
 ///

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "core/random/random_service.h"
@@ -84,9 +83,10 @@ struct BattleContext {
   int LastMobSpawnedTime = IntMin;  // battle ms
   int KilledMobs = 0;
 
-  // What has run on this device, whoever sent it. Kept on the local player's context only.
-  std::unordered_set<Guid> CompletedBattleCommands;     // and the predicted halves
-  std::unordered_set<Guid> CompletedBattleFatCommands;  // the confirmed halves
+  // What has run on this device, whoever sent it. Kept on the local player's context only. A battle
+  // runs some twenty thousand records, so the sets are flat.
+  FlatSet<Guid> CompletedBattleCommands;     // and the predicted halves
+  FlatSet<Guid> CompletedBattleFatCommands;  // the confirmed halves
 
   BattleLocalCache LocalCache;
 

@@ -1,18 +1,11 @@
 #include "data/match/match_context.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/log/log.h"
 
 namespace quarn {
-
-template <class Predicate>
-BattleContext* MatchContextProvider::FindEnabled(Predicate matches) const {
-  for (const auto& context : _contexts) {
-    if (!context->Disabled && matches(*context)) return context.get();
-  }
-  return nullptr;
-}
 
 BattleContext* MatchContextProvider::GetBattleContext(const Guid& playerId) const {
   return FindEnabled([&](const BattleContext& context) { return context.PlayerId == playerId; });
@@ -51,6 +44,11 @@ std::vector<BattleContext*> MatchContextProvider::GetBattleContexts(bool withDis
     if (withDisabled || !context->Disabled) contexts.push_back(context.get());
   }
   return contexts;
+}
+
+int MatchContextProvider::GetContextsAmount() const {
+  return static_cast<int>(
+      std::ranges::count_if(_contexts, [](const auto& context) { return !context->Disabled; }));
 }
 
 Guid MatchContextProvider::GetEnemyId(const Guid& playerId) const {

@@ -75,7 +75,24 @@ class MatchContextProvider : Pinned {
 
   /// A snapshot, in the order of registration.
   std::vector<BattleContext*> GetBattleContexts(bool withDisabled = false) const;
-  int GetContextsAmount() const { return Count(GetBattleContexts()); }
+  int GetContextsAmount() const;
+
+  /// Whether `matches` holds for some board, asked of each in the order of registration until one
+  /// does. The simulator asks on every step, so no snapshot is made: `matches` must neither join
+  /// nor drop a board (one that may walks `GetBattleContexts`).
+  template <class Predicate>
+  bool AnyBoard(Predicate matches) const {
+    return FindEnabled([&](BattleContext& board) { return matches(board); }) != nullptr;
+  }
+
+  /// Calls `visit` with each board in the order of registration, as `AnyBoard` walks them.
+  template <class Visit>
+  void ForEachBoard(Visit visit) const {
+    (void)AnyBoard([&](BattleContext& board) {
+      visit(board);
+      return false;
+    });
+  }
 
   /// Empty when the player has no opponent.
   Guid GetEnemyId(const Guid& playerId) const;
@@ -91,7 +108,12 @@ class MatchContextProvider : Pinned {
   using Contexts = std::vector<std::unique_ptr<BattleContext>>;
 
   template <class Predicate>
-  BattleContext* FindEnabled(Predicate matches) const;
+  BattleContext* FindEnabled(Predicate matches) const {
+    for (const auto& context : _contexts) {
+      if (!context->Disabled && matches(*context)) return context.get();
+    }
+    return nullptr;
+  }
 
   const Guid& _localPlayerId;
   MatchContext _match;

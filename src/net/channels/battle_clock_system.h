@@ -39,9 +39,9 @@ class BattleClockSystem {
  private:
   /// A mob stands hidden at its path's end, and the host has yet to report it.
   bool IsALeakWaiting() const {
-    return std::ranges::any_of(_match.GetBattleContexts(), [](const BattleContext* board) {
-      return std::ranges::any_of(board->LocalCache.InactiveMobs, [board](const Guid& guid) {
-        const auto mob = FindActor(board->SpawnedMobs, guid);
+    return _match.AnyBoard([](const BattleContext& board) {
+      return std::ranges::any_of(board.LocalCache.InactiveMobs, [&board](const Guid& guid) {
+        const auto mob = FindActor(board.SpawnedMobs, guid);
         return mob && !mob->IsGone();
       });
     });

@@ -1,5 +1,7 @@
 #include "battle/combat/effects/poison.h"
 
+#include <algorithm>
+
 #include "commands/mobs/mob_records.h"
 
 namespace quarn {
@@ -25,6 +27,13 @@ void PoisonUpdateSystem::FixedUpdate() const {
 
 void PoisonUpdateSystem::Tick(const BattleContext& board, bool isEnemy) const {
   const int now = _time.GetBattleTime(board);
+  // On most steps no poison anywhere is due, and then the living aren't gathered: they are the
+  // board's mobs and, in co-op, some of its partner's.
+  const auto isDue = [now](const auto& mob) { return mob->Poison && mob->Poison->NextTime <= now; };
+  const BattleContext* partner = _match.GetEnemyBattleContext(board.PlayerId);
+  if (std::ranges::none_of(board.SpawnedMobs, isDue) &&
+      (!partner || std::ranges::none_of(partner->SpawnedMobs, isDue)))
+    return;
   for (const auto& mob : _mobs.GetAliveMobs(board, now)) {
     std::optional<quarn::Poison>& ticking = mob->Poison;
     if (!ticking || ticking->NextTime > now) continue;

@@ -5,7 +5,6 @@
 #include <functional>
 #include <iterator>
 #include <limits>
-#include <numeric>
 #include <utility>
 
 #include "battle/combat/strategy_table.h"
@@ -22,46 +21,50 @@ int TargetCount(const Shot& shot) {
   return shot.Characteristics.GetInt(shot.Tower, CT::EnemiesCount, 1);
 }
 
-/// The first `count` (all of them by default) in the order of one key per mob, worked out before
-/// sorting, as a stable sort puts them: mobs of equal keys keep their order. Ties are broken by
-/// place, so a plain sort, which takes no buffer, and a partial one give that order too.
-template <class Key, class Compare>
-Actors<MobModel> SortedBy(const Actors<MobModel>& mobs, const std::vector<Key>& keys,
-                          Compare compare, int count = IntMax) {
-  std::vector<std::size_t> order(mobs.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  const auto before = [&](std::size_t a, std::size_t b) {
-    if (compare(keys[a], keys[b])) return true;
-    return !compare(keys[b], keys[a]) && a < b;
+/// The first `count` (all of them by default) in the order of one key per mob, `keyOf` worked out
+/// for each mob in turn before sorting, as a stable sort puts them: mobs of equal keys keep their
+/// order. Ties are broken by place, so a plain sort, which takes no buffer, and a partial one give
+/// that order too.
+template <class KeyOf, class Compare>
+Actors<MobModel> SortedBy(const Actors<MobModel>& mobs, const KeyOf& keyOf, Compare compare,
+                          int count = IntMax) {
+  using Key = decltype(keyOf(std::declval<const MobModel&>()));
+  std::vector<std::pair<Key, std::size_t>> order;  // each mob's key beside its place
+  order.reserve(mobs.size());
+  for (std::size_t i = 0; i < mobs.size(); ++i) order.emplace_back(keyOf(*mobs[i]), i);
+  const auto before = [&](const auto& a, const auto& b) {
+    if (compare(a.first, b.first)) return true;
+    return !compare(b.first, a.first) && a.second < b.second;
   };
   const auto kept = static_cast<std::size_t>(std::clamp(count, 0, Count(mobs)));
   std::ranges::partial_sort(order, order.begin() + static_cast<std::ptrdiff_t>(kept), before);
   Actors<MobModel> sorted;
   sorted.reserve(kept);
-  for (std::size_t i = 0; i < kept; ++i) sorted.push_back(mobs[order[i]]);
+  for (std::size_t i = 0; i < kept; ++i) sorted.push_back(mobs[order[i].second]);
   return sorted;
+}
+
+float Progress(const Shot& shot, const MobModel& mob) {
+  const PathCell cell = shot.Movement.GetCell(shot.Side, mob);
+  return static_cast<float>(cell.Index) + cell.Progress;
 }
 
 std::vector<float> Progresses(const Shot& shot, const Actors<MobModel>& mobs) {
   std::vector<float> progress;
   progress.reserve(mobs.size());
-  for (const auto& mob : mobs) {
-    const PathCell cell = shot.Movement.GetCell(shot.Side, *mob);
-    progress.push_back(static_cast<float>(cell.Index) + cell.Progress);
-  }
+  for (const auto& mob : mobs) progress.push_back(Progress(shot, *mob));
   return progress;
 }
 
 Actors<MobModel> FurthestFirst(const Shot& shot, const Actors<MobModel>& mobs, int count = IntMax) {
-  return SortedBy(mobs, Progresses(shot, mobs), std::greater<>{}, count);
+  return SortedBy(
+      mobs, [&](const MobModel& mob) { return Progress(shot, mob); }, std::greater<>{}, count);
 }
 
 /// One draw per mob, in their order.
 Actors<MobModel> Shuffled(Shot& shot, const Actors<MobModel>& mobs, int count = IntMax) {
-  std::vector<int> keys;
-  keys.reserve(mobs.size());
-  for (std::size_t i = 0; i < mobs.size(); ++i) keys.push_back(shot.Side.Random.NextInt());
-  return SortedBy(mobs, keys, std::less<>{}, count);
+  return SortedBy(
+      mobs, [&](const MobModel&) { return shot.Side.Random.NextInt(); }, std::less<>{}, count);
 }
 
 Actors<MobModel> Where(const Actors<MobModel>& mobs, auto predicate) {
@@ -97,10 +100,9 @@ Actors<MobModel> FirstNUnpoisoned(Shot& shot) {
 }
 
 Actors<MobModel> Fat(Shot& shot) {
-  std::vector<int> health;
-  health.reserve(shot.Candidates.size());
-  for (const auto& mob : shot.Candidates) health.push_back(mob->Health);
-  return SortedBy(shot.Candidates, health, std::greater<>{}, TargetCount(shot));
+  return SortedBy(
+      shot.Candidates, [](const MobModel& mob) { return mob.Health; }, std::greater<>{},
+      TargetCount(shot));
 }
 
 /// The furthest of those that can still be slowed, or of all when none can.
