@@ -14,13 +14,6 @@ class RoomByteWriter {
   /// Room for the whole message up front: growing byte by byte costs a relay dearly.
   explicit RoomByteWriter(std::size_t capacity) { _bytes.reserve(capacity); }
 
-  /// Writes over `storage`, keeping what it has allocated.
-  RoomByteWriter(std::vector<std::uint8_t>&& storage, std::size_t capacity)
-      : _bytes(std::move(storage)) {
-    _bytes.clear();
-    _bytes.reserve(capacity);
-  }
-
   void U8(std::uint8_t value) { _bytes.push_back(value); }
   void U16(std::uint16_t value);
   void U32(std::uint32_t value);
