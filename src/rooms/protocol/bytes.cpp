@@ -46,26 +46,6 @@ bool RoomByteReader::Take(std::size_t count, std::string_view what) {
   return true;
 }
 
-std::uint8_t RoomByteReader::U8() {
-  if (!Take(1, "a number")) return 0;
-  return _bytes[_at++];
-}
-
-std::uint16_t RoomByteReader::U16() {
-  const std::uint16_t low = U8();
-  return static_cast<std::uint16_t>(low | (U8() << 8));
-}
-
-std::uint32_t RoomByteReader::U32() {
-  const std::uint32_t low = U16();
-  return low | (static_cast<std::uint32_t>(U16()) << 16);
-}
-
-std::int64_t RoomByteReader::I64() {
-  const std::uint64_t low = U32();
-  return static_cast<std::int64_t>(low | (static_cast<std::uint64_t>(U32()) << 32));
-}
-
 std::string RoomByteReader::Text(std::string_view what, std::size_t minBytes,
                                  std::size_t maxBytes) {
   const std::size_t length = U16();

@@ -14,13 +14,6 @@ class RoomByteWriter {
   /// Room for the whole message up front: growing byte by byte costs a relay dearly.
   explicit RoomByteWriter(std::size_t capacity) { _bytes.reserve(capacity); }
 
-  /// Writes over `storage`, keeping what it has allocated.
-  RoomByteWriter(std::vector<std::uint8_t>&& storage, std::size_t capacity)
-      : _bytes(std::move(storage)) {
-    _bytes.clear();
-    _bytes.reserve(capacity);
-  }
-
   void U8(std::uint8_t value) { _bytes.push_back(value); }
   void U16(std::uint16_t value);
   void U32(std::uint32_t value);
@@ -41,10 +34,11 @@ class RoomByteReader {
  public:
   explicit RoomByteReader(std::span<const std::uint8_t> bytes) : _bytes(bytes) {}
 
-  std::uint8_t U8();
-  std::uint16_t U16();
-  std::uint32_t U32();
-  std::int64_t I64();
+  // Inline, since a relay reads a few of them for every event.
+  std::uint8_t U8() { return static_cast<std::uint8_t>(Number(1)); }
+  std::uint16_t U16() { return static_cast<std::uint16_t>(Number(2)); }
+  std::uint32_t U32() { return static_cast<std::uint32_t>(Number(4)); }
+  std::int64_t I64() { return static_cast<std::int64_t>(Number(8)); }
 
   /// Printable ASCII of `minBytes` to `maxBytes` bytes; anything else is a fault.
   std::string Text(std::string_view what, std::size_t minBytes, std::size_t maxBytes);
@@ -64,6 +58,17 @@ class RoomByteReader {
 
  private:
   bool Take(std::size_t count, std::string_view what);
+  /// A little-endian number of `count` bytes; 0, with the fault, when it runs past the end.
+  std::uint64_t Number(std::size_t count) {
+    if (!Ok() || _bytes.size() - _at < count) {
+      Take(count, "a number");  // records the fault, if none came before
+      return 0;
+    }
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) value |= std::uint64_t{_bytes[_at + i]} << (8 * i);
+    _at += count;
+    return value;
+  }
 
   std::span<const std::uint8_t> _bytes;
   std::size_t _at = 0;

@@ -1,5 +1,9 @@
 #include "rooms/protocol/messages.h"
 
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
 #include <fmt/core.h>
 
 #include "rooms/protocol/bytes.h"
@@ -107,11 +111,9 @@ std::size_t PayloadSize(const auto&) {
 }
 
 template <class Variant>
-std::vector<std::uint8_t> EncodeVariant(const Variant& message, std::uint8_t base,
-                                        std::vector<std::uint8_t> storage = {}) {
-  RoomByteWriter out(
-      std::move(storage),
-      HeaderRoom + std::visit([](const auto& m) { return PayloadSize(m); }, message));
+std::vector<std::uint8_t> EncodeVariant(const Variant& message, std::uint8_t base) {
+  RoomByteWriter out(HeaderRoom +
+                     std::visit([](const auto& m) { return PayloadSize(m); }, message));
   out.U8(static_cast<std::uint8_t>(base + message.index()));
   std::visit([&](const auto& body) { Write(out, body); }, message);
   return out.Take();
@@ -283,8 +285,33 @@ std::vector<std::uint8_t> Encode(const RoomServerMessage& message) {
   return EncodeVariant(message, ServerKindBase);
 }
 
-void EncodeInto(const RoomServerMessage& message, std::vector<std::uint8_t>& out) {
-  out = EncodeVariant(message, ServerKindBase, std::move(out));
+EventStamp::EventStamp(int actor, std::string_view userId) {
+  // As `Write` lays out an event's sender: the actor's byte, then the id as a text.
+  const std::size_t length = std::min(userId.size(), RoomLimits::UserIdBytes);
+  _bytes[0] = static_cast<std::uint8_t>(actor);
+  _bytes[1] = static_cast<std::uint8_t>(length);
+  _bytes[2] = static_cast<std::uint8_t>(length >> 8);
+  std::memcpy(_bytes.data() + 3, userId.data(), length);
+  _size = 3 + length;
+}
+
+std::size_t EventMessageBytes(const EventStamp& sender, std::size_t payloadBytes) {
+  return 2 + sender.Bytes().size() + 4 + payloadBytes;
+}
+
+void WriteEventMessage(std::span<std::uint8_t> out, std::uint8_t code, const EventStamp& sender,
+                       std::span<const std::uint8_t> payload) {
+  constexpr std::size_t index = 6;
+  static_assert(std::is_same_v<std::variant_alternative_t<index, RoomServerMessage>, EventMessage>);
+  constexpr auto kind = static_cast<std::uint8_t>(ServerKindBase + index);
+  std::uint8_t* at = out.data();
+  *at++ = kind;
+  *at++ = code;
+  std::memcpy(at, sender.Bytes().data(), sender.Bytes().size());
+  at += sender.Bytes().size();
+  const auto length = static_cast<std::uint32_t>(payload.size());
+  for (int shift = 0; shift < 32; shift += 8) *at++ = static_cast<std::uint8_t>(length >> shift);
+  if (!payload.empty()) std::memcpy(at, payload.data(), payload.size());
 }
 
 RoomDecoded<RoomClientMessage> DecodeClientMessage(std::span<const std::uint8_t> bytes) {

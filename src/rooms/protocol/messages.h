@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -127,8 +128,26 @@ using RoomServerMessage = std::variant<WelcomeMessage, RoomCreatedMessage, Joine
 std::vector<std::uint8_t> Encode(const RoomClientMessage& message);
 std::vector<std::uint8_t> Encode(const RoomServerMessage& message);
 
-/// Encodes into `out`, reusing its storage: a relay then allocates nothing for its own buffer.
-void EncodeInto(const RoomServerMessage& message, std::vector<std::uint8_t>& out);
+/// A relayed event's sender as the event carries it: its actor number and user id, written once
+/// per seat rather than once per event.
+class EventStamp {
+ public:
+  EventStamp() = default;
+  EventStamp(int actor, std::string_view userId);
+
+  std::span<const std::uint8_t> Bytes() const { return {_bytes.data(), _size}; }
+
+ private:
+  std::array<std::uint8_t, 3 + RoomLimits::UserIdBytes> _bytes{};
+  std::size_t _size = 0;
+};
+
+/// The size of the encoded `EventMessage` of this sender and payload.
+std::size_t EventMessageBytes(const EventStamp& sender, std::size_t payloadBytes);
+/// Writes the `EventMessage` of this sender, code and payload into `out`, which holds exactly
+/// `EventMessageBytes` bytes: the same bytes as `Encode`, without building the message.
+void WriteEventMessage(std::span<std::uint8_t> out, std::uint8_t code, const EventStamp& sender,
+                       std::span<const std::uint8_t> payload);
 
 /// A decoded message, or what was wrong with the bytes.
 template <class Message>

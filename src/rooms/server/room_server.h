@@ -116,6 +116,7 @@ class RoomServer : Pinned {
     std::string UserId;      // empty until the hello
     Room* InRoom = nullptr;  // null outside a room; a room outlives the seats of its connections
     int Actor = 0;
+    EventStamp Stamp;  // the sender written into its events, made when it takes a seat
     Clock::time_point ConnectedAt;
     Clock::time_point RefilledAt;
     double MessageTokens = 0;
@@ -193,6 +194,8 @@ class RoomServer : Pinned {
   void ReleaseAddress(std::uint32_t address, std::size_t connections, std::size_t seats);
   void ForgetIdleAddresses(Clock::time_point now);
   void SendToRoom(const Room& room, std::span<const std::uint8_t> bytes, int exceptActor);
+  /// Sends one packet to the room's players, and destroys it if none took it.
+  void SendToRoom(const Room& room, ENetPacket* packet, int exceptActor);
   static RoomPlayer Player(const Seat& seat);
   RoomSecret NewSecret();
 
@@ -212,7 +215,6 @@ class RoomServer : Pinned {
   std::size_t _received = 0;   // messages in this pass
   std::size_t _peerSlots = 0;  // allocated; ENet walks only the first `_host->peerCount`
   int _sweepsUntilAddresses = 0;
-  std::vector<std::uint8_t> _eventBytes;  // reused for every relayed event
   std::random_device _entropy;
   RoomServerCounts _counts;
 };

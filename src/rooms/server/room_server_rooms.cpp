@@ -186,6 +186,7 @@ void RoomServer::TakeSeat(std::uint32_t connectionId, Connection& connection, Ro
   seat.ConnectionId = connectionId;
   connection.InRoom = &room;
   connection.Actor = seat.Actor;
+  connection.Stamp = EventStamp(seat.Actor, connection.UserId);
 
   JoinedMessage joined{room.Name, seat.Actor, seat.Secret, room.IsOpen, room.Options.MaxPlayers};
   for (const Seat& each : room.Seats) joined.Players.push_back(Player(each));
@@ -201,13 +202,10 @@ void RoomServer::Leave(Connection& connection) {
 
 void RoomServer::Raise(Connection& connection, RaiseEventMessage& message) {
   Room& room = *connection.InRoom;
-  // The sender is stamped here: a client can't speak for another seat.
-  std::vector<std::uint8_t>& bytes = _eventBytes;
-  EncodeInto(EventMessage{message.Code, connection.Actor, connection.UserId, message.Payload},
-             bytes);
+  const std::size_t bytes = EventMessageBytes(connection.Stamp, message.Payload.size());
   if (message.IsCached) {
     if (room.Cache.Count() >= _options.CacheEventsPerRoom ||
-        room.Cache.Bytes() + bytes.size() > _options.CacheBytesPerRoom) {
+        room.Cache.Bytes() + bytes > _options.CacheBytesPerRoom) {
       if (!std::exchange(room.IsCacheFull, true)) {
         Log::Info("[Rooms] The cache of room {} is full; its events are refused from now on",
                   room.Name);
@@ -215,9 +213,15 @@ void RoomServer::Raise(Connection& connection, RaiseEventMessage& message) {
       return Send(connection, EventRefusedMessage{RoomReturnCode::CacheFull});
     }
   }
+  // The sender is stamped here: a client can't speak for another seat. The event is written
+  // straight into the one packet that every player of the room is sent, and the cache copies it.
+  ENetPacket* packet = enet_packet_create(nullptr, bytes, ENET_PACKET_FLAG_RELIABLE);
+  if (!packet) return;
+  const std::span<std::uint8_t> event{packet->data, bytes};
+  WriteEventMessage(event, message.Code, connection.Stamp, message.Payload);
   _counts.Relayed.fetch_add(1, std::memory_order_relaxed);
-  SendToRoom(room, bytes, 0);
-  if (message.IsCached) room.Cache.Add(bytes);
+  if (message.IsCached) room.Cache.Add(event);
+  SendToRoom(room, packet, 0);
 }
 
 void RoomServer::Unseat(Connection& connection, bool keepSeat) {
@@ -300,6 +304,10 @@ void RoomServer::RemoveSeat(Room& room, std::vector<Seat>::iterator seat) {
 void RoomServer::SendToRoom(const Room& room, std::span<const std::uint8_t> bytes,
                             int exceptActor) {
   ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+  if (packet) SendToRoom(room, packet, exceptActor);
+}
+
+void RoomServer::SendToRoom(const Room& room, ENetPacket* packet, int exceptActor) {
   for (const Seat& seat : room.Seats) {
     if (seat.ConnectionId == 0 || seat.Actor == exceptActor) continue;
     if (const Connection* connection = Find(seat.ConnectionId))
