@@ -141,14 +141,16 @@ TEST_F(Rooms, SendAFramesEventWithTheAcknowledgementOfWhatReachedItInOneDatagram
   auto [host, guest] = TwoInRoom("room");
   ASSERT_TRUE(Until([&] { return !host.Entered.empty(); }));
   guest.Send("theirs");
-  guest.Client.Service();
-  // The relay of it waits in the host's socket, unread, when the host's next frame raises its own.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The room relays it to the host, then echoes it to the guest, in one pass: once the echo is in,
+  // the relay waits in the host's socket, unread, when the host's next frame raises its own.
+  ASSERT_TRUE(Until([&] { return guest.Events.size() == 1; }, {&guest}));
   host.Send("mine");
   const std::uint32_t before = host.Client.DatagramsSent();
   host.Client.Service();
-  ASSERT_EQ(host.Events.size(), 1U) << "the relay had not arrived";
-  EXPECT_EQ(host.Client.DatagramsSent() - before, 1U);
+  ASSERT_GE(host.Events.size(), 1U) << "the relay had not arrived";
+  // One datagram for the event and the relay's acknowledgement. The echo of the host's own event
+  // may come back within the same service, and its acknowledgement takes a datagram of its own.
+  EXPECT_EQ(host.Client.DatagramsSent() - before, host.Events.size());
   ASSERT_TRUE(Until([&] { return host.Events.size() == 2 && guest.Events.size() == 2; }));
   EXPECT_EQ(host.Events, guest.Events);
 }
