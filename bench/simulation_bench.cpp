@@ -49,17 +49,31 @@ void SimulatedBattle(benchmark::State& state) {
 }
 BENCHMARK(SimulatedBattle)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-/// The memory after 10 battles and after 1,000, in one simulator.
+/// The memory after 10 battles and after 1,000, in one simulator: whether battles leave anything
+/// behind. Two things in it are not left behind, and both readings are taken alike for them:
+/// - The simulator holds the battle it played last and the one before it, and battles differ in
+///   size; so the last two of the 1,000 are the 9th and the 10th again.
+/// - malloc keeps the pages that the largest battle so far has freed, and among 1,000 battles that
+///   one is larger than among 10; so the memory is read with those pages, and again after handing
+///   them back (`malloc_trim`), which is the figure held to the budget.
 void ThousandBattles(benchmark::State& state) {
+  constexpr int measured = 10;
+  constexpr int battles = 1000;
+  const auto measure = [&state](const std::string& after) {
+    state.counters["rss_mb_with_free_pages_after_" + after] = ResidentMb();
+    malloc_trim(0);
+    state.counters["rss_mb_after_" + after] = ResidentMb();
+  };
   for (auto _ : state) {
     Simulator simulator(GameData());
     const BotEntity& first = *GameData().Bots.Get("bot.peatcutter");
     const BotEntity& second = *GameData().Bots.Get("bot.warden");
-    for (int seed = 1; seed <= 1000; ++seed) {
+    for (int battle = 1; battle <= battles; ++battle) {
+      const int seed = battle > battles - 2 ? measured - (battles - battle) : battle;
       simulator.Run(first, second, seed);
-      if (seed == 10) state.counters["rss_mb_after_10"] = ResidentMb();
+      if (battle == measured) measure("10");
     }
-    state.counters["rss_mb_after_1000"] = ResidentMb();
+    measure("1000");
   }
 }
 BENCHMARK(ThousandBattles)->Unit(benchmark::kSecond)->Iterations(1);

@@ -4,6 +4,7 @@
 
 #include "app/sim/simulator.h"
 #include "battle/simulation/state_hash.h"
+#include "core/util/numbers.h"
 #include "support/log_capture.h"
 #include "support/shipped_data.h"
 
@@ -113,6 +114,9 @@ TEST(Simulation, SetsUpAPvpBattleOfTwoBotsWhoseBoardsAreSeededFromTheBattleSeed)
     EXPECT_EQ(match.GetOwnContext()->SelectedTowerSet.Towers.size(), 5U);
     EXPECT_EQ(match.GetEnemyContext()->SelectedTowerSet.Towers.size(), 5U);
     EXPECT_TRUE(match.GetEnemyContext()->IsBot);
+    // The battle is offline from its join: none of its records waits on a room never joined.
+    EXPECT_TRUE(match.GetContext().Offline);
+    EXPECT_EQ(simulator.Game.Net.RoomChannel.LastRaised(), IntMin);
     // Both seats crit as a new player does and a bot facing one, not with crits that add nothing.
     for (const BattleContext* board : {match.GetOwnContext(), match.GetEnemyContext()}) {
       EXPECT_EQ(board->CritChance, gameData.Settings.TowerSettings.CritChance);

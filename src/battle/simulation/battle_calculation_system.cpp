@@ -42,6 +42,9 @@ void BattleCalculationSystem::Simulate(const BotEntity& firstBot, const BotEntit
   // The reserve bot of the second seat shares the first seat's crit, as a bot facing a player does.
   const JoinCrit crit = GetJoinCrit(_tools.GameData, _tools.Account);
 
+  // Offline from the join on, as a bot battle is: its records run here, and none is handed to the
+  // room link, which the simulator never joins, to wait there for an echo.
+  _tools.Match.GetContext().Offline = true;
   _tools.Invoker.Invoke(ConnectToBattleCommandData{
       .MapId = map->Id,
       .SelectedTowerSet = ToNullableList(KeysOf(firstDeck)),
