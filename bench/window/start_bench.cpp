@@ -70,6 +70,7 @@ int Game(int argc, char** argv, const fs::path& saveFolder, double idleSeconds) 
                      .Fonts = &fonts,
                      .SpriteCache = saveFolder / "cache",
                      .TextSizes = WindowFloor::FirstScreenTextSizes(),
+                     .BoldTextSizes = WindowFloor::FirstScreenBoldTextSizes(),
                      .Templates = WindowFloor::FirstScreenTemplates()});
   const GameDataProvider data = loading.get();
   GameSaveFile saves(saveFolder);

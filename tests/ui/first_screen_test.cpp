@@ -25,6 +25,11 @@ TEST(FirstScreen, ItsTemplatesExistAndItsTextSizesAreTheThemes) {
   std::vector<int> themed;
   for (const QVariant& size : theme->property("all").toList()) themed.push_back(size.toInt());
   EXPECT_EQ(WindowFloor::FirstScreenTextSizes(), themed);
+  // The sizes a fitted label passes through lie between the body's and the smallest.
+  for (const int size : WindowFloor::FirstScreenBoldTextSizes()) {
+    EXPECT_GT(size, themed.at(0));
+    EXPECT_LT(size, themed.at(1));
+  }
 }
 
 }  // namespace

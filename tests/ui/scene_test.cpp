@@ -11,7 +11,9 @@
 namespace quarn {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(Scene, TheSplashShowsTheLoadingUntilTheGameHasLoadedThenTheMainMenuOpens) {
   LogCapture log;
@@ -137,25 +139,50 @@ TEST_F(Preload, AnEmptyListStartsAndFinishesTheLoadingAtOnce) {
   EXPECT_FALSE(_tasks.CheckTaskInProcess(GameLoadedTask));
 }
 
-TEST_F(Preload, LoadsInTheFramesBudgetLeavesOutWhatIsMissingAndServesTheRestFromItsCache) {
-  const std::string badge = "Brindlemoor/Ui/widgets/Badge";
-  const std::string button = "Brindlemoor/Ui/widgets/GameButton";
-  Run({badge, "Prefabs/Missing", badge, button});
-  EXPECT_FALSE(_assets.IsCached(badge));  // from the next frame on
+TEST_F(Preload, EndsTheLoadingAtTheFirstFrameAndCountsATemplateOnlyOnceItHasLoaded) {
+  // Neither made by the scene's start nor its preload, so both load now, on the loader thread.
+  const std::string popup = "Brindlemoor/Screens/loot/ReceivedLootPopup";
+  const std::string results = "Brindlemoor/BattleView/hud/BattleResultsDialog";
+  Run({popup, "Prefabs/Missing", popup, results});
+  EXPECT_EQ(_finished, 0);
   _updates.Advance(FixedStepMs);
-  EXPECT_TRUE(_assets.IsCached(badge));
-  // Two small templates fit in one frame's budget; a slow machine may take a frame more.
-  for (int frame = 0; frame < 3 && _finished == 0; ++frame) _updates.Advance(FixedStepMs);
-  EXPECT_TRUE(_assets.IsCached(button));
+  EXPECT_EQ(_finished, 1);  // whether or not they are there yet
+  // In the list's order: the missing one and the second listing pass with the first.
+  const auto honest = [&] {
+    const float claimed = _assets.PreloadProgress();
+    EXPECT_TRUE(claimed == 0.0f || claimed == 0.75f || claimed == 1.0f) << claimed;
+    EXPECT_EQ(claimed >= 0.75f, _assets.IsCached(popup)) << claimed;
+    EXPECT_EQ(claimed == 1.0f, _assets.IsCached(results)) << claimed;
+  };
+  honest();
+
+  for (int frame = 0; frame < 500 && _assets.PreloadProgress() < 1.0f; ++frame) {
+    QTest::qWait(10);
+    _updates.Advance(FixedStepMs);
+    honest();
+  }
   EXPECT_FLOAT_EQ(_assets.PreloadProgress(), 1.0f);
   EXPECT_EQ(_finished, 1);
-  _updates.Advance(FixedStepMs);  // and no more
-  EXPECT_EQ(_finished, 1);
+  EXPECT_THAT(_log.Infos,
+              Contains("[AddressableLoadService] Nothing to preload at 'Prefabs/Missing'"));
 
   _log.Infos.clear();
-  std::unique_ptr<QQuickItem> item(_assets.Instantiate(badge, nullptr, false));
+  std::unique_ptr<QQuickItem> item(_assets.Instantiate(results, nullptr, false));
   EXPECT_TRUE(item);
-  EXPECT_THAT(_log.Infos, ElementsAre("[AddressableLoadService] Load from cache: '" + badge + "'"));
+  EXPECT_THAT(_log.Infos,
+              ElementsAre("[AddressableLoadService] Load from cache: '" + results + "'"));
+}
+
+TEST_F(Preload, ATemplateMadeAtOnceIsMadeWhetherOrNotItHasLoaded) {
+  // The last of a battle's few, which nothing of the scene's start loads: most often still
+  // loading behind the others when it is made.
+  const std::string last = "Brindlemoor/BattleView/hud/HudWavePanel";
+  Run({"Brindlemoor/BattleView/hud/HudEnemyStrip", "Brindlemoor/BattleView/hud/HudOwnStrip", last});
+  _updates.Advance(FixedStepMs);
+  std::unique_ptr<QQuickItem> item(_assets.Instantiate(last, nullptr, false));
+  EXPECT_TRUE(item);
+  EXPECT_TRUE(_assets.IsCached(last));
+  EXPECT_THAT(_log.Errors, IsEmpty());
 }
 
 }  // namespace

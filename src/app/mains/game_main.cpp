@@ -101,6 +101,7 @@ int Play(ILogSystem& console, const std::string& dataDir, const std::string& ser
                      .Fonts = &fonts,
                      .SpriteCache = folders.Cache,
                      .TextSizes = WindowFloor::FirstScreenTextSizes(),
+                     .BoldTextSizes = WindowFloor::FirstScreenBoldTextSizes(),
                      .Templates = WindowFloor::FirstScreenTemplates()});
   window.Window().setIcon(QIcon(QString::fromStdString((shipped.Art / "icon.svg").string())));
   window.Window().show();

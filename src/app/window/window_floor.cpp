@@ -15,6 +15,12 @@ std::vector<int> WindowFloor::FirstScreenTextSizes() {
   return {18, 24, 34};  // Theme's textSmall, textBody and textTitle
 }
 
+std::vector<int> WindowFloor::FirstScreenBoldTextSizes() {
+  // A button's label fits its width by halving the sizes between Theme's textBody and textSmall
+  // (`fontSizeMode`): the menu's longer labels try these on their way down.
+  return {21, 19};
+}
+
 std::vector<std::string> WindowFloor::FirstScreenTemplates() {
   // In the order they are compiled: the floor's own layers as it is made, then the menu.
   return {std::string(MenuPresenters::FlyingIconsLayerAddress),

@@ -39,13 +39,13 @@ struct WindowSetup {
 /// and starts the client, in the order the splash needs.
 struct WindowFloor : Pinned {
   WindowFloor(Client& game, GameWindow& window, WindowSetup setup)
-      : Game(game), Window(window), Setup(std::move(setup)) {
-    Window.LoadAhead(Game.Data.Settings.AssetSettings.PreloadCacheAddresses);
-  }
+      : Game(game), Window(window), Setup(std::move(setup)) {}
 
   /// What a returning player's first screen, the main menu on its battle tab, draws: for the
-  /// window to make ready while it is made (`WindowOptions::TextSizes` and `Templates`).
+  /// window to make ready while it is made (`WindowOptions::TextSizes`, `BoldTextSizes` and
+  /// `Templates`).
   static std::vector<int> FirstScreenTextSizes();
+  static std::vector<int> FirstScreenBoldTextSizes();
   static std::vector<std::string> FirstScreenTemplates();
 
   /// Hands the window's frames to the client, preloads, and starts the client behind the splash.

@@ -1,6 +1,7 @@
 #include "engine/assets/asset_loader.h"
 
-#include <QElapsedTimer>
+#include <utility>
+
 #include <QFile>
 #include <QQmlEngine>
 
@@ -11,9 +12,6 @@ namespace quarn {
 namespace {
 
 constexpr const char* Tag = "[AddressableLoadService]";
-// Preloading compiles templates while a frame has spent less than this on them: a short list is
-// done in one frame, and a long one still lets the splash move.
-constexpr qint64 PreloadBudgetMs = 8;
 
 }  // namespace
 
@@ -37,8 +35,17 @@ void AssetLoader::Preload(std::vector<std::string> addresses, UpdateSystem& upda
     _tasks.FinishTask(GameLoadedTask);
     return;
   }
+  // Asked for in the list's order, after whatever the loader thread has been asked for already.
+  for (const std::string& address : _preloads) {
+    const QUrl url = TemplateUrl(address);
+    if (_cache.contains(address) || !QFile::exists(":" + url.path())) continue;
+    auto component = std::make_shared<QQmlComponent>(&_engine);
+    component->loadUrl(url, QQmlComponent::Asynchronous);
+    _cache.emplace(address, std::move(component));
+  }
   _updates = &updates;
-  _preloadHandler = updates.Add([this] { PreloadNext(); });
+  _holdingLoaded = true;
+  _preloadHandler = updates.Add([this] { FollowPreload(); });
 }
 
 float AssetLoader::PreloadProgress() const {
@@ -46,31 +53,50 @@ float AssetLoader::PreloadProgress() const {
                            : static_cast<float>(_preloaded) / static_cast<float>(_preloads.size());
 }
 
-void AssetLoader::PreloadNext() {
-  // One at a time, as many as the frame's budget allows; what isn't there costs nothing.
-  QElapsedTimer spent;
-  spent.start();
-  while (_preloaded < _preloads.size() && spent.elapsed() < PreloadBudgetMs) {
-    const std::string& address = _preloads[_preloaded++];
-    if (!QFile::exists(":" + TemplateUrl(address).path())) {
-      Log::Info("{} Nothing to preload at '{}'", Tag, address);
-    } else if (!_cache.contains(address)) {
-      if (auto component = Compile(address)) _cache.emplace(address, std::move(component));
+void AssetLoader::FollowPreload() {
+  // Nothing waits for the preload: a template still loading when it is first made is waited for
+  // then. So the loading ends at the first frame, as it would with every template at hand.
+  if (std::exchange(_holdingLoaded, false)) _tasks.FinishTask(GameLoadedTask);
+  while (_preloaded < _preloads.size()) {
+    const std::string& address = _preloads[_preloaded];
+    const auto cached = _cache.find(address);
+    if (cached == _cache.end()) {
+      if (!QFile::exists(":" + TemplateUrl(address).path()))
+        Log::Info("{} Nothing to preload at '{}'", Tag, address);
+    } else if (cached->second->isLoading()) {
+      return;  // loaded in order: the rest are behind it
+    } else if (cached->second->isError()) {
+      LogCompileError(address, *cached->second);
+      _cache.erase(cached);
     }
+    ++_preloaded;
   }
-  if (_preloaded < _preloads.size() || _preloadHandler == HandlerToken::None) return;
+  if (_preloadHandler == HandlerToken::None) return;
   _updates->Remove(_preloadHandler);
   _preloadHandler = HandlerToken::None;
-  _tasks.FinishTask(GameLoadedTask);
 }
 
 std::shared_ptr<QQmlComponent> AssetLoader::LoadTemplate(std::string_view address) {
   if (address.empty()) return nullptr;
-  if (const auto cached = _cache.find(address); cached != _cache.end()) {
-    Log::Info("{} Load from cache: '{}'", Tag, address);
-    return cached->second;
+  const auto cached = _cache.find(address);
+  if (cached == _cache.end()) return Compile(address);
+  if (cached->second->isLoading()) {
+    // Preloaded and not yet there: compiled now, which waits for the loader thread's work.
+    std::shared_ptr<QQmlComponent> component = Compile(address);
+    if (component) {
+      cached->second = component;
+    } else {
+      _cache.erase(cached);
+    }
+    return component;
   }
-  return Compile(address);
+  if (cached->second->isError()) {
+    LogCompileError(address, *cached->second);
+    _cache.erase(cached);
+    return nullptr;
+  }
+  Log::Info("{} Load from cache: '{}'", Tag, address);
+  return cached->second;
 }
 
 QUrl AssetLoader::LoadSprite(std::string_view address) const {
@@ -92,11 +118,15 @@ std::shared_ptr<QQmlComponent> AssetLoader::Compile(std::string_view address) {
   }
   auto component = std::make_shared<QQmlComponent>(&_engine, url, QQmlComponent::PreferSynchronous);
   if (component->isError()) {
-    Log::Error("{} The template '{}' doesn't compile: {}", Tag, address,
-               component->errorString().trimmed().toStdString());
+    LogCompileError(address, *component);
     return nullptr;
   }
   return component;
+}
+
+void AssetLoader::LogCompileError(std::string_view address, const QQmlComponent& component) {
+  Log::Error("{} The template '{}' doesn't compile: {}", Tag, address,
+             component.errorString().trimmed().toStdString());
 }
 
 QQuickItem* AssetLoader::Instantiate(std::string_view address, QQuickItem* container,

@@ -26,22 +26,22 @@ namespace quarn {
 QUrl TemplateUrl(std::string_view address);
 std::filesystem::path SpritePath(const std::filesystem::path& artFolder, std::string_view address);
 
-/// The one way to templates and sprites by address. Templates are compiled once for the cache when
-/// listed to preload, and otherwise each time they are asked for.
+/// The one way to templates and sprites by address. Templates listed to preload are loaded once for
+/// the cache, on QML's loader thread; any other is compiled each time it is asked for.
 class AssetLoader : Pinned {
  public:
   AssetLoader(QQmlEngine& engine, TaskTrackerSystem& tasks, const LocalizationManager& texts,
               std::filesystem::path artFolder);
 
-  /// Preloads `addresses` one after another from the next frame on, as many a frame as fit in its
-  /// budget, holding "GameLoaded" until the last is in the cache. One that isn't there, or listed
-  /// twice, is logged and passed at once.
+  /// Starts loading `addresses` on QML's loader thread, in order, holding "GameLoaded" until the
+  /// next frame: nothing waits for them but their first use, which waits for that one if it is
+  /// still loading. One that isn't there is logged and passed; one listed twice loads once.
   void Preload(std::vector<std::string> addresses, UpdateSystem& updates);
-  /// Of the addresses given to preload, the share done, from 0 to 1.
+  /// Of the addresses given to preload, the share whose loading has ended, from 0 to 1.
   float PreloadProgress() const;
 
-  /// The compiled template, from the cache or freshly: null, with an error line, when there is
-  /// none.
+  /// The compiled template, from the cache (waiting for its loading if it is still under way) or
+  /// freshly: null, with an error line, when there is none.
   std::shared_ptr<QQmlComponent> LoadTemplate(std::string_view address);
   /// The sprite's SVG, or an empty URL when the art has none.
   QUrl LoadSprite(std::string_view address) const;
@@ -53,11 +53,16 @@ class AssetLoader : Pinned {
   /// The same from a template at hand.
   QQuickItem* Instantiate(QQmlComponent& component, QQuickItem* container, bool withLocalizedText);
 
-  bool IsCached(std::string_view address) const { return _cache.contains(std::string(address)); }
+  /// Preloaded and loaded, or compiled since.
+  bool IsCached(std::string_view address) const {
+    const auto cached = _cache.find(address);
+    return cached != _cache.end() && cached->second->isReady();
+  }
 
  private:
-  void PreloadNext();
+  void FollowPreload();
   std::shared_ptr<QQmlComponent> Compile(std::string_view address);
+  static void LogCompileError(std::string_view address, const QQmlComponent& component);
 
   QQmlEngine& _engine;
   TaskTrackerSystem& _tasks;
@@ -65,7 +70,8 @@ class AssetLoader : Pinned {
   std::filesystem::path _artFolder;
   std::map<std::string, std::shared_ptr<QQmlComponent>, std::less<>> _cache;
   std::vector<std::string> _preloads;
-  std::size_t _preloaded = 0;
+  std::size_t _preloaded = 0;  // of `_preloads`, how many have ended loading, in order
+  bool _holdingLoaded = false;
   UpdateSystem* _updates = nullptr;
   HandlerToken _preloadHandler = HandlerToken::None;
 };

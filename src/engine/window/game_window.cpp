@@ -40,16 +40,20 @@ QStringList LoadFonts(const std::filesystem::path& folder) {
 /// Qt matches a font to the system's configuration the first time a family, size and weight is
 /// asked for, and keeps the match for this thread: asked here, a text of that font finds it made.
 /// The application's own font too, which a text that names no font has.
-void MatchFonts(const QStringList& families, const std::vector<int>& pixelSizes) {
+void MatchFonts(const QStringList& families, const std::vector<int>& pixelSizes,
+                const std::vector<int>& boldPixelSizes) {
   (void)QFontMetricsF(QFont()).height();
-  for (const QString& family : families)
+  const auto match = [](const QString& family, int size, bool bold) {
+    QFont font(family);
+    font.setPixelSize(size);
+    font.setBold(bold);
+    (void)QFontMetricsF(font).height();
+  };
+  for (const QString& family : families) {
     for (const int size : pixelSizes)
-      for (const bool bold : {false, true}) {
-        QFont font(family);
-        font.setPixelSize(size);
-        font.setBold(bold);
-        (void)QFontMetricsF(font).height();
-      }
+      for (const bool bold : {false, true}) match(family, size, bold);
+    for (const int size : boldPixelSizes) match(family, size, true);
+  }
 }
 
 }  // namespace
@@ -76,6 +80,7 @@ GameWindow::GameWindow(const WindowOptions& options) {
   if (options.Fonts) options.Fonts->Wait();
   _fontFamilies = LoadFonts(options.FontFolder);
   _textSizes = options.TextSizes;
+  _boldTextSizes = options.BoldTextSizes;
   QQmlComponent stage(&_engine, TemplateUrl(StageAddress), QQmlComponent::PreferSynchronous);
   std::unique_ptr<QObject> created(stage.create());
   if (!qobject_cast<QQuickItem*>(created.get()))
@@ -128,7 +133,8 @@ void GameWindow::LoadAhead(const std::vector<std::string>& addresses) {
 }
 
 void GameWindow::FinishLoadingAhead() {
-  MatchFonts(std::exchange(_fontFamilies, {}), std::exchange(_textSizes, {}));
+  MatchFonts(std::exchange(_fontFamilies, {}), std::exchange(_textSizes, {}),
+             std::exchange(_boldTextSizes, {}));
   // A synchronous component of a URL still loading waits for that loading.
   for (const std::unique_ptr<QQmlComponent>& ahead : _loadingAhead)
     if (ahead->isLoading()) QQmlComponent(&_engine, ahead->url(), QQmlComponent::PreferSynchronous);

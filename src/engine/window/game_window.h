@@ -29,9 +29,11 @@ struct WindowOptions {
   FontWarmUp* Fonts = nullptr;        // the system's font configuration, read ahead; waited for
   std::filesystem::path SpriteCache;  // where drawn sprites are kept between starts; none: nowhere
   // What the first screen uses, made ready while QML's loader thread reads Qt Quick's types: the
-  // pixel sizes its texts take in the fonts of `FontFolder` (regular and bold), and the templates
-  // it compiles (addresses, as `TemplateUrl` takes them), which that thread goes on to load.
+  // pixel sizes its texts take in the fonts of `FontFolder` (regular and bold, and bold alone),
+  // and the templates it compiles (addresses, as `TemplateUrl` takes them), which that thread goes
+  // on to load.
   std::vector<int> TextSizes;
+  std::vector<int> BoldTextSizes;
   std::vector<std::string> Templates;
 };
 
@@ -84,6 +86,7 @@ class GameWindow : Pinned {
   std::vector<std::unique_ptr<QQmlComponent>> _loadingAhead;
   QStringList _fontFamilies;  // the fonts added, to match at `_textSizes` while templates load
   std::vector<int> _textSizes;
+  std::vector<int> _boldTextSizes;
   FrameHandler _onFrame;
 };
 
