@@ -191,7 +191,8 @@ void RoomServer::TakeSeat(std::uint32_t connectionId, Connection& connection, Ro
   JoinedMessage joined{room.Name, seat.Actor, seat.Secret, room.IsOpen, room.Options.MaxPlayers};
   for (const Seat& each : room.Seats) joined.Players.push_back(Player(each));
   Send(connection, joined);
-  for (std::size_t i = 0; i < room.Cache.Count(); ++i) SendBytes(*connection.Peer, room.Cache[i]);
+  room.Cache.ForEach(
+      [&](std::span<const std::uint8_t> event) { SendBytes(*connection.Peer, event); });
   SendToRoom(room, Encode(PlayerEnteredMessage{Player(seat)}), seat.Actor);
 }
 
