@@ -32,8 +32,10 @@ constexpr std::size_t LargestBlock = std::size_t{1} << (SmallestShift + Sizes - 
 constexpr int SpanShift = 24;
 constexpr std::size_t SpanBytes = std::size_t{1} << SpanShift;
 constexpr std::size_t CarvedBytes = 16 << 10;  // taken from a span at a time
-// A thread keeps this many free blocks of a size; at twice as many it hands this many on.
-constexpr std::size_t KeptPerSize = 256;
+// A thread keeps this many free blocks of a size; at twice as many it hands this many on. Handing
+// on walks the blocks, a miss of the cache each, so the lists are long enough that a server's
+// thread seldom does.
+constexpr std::size_t KeptPerSize = 4096;
 
 struct FreeBlock {
   FreeBlock* Next;
