@@ -9,8 +9,9 @@ TEST(EventCache, KeepsEveryEventWholeAndInOrderAcrossItsBlocks) {
   EventCache cache;
   std::vector<std::vector<std::uint8_t>> added;
   std::size_t total = 0;
-  // Sizes that end blocks early, fill them exactly and exceed the first block on their own.
-  for (std::size_t size : {0, 1, 700, 16 * 1024 - 701, 5000, 65536, 12, 65536, 65536, 3}) {
+  // Sizes that end blocks early, fill them exactly (each behind its 4 bytes of length) and exceed
+  // the first block on their own.
+  for (std::size_t size : {0, 1, 700, 16 * 1024 - 717, 5000, 65536, 12, 65536, 65536, 3}) {
     std::vector<std::uint8_t> event(size);
     for (std::size_t i = 0; i < size; ++i) event[i] = static_cast<std::uint8_t>(i * 7 + size);
     cache.Add(event);
@@ -24,9 +25,13 @@ TEST(EventCache, KeepsEveryEventWholeAndInOrderAcrossItsBlocks) {
   }
   ASSERT_EQ(cache.Count(), added.size());
   EXPECT_EQ(cache.Bytes(), total);
-  for (std::size_t i = 0; i < added.size(); ++i) {
-    ASSERT_TRUE(std::ranges::equal(cache[i], added[i])) << "event " << i;
-  }
+  std::size_t i = 0;
+  cache.ForEach([&](std::span<const std::uint8_t> event) {
+    ASSERT_LT(i, added.size());
+    EXPECT_TRUE(std::ranges::equal(event, added[i])) << "event " << i;
+    ++i;
+  });
+  EXPECT_EQ(i, added.size());
 }
 
 }  // namespace

@@ -49,5 +49,56 @@ TEST(EventMessage, WrittenInPlaceIsWhatItsMessageEncodesTo) {
   }
 }
 
+// The relay reads its events without the general decoder: it must take exactly the raises that
+// the decoder takes, read them the same, and leave everything else to the decoder.
+TEST(EventMessage, ReadByTheRelayAsTheDecoderReadsIt) {
+  const auto raise = [](std::uint8_t code, bool cached, std::size_t bytes) {
+    Bytes payload(bytes);
+    for (std::size_t i = 0; i < bytes; ++i) payload[i] = static_cast<std::uint8_t>(i * 13 + 1);
+    return Encode(RoomClientMessage{RaiseEventMessage{code, cached, payload}});
+  };
+  const Bytes small = raise(9, true, 64);
+  const auto with = [&](std::size_t at, std::uint8_t value) {
+    Bytes changed = small;
+    changed[at] = value;
+    return changed;
+  };
+  Bytes trailing = small;
+  trailing.push_back(0);
+  Bytes over = raise(1, false, 0);
+  over[3] = 1, over[5] = 1;  // a length of 65,537 bytes, and none of them sent
+  Bytes overSent(7 + RoomLimits::EventBytes + 1);
+  overSent[0] = small[0];
+  const std::uint32_t tooLong = RoomLimits::EventBytes + 1;
+  for (int i = 0; i < 4; ++i) overSent[3 + i] = static_cast<std::uint8_t>(tooLong >> (8 * i));
+  const std::vector<std::pair<const char*, Bytes>> cases{
+      {"cached", small},
+      {"uncached, empty", raise(0, false, 0)},
+      {"the longest", raise(255, true, RoomLimits::EventBytes)},
+      {"cached flag of 2", with(2, 2)},
+      {"length one short", with(3, 63)},
+      {"length one long", with(3, 65)},
+      {"a byte trailing", trailing},
+      {"over the limit, cut short", over},
+      {"over the limit, all sent", overSent},
+      {"cut in its length", Bytes(small.begin(), small.begin() + 5)},
+      {"only its kind", Bytes(small.begin(), small.begin() + 1)},
+      {"empty", Bytes()},
+      {"a hello", Encode(RoomClientMessage{HelloMessage{RoomLimits::ProtocolVersion, "someone"}})},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    const std::optional read = ReadRaiseEvent(bytes);
+    const RoomDecoded decoded = DecodeClientMessage(bytes);
+    const auto* general = decoded.Value ? std::get_if<RaiseEventMessage>(&*decoded.Value) : nullptr;
+    ASSERT_EQ(read.has_value(), general != nullptr) << decoded.Fault;
+    if (!read) continue;
+    EXPECT_EQ(read->Code, general->Code);
+    EXPECT_EQ(read->IsCached, general->IsCached);
+    EXPECT_EQ(read->Payload.data(), general->Payload.data());
+    EXPECT_EQ(read->Payload.size(), general->Payload.size());
+  }
+}
+
 }  // namespace
 }  // namespace quarn

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "rooms/protocol/enet_blocks.h"
+
 namespace quarn {
 
 std::optional<ENetAddress> ParseEndpoint(std::string_view text) {
@@ -32,6 +34,8 @@ std::string FormatEndpoint(const ENetAddress& address) {
 }
 
 EnetLibrary::EnetLibrary() {
+  // Before any host exists, so that ENet's allocations can come from the pool where asked.
+  EnetBlocks::Install();
   if (enet_initialize() != 0) throw std::runtime_error("ENet did not start");
 }
 

@@ -318,6 +318,20 @@ RoomDecoded<RoomClientMessage> DecodeClientMessage(std::span<const std::uint8_t>
   return DecodeWith<RoomClientMessage>(bytes, ReadClient);
 }
 
+std::optional<RaiseEventMessage> ReadRaiseEvent(std::span<const std::uint8_t> bytes) {
+  // As `ReadClient` reads it: kind, code, the cached flag, then the payload's u32 length and the
+  // payload, which ends the message.
+  constexpr std::size_t index = 7;
+  static_assert(
+      std::is_same_v<std::variant_alternative_t<index, RoomClientMessage>, RaiseEventMessage>);
+  constexpr std::size_t header = 7;
+  if (bytes.size() < header || bytes[0] != ClientKindBase + index || bytes[2] > 1) return {};
+  std::uint32_t length = 0;
+  for (int i = 0; i < 4; ++i) length |= std::uint32_t{bytes[3 + i]} << (8 * i);
+  if (length > RoomLimits::EventBytes || length != bytes.size() - header) return {};
+  return RaiseEventMessage{bytes[1], bytes[2] == 1, bytes.subspan(header)};
+}
+
 RoomDecoded<RoomServerMessage> DecodeServerMessage(std::span<const std::uint8_t> bytes) {
   return DecodeWith<RoomServerMessage>(bytes, ReadServer);
 }

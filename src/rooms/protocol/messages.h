@@ -157,6 +157,10 @@ struct RoomDecoded {
 };
 
 RoomDecoded<RoomClientMessage> DecodeClientMessage(std::span<const std::uint8_t> bytes);
+/// A well-formed `RaiseEventMessage`, read without building the general message: what a relay
+/// reads for every event. Nothing for any other bytes, which `DecodeClientMessage` then reads (a
+/// malformed raise, with the fault it gives).
+std::optional<RaiseEventMessage> ReadRaiseEvent(std::span<const std::uint8_t> bytes);
 RoomDecoded<RoomServerMessage> DecodeServerMessage(std::span<const std::uint8_t> bytes);
 
 }  // namespace quarn

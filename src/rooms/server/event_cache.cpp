@@ -1,23 +1,25 @@
 #include "rooms/server/event_cache.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace quarn {
 
 void EventCache::Add(std::span<const std::uint8_t> event) {
-  if (_blocks.empty() || _blockBytes - _blockUsed < event.size()) {
+  const auto length = static_cast<std::uint32_t>(event.size());
+  const std::size_t needed = sizeof length + event.size();
+  if (_blocks.empty() || _blocks.back().Size - _blocks.back().Used < needed) {
     // Blocks double up to their largest size; an event never spans two.
-    _blockBytes =
-        std::max(event.size(),
-                 _blocks.empty() ? FirstBlockBytes : std::min(2 * _blockBytes, LargestBlockBytes));
-    _blocks.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(_blockBytes));
-    _blockUsed = 0;
+    const std::size_t size =
+        std::max(needed, _blocks.empty() ? FirstBlockBytes
+                                         : std::min(2 * _blocks.back().Size, LargestBlockBytes));
+    _blocks.push_back({std::make_unique_for_overwrite<std::uint8_t[]>(size), size, 0});
   }
-  std::uint8_t* at = _blocks.back().get() + _blockUsed;
-  if (!event.empty()) std::memcpy(at, event.data(), event.size());
-  _blockUsed += event.size();
-  _events.emplace_back(at, event.size());
+  Block& block = _blocks.back();
+  std::uint8_t* at = block.Bytes.get() + block.Used;
+  std::memcpy(at, &length, sizeof length);
+  if (!event.empty()) std::memcpy(at + sizeof length, event.data(), event.size());
+  block.Used += needed;
+  ++_count;
   _bytes += event.size();
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "core/log/log.h"
+#include "rooms/protocol/enet_blocks.h"
 
 namespace quarn {
 namespace {
@@ -68,6 +69,8 @@ RoomServer::~RoomServer() {
 }
 
 void RoomServer::Service(std::chrono::milliseconds wait) {
+  // Every event's packets and commands are made and freed here, a dozen of them an event.
+  const EnetBlocks::Scope pooled;
   // Sleeps on the socket alone until traffic comes: ENet's own wait walks every peer each time
   // it wakes. Then lets a little more gather, so that one pass over the peers serves many events;
   // a busy server gathers enough without waiting.
@@ -208,6 +211,12 @@ void RoomServer::OnReceive(ENetPeer& peer, std::span<const std::uint8_t> bytes) 
     Drop(id, RoomDisconnectCause::DisconnectByServerLogic, "sends faster than allowed");
     return;
   }
+  if (std::optional raise = ReadRaiseEvent(bytes); raise && connection->InRoom) {
+    // A seated player's event, the bulk of the traffic: what `Handle` does with it, without
+    // building the general message.
+    Raise(*connection, *raise);
+    return;
+  }
   RoomDecoded decoded = DecodeClientMessage(bytes);
   if (!decoded.Value) {
     Drop(id, RoomDisconnectCause::DisconnectByServerLogic, decoded.Fault);
@@ -229,7 +238,9 @@ void RoomServer::OnDisconnect(ENetPeer& peer) {
 }
 
 bool RoomServer::TakeTokens(Connection& connection, std::size_t bytes) {
-  const Clock::time_point now = Clock::now();
+  // Refilled to the pass's start, which a pass's messages share: a connection made during the
+  // pass refills from a moment after it, and gets nothing for the difference.
+  const Clock::time_point now = std::max(_lastPass, connection.RefilledAt);
   const double seconds = std::chrono::duration<double>(now - connection.RefilledAt).count();
   connection.RefilledAt = now;
   connection.MessageTokens =

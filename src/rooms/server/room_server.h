@@ -131,6 +131,7 @@ class RoomServer : Pinned {
     RoomSecret Secret{};
     std::uint32_t Address = 0;       // the source address that the seat counts against
     std::uint32_t ConnectionId = 0;  // 0 while the player is away
+    ENetPeer* Peer = nullptr;        // the connection's, while it holds the seat
     Clock::time_point ExpiresAt;     // when an away player's seat is given up
   };
 

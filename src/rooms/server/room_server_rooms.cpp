@@ -169,6 +169,7 @@ void RoomServer::Rejoin(Connection& connection, const RejoinMessage& message) {
     // The holder is back on a new connection before the server noticed the old one drop.
     const std::uint32_t old = seat->ConnectionId;
     seat->ConnectionId = 0;
+    seat->Peer = nullptr;
     if (Connection* stale = Find(old)) stale->InRoom = nullptr;
     Drop(old, RoomDisconnectCause::SeatTakenOver, "its seat was rejoined from elsewhere");
   }
@@ -184,6 +185,7 @@ void RoomServer::AddSeat(Connection& connection, Room& room) {
 void RoomServer::TakeSeat(std::uint32_t connectionId, Connection& connection, Room& room,
                           Seat& seat) {
   seat.ConnectionId = connectionId;
+  seat.Peer = connection.Peer;
   connection.InRoom = &room;
   connection.Actor = seat.Actor;
   connection.Stamp = EventStamp(seat.Actor, connection.UserId);
@@ -191,7 +193,8 @@ void RoomServer::TakeSeat(std::uint32_t connectionId, Connection& connection, Ro
   JoinedMessage joined{room.Name, seat.Actor, seat.Secret, room.IsOpen, room.Options.MaxPlayers};
   for (const Seat& each : room.Seats) joined.Players.push_back(Player(each));
   Send(connection, joined);
-  for (std::size_t i = 0; i < room.Cache.Count(); ++i) SendBytes(*connection.Peer, room.Cache[i]);
+  room.Cache.ForEach(
+      [&](std::span<const std::uint8_t> event) { SendBytes(*connection.Peer, event); });
   SendToRoom(room, Encode(PlayerEnteredMessage{Player(seat)}), seat.Actor);
 }
 
@@ -234,6 +237,7 @@ void RoomServer::Unseat(Connection& connection, bool keepSeat) {
   player.IsActive = false;
   if (staysInactive) {
     seat->ConnectionId = 0;
+    seat->Peer = nullptr;
     seat->ExpiresAt = Clock::now() + std::chrono::milliseconds(room.Options.PlayerTtlMs);
   } else {
     RemoveSeat(room, seat);
@@ -308,10 +312,9 @@ void RoomServer::SendToRoom(const Room& room, std::span<const std::uint8_t> byte
 }
 
 void RoomServer::SendToRoom(const Room& room, ENetPacket* packet, int exceptActor) {
+  // A seat held by a connection names its peer: no look-up of the connection for each event.
   for (const Seat& seat : room.Seats) {
-    if (seat.ConnectionId == 0 || seat.Actor == exceptActor) continue;
-    if (const Connection* connection = Find(seat.ConnectionId))
-      enet_peer_send(connection->Peer, 0, packet);
+    if (seat.ConnectionId != 0 && seat.Actor != exceptActor) enet_peer_send(seat.Peer, 0, packet);
   }
   if (packet->referenceCount == 0) enet_packet_destroy(packet);
 }
