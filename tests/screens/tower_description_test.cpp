@@ -222,7 +222,7 @@ TEST_F(RussianTowerDescriptions, UseTheCommaInEveryNumberOfARow) {
       {"tower.arrow", Type::AttackSpeed, "0,8 с", "", ""},
       {"tower.wind", Type::AttackSpeed, "0,4 с", "-0,01 с", "-0,03 с"},
       {"tower.piercing", Type::ArmorDecrease, "5%", "+0,3%", "+1,5%"},
-      {"tower.death", Type::KillChance, "1,2%", "+0,05%", "+0,3%"},
+      {"tower.death", Type::KillChance, "0,9%", "+0,05%", "+0,4%"},
       {"tower.wave", Type::DamageIncreasePerSecond, "0,55", "+0,05", "+0,25"},  // no template
       {"tower.buff.speed", Type::AttackSpeed, "+47%", "+0,8%", "+2%"},  // a multiplying buff
   };
