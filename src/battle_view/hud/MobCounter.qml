@@ -17,15 +17,18 @@ MobCounterView {
     Row {
         spacing: 3
         anchors.verticalCenter: parent.verticalCenter
+        // Every dot stands from the start and shows while it counts, so that a kill doesn't make
+        // the row anew; the row leaves the hidden ones out.
         Repeater {
-            model: Array.from({ length: counter.shownDots }, () => counter.isEnemy)
+            model: counter.maxDots
             Rectangle {
-                required property bool modelData   // the enemy's
+                required property int index
                 objectName: "mobDot"
+                visible: index < counter.shownDots
                 width: 9
                 height: 9
                 radius: 4.5
-                color: modelData ? Theme.ember : Theme.moss
+                color: counter.isEnemy ? Theme.ember : Theme.moss
                 border.color: Theme.outline
                 border.width: 1.5
             }
