@@ -17,18 +17,15 @@ MobCounterView {
     Row {
         spacing: 3
         anchors.verticalCenter: parent.verticalCenter
-        // Every dot stands from the start and shows while it counts, so that a kill doesn't make
-        // the row anew; the row leaves the hidden ones out.
         Repeater {
-            model: counter.maxDots
+            model: Array.from({ length: counter.shownDots }, () => counter.isEnemy)
             Rectangle {
-                required property int index
+                required property bool modelData   // the enemy's
                 objectName: "mobDot"
-                visible: index < counter.shownDots
                 width: 9
                 height: 9
                 radius: 4.5
-                color: counter.isEnemy ? Theme.ember : Theme.moss
+                color: modelData ? Theme.ember : Theme.moss
                 border.color: Theme.outline
                 border.width: 1.5
             }
