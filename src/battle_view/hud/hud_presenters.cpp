@@ -235,9 +235,9 @@ void BattleButtonsPresenter::Start(const StreamBase<SyncFlag>& syncs) {
 
 void BattleButtonsPresenter::Wire() {
   if (!_hud.Root) return;
-  if (auto* build = qobject_cast<ButtonView*>(FindItem(*_hud.Root, BuildButton)))
+  if (auto* build = qobject_cast<ButtonView*>(_hud.Named(BuildButton)))
     _clicks.Set(*build, [this] { Build(); });
-  if (auto* leave = qobject_cast<ButtonView*>(FindItem(*_hud.Root, LeaveButton)))
+  if (auto* leave = qobject_cast<ButtonView*>(_hud.Named(LeaveButton)))
     _clicks.Set(*leave, [this] { AskToLeave(); });
 }
 
@@ -248,7 +248,7 @@ void BattleButtonsPresenter::DrawBuild() {
   const bool allowed =
       _match.GetContext().BattleType != BattleType::Tutorial || _tutorialBuilds.EnableToBuild() > 0;
   const bool canPay = _placement.CanPay(*own);
-  if (auto* build = qobject_cast<ButtonView*>(FindItem(*_hud.Root, BuildButton)))
+  if (auto* build = qobject_cast<ButtonView*>(_hud.Named(BuildButton)))
     build->SetInteractable(canPay && allowed);
 }
 

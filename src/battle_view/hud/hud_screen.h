@@ -1,6 +1,6 @@
 #pragma once
 
-#include <typeindex>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -24,11 +24,8 @@ struct HudScreen {
   template <class View, class Visit>
   void ForEach(Visit&& visit) const {
     if (!Root) return;
-    if (_foundIn.data() != Root.data()) {
-      _found.clear();
-      _foundIn = Root;
-    }
-    auto [views, isNew] = _found.try_emplace(std::type_index(typeid(View)));
+    Follow();
+    auto [views, isNew] = _found.try_emplace(&View::staticMetaObject);
     if (isNew) {
       WalkItems(*Root, [&](QQuickItem& item) {
         if (qobject_cast<View*>(&item)) views->second.emplace_back(&item);
@@ -39,6 +36,15 @@ struct HudScreen {
     for (const QPointer<QQuickItem>& item : snapshot) {
       if (item) visit(*static_cast<View*>(item.data()));
     }
+  }
+
+  /// The HUD's first item of that objectName, or null; looked for again only while it has none.
+  QQuickItem* Named(const QString& name) const {
+    if (!Root) return nullptr;
+    Follow();
+    QPointer<QQuickItem>& item = _named[name];
+    if (!item) item = FindItem(*Root, name);
+    return item;
   }
 
   /// The first view of that type, or null.
@@ -52,8 +58,17 @@ struct HudScreen {
   }
 
  private:
+  /// Forgets what was found in another HUD.
+  void Follow() const {
+    if (_foundIn.data() == Root.data()) return;
+    _found.clear();
+    _named.clear();
+    _foundIn = Root;
+  }
+
   mutable QPointer<QQuickItem> _foundIn;  // the HUD that `_found` was looked up in; null once gone
-  mutable std::unordered_map<std::type_index, std::vector<QPointer<QQuickItem>>> _found;
+  mutable std::unordered_map<const QMetaObject*, std::vector<QPointer<QQuickItem>>> _found;
+  mutable std::map<QString, QPointer<QQuickItem>> _named;
 };
 
 }  // namespace quarn

@@ -44,7 +44,9 @@ class MobCounterView : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(bool isEnemy MEMBER _isEnemy NOTIFY changed)
-  Q_PROPERTY(int count READ Count NOTIFY changed)
+  // A signal of its own: the dots' model follows the side and the count of dots shown, and is made
+  // anew, every dot with it, whenever one of them tells of a change.
+  Q_PROPERTY(int count READ Count NOTIFY countChanged)
   Q_PROPERTY(int maxDots MEMBER _maxDots NOTIFY changed)  // dots drawn at most; a number says more
 
  public:
@@ -52,11 +54,12 @@ class MobCounterView : public QQuickItem {
   bool IsEnemy() const { return _isEnemy; }
   int Count() const { return _count; }
   void SetCount(int count) {
-    SetAndNotify(_count, std::max(0, count), [this] { emit changed(); });
+    SetAndNotify(_count, std::max(0, count), [this] { emit countChanged(); });
   }
 
  signals:
   void changed();
+  void countChanged();
 
  private:
   bool _isEnemy = false;

@@ -151,11 +151,12 @@ void GameWindow::FollowSize() {
 }
 
 QQuickItem* FindItem(QQuickItem& root, const QString& name) {
-  QQuickItem* found = nullptr;
-  WalkItems(root, [&](QQuickItem& item) {
-    if (!found && item.objectName() == name) found = &item;
-  });
-  return found;
+  // Depth first, as `WalkItems` goes, and no further than the first found.
+  for (QQuickItem* child : root.childItems()) {
+    if (child->objectName() == name) return child;
+    if (QQuickItem* found = FindItem(*child, name)) return found;
+  }
+  return nullptr;
 }
 
 void WalkItems(QQuickItem& root, const std::function<void(QQuickItem&)>& visit) {

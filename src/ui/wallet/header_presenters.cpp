@@ -1,5 +1,7 @@
 #include "ui/wallet/header_presenters.h"
 
+#include <type_traits>
+
 #include "commands/economy/player_experience.h"
 #include "commands/match/match_records.h"
 #include "core/log/log.h"
@@ -12,9 +14,17 @@ namespace {
 template <class View>
 void ForEach(QQuickItem& root, const std::function<void(View&)>& draw) {
   std::vector<QPointer<View>> views;  // a snapshot: a draw may make or drop views
-  WalkItems(root, [&](QQuickItem& item) {
-    if (auto* view = qobject_cast<View*>(&item)) views.emplace_back(view);
-  });
+  QQuickWindow* window = root.window();
+  if (std::is_base_of_v<MoneyView, View> && window) {
+    // Money views keep themselves on their window's roster: a late battle's wallet changes at
+    // every kill, and a walk would meet every actor of both boards.
+    for (QQuickItem* item : SceneRoster::Of(*window).Below(root))
+      if (auto* view = qobject_cast<View*>(item)) views.emplace_back(view);
+  } else {
+    WalkItems(root, [&](QQuickItem& item) {
+      if (auto* view = qobject_cast<View*>(&item)) views.emplace_back(view);
+    });
+  }
   for (const QPointer<View>& view : views) {
     if (view) draw(*view);
   }

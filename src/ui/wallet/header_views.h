@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "engine/tweens/tweens.h"
+#include "engine/window/scene_roster.h"
 
 namespace quarn {
 
@@ -74,6 +75,7 @@ class MoneyView : public QQuickItem {
 
  public:
   using QQuickItem::QQuickItem;
+  ~MoneyView() override { _rosterPlace.Leave(*this); }
 
   QString ItemId() const { return _itemId; }
   bool IsFlyingAnimationDestination() const { return _flyingDestination; }
@@ -98,7 +100,15 @@ class MoneyView : public QQuickItem {
   void itemIdChanged();
   void shownAmountChanged();
 
+ protected:
+  /// On its window's roster, where the header's presenter finds it at every change of the wallet.
+  void itemChange(ItemChange change, const ItemChangeData& data) override {
+    _rosterPlace.Follow(*this, change, data);
+    QQuickItem::itemChange(change, data);
+  }
+
  private:
+  RosterPlace _rosterPlace;
   QString _itemId;
   bool _animated = true;
   bool _flyingDestination = false;
