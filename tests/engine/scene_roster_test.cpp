@@ -12,18 +12,16 @@ namespace {
 
 /// An item that keeps itself on its window's roster, as the money counters do.
 class Enrolled : public QQuickItem {
- public:
-  ~Enrolled() override { _place.Leave(*this); }
-
- protected:
-  void itemChange(ItemChange change, const ItemChangeData& data) override {
-    _place.Follow(*this, change, data);
-    QQuickItem::itemChange(change, data);
-  }
-
- private:
-  RosterPlace _place;
+  RosterPlace _place{*this};
 };
+
+/// A new item, put below `parent` at once when there is one.
+template <class Item = QQuickItem>
+std::unique_ptr<Item> Made(QQuickItem* parent = nullptr) {
+  auto item = std::make_unique<Item>();
+  item->setParentItem(parent);
+  return item;
+}
 
 std::vector<QQuickItem*> WalkedEnrolled(QQuickItem& root) {
   std::vector<QQuickItem*> found;
@@ -36,22 +34,15 @@ std::vector<QQuickItem*> WalkedEnrolled(QQuickItem& root) {
 TEST(SceneRoster, GivesTheItemsBelowARootInTheOrderOfAWalk) {
   GameWindow window;
   QQuickItem& screens = window.ScreenLayer();
-  // Made in another order than they stand, nested, beside plain items, and one outside the root.
-  auto plain = std::make_unique<QQuickItem>();
-  auto late = std::make_unique<Enrolled>();
-  auto outer = std::make_unique<Enrolled>();
-  auto inner = std::make_unique<Enrolled>();
-  auto deep = std::make_unique<QQuickItem>();
-  auto deepest = std::make_unique<Enrolled>();
-  auto elsewhere = std::make_unique<Enrolled>();
-  late->setParentItem(&screens);
-  plain->setParentItem(&screens);
+  // Put in another order than they stand, nested, beside plain items, and one outside the root.
+  const auto late = Made<Enrolled>(&screens);
+  const auto plain = Made(&screens);
   plain->stackBefore(late.get());
-  outer->setParentItem(plain.get());
-  deep->setParentItem(plain.get());
-  deepest->setParentItem(deep.get());
-  inner->setParentItem(outer.get());
-  elsewhere->setParentItem(&window.DialogLayer());
+  const auto outer = Made<Enrolled>(plain.get());
+  const auto deep = Made(plain.get());
+  const auto deepest = Made<Enrolled>(deep.get());
+  const auto inner = Made<Enrolled>(outer.get());
+  const auto elsewhere = Made<Enrolled>(&window.DialogLayer());
 
   const SceneRoster& roster = SceneRoster::Of(window.Window());
   EXPECT_EQ(roster.Size(), 5);
@@ -64,11 +55,9 @@ TEST(SceneRoster, GivesTheItemsBelowARootInTheOrderOfAWalk) {
 TEST(SceneRoster, AnItemLeavesWithItsWindowAndComesBackWithIt) {
   GameWindow window;
   QQuickItem& screens = window.ScreenLayer();
-  auto branch = std::make_unique<QQuickItem>();
-  auto first = std::make_unique<Enrolled>();
-  auto second = std::make_unique<Enrolled>();
-  first->setParentItem(branch.get());  // outside any window until the branch is put in one
-  second->setParentItem(&screens);
+  const auto branch = Made();
+  const auto first = Made<Enrolled>(branch.get());  // outside any window until the branch is in one
+  auto second = Made<Enrolled>(&screens);
   const SceneRoster& roster = SceneRoster::Of(window.Window());
   EXPECT_EQ(roster.Below(screens), std::vector<QQuickItem*>{second.get()});
 

@@ -46,19 +46,23 @@ std::vector<QQuickItem*> SceneRoster::Below(QQuickItem& root) const {
   return found;
 }
 
-void RosterPlace::Follow(QQuickItem& item, QQuickItem::ItemChange change,
-                         const QQuickItem::ItemChangeData& data) {
-  if (change != QQuickItem::ItemSceneChange) return;
-  Leave(item);
-  if (data.window) {
-    _roster = &SceneRoster::Of(*data.window);
-    _roster->Enter(item);
-  }
+RosterPlace::RosterPlace(QQuickItem& item)
+    : _item(item),
+      _following(QObject::connect(&item, &QQuickItem::windowChanged, &item,
+                                  [this](QQuickWindow* window) { Follow(window); })) {
+  Follow(item.window());
 }
 
-void RosterPlace::Leave(QQuickItem& item) {
-  if (_roster) _roster->Leave(item);
-  _roster = nullptr;
+RosterPlace::~RosterPlace() {
+  // Before the item's own destructor takes it out of its window, which tells of the change.
+  QObject::disconnect(_following);
+  Follow(nullptr);
+}
+
+void RosterPlace::Follow(QQuickWindow* window) {
+  if (_roster) _roster->Leave(_item);
+  _roster = window ? &SceneRoster::Of(*window) : nullptr;
+  if (_roster) _roster->Enter(_item);
 }
 
 }  // namespace quarn

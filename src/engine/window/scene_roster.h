@@ -35,16 +35,21 @@ class SceneRoster : public QObject {
   std::vector<QQuickItem*> _items;  // in the order they entered; each leaves before it is gone
 };
 
-/// An item's place on the roster of the window it stands in. The item calls `Follow` from its
-/// `itemChange` and `Leave` from its destructor, where Qt no longer calls its own `itemChange`.
+/// An item's place on the roster of the window it stands in, held by the item: it follows the
+/// item's window as it changes, and leaves the roster when it is destroyed with the item.
 class RosterPlace {
  public:
-  void Follow(QQuickItem& item, QQuickItem::ItemChange change,
-              const QQuickItem::ItemChangeData& data);
-  void Leave(QQuickItem& item);
+  explicit RosterPlace(QQuickItem& item);
+  ~RosterPlace();
+  RosterPlace(const RosterPlace&) = delete;
+  RosterPlace& operator=(const RosterPlace&) = delete;
 
  private:
+  void Follow(QQuickWindow* window);
+
+  QQuickItem& _item;
   QPointer<SceneRoster> _roster;
+  QMetaObject::Connection _following;
 };
 
 }  // namespace quarn

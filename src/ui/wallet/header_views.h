@@ -75,7 +75,6 @@ class MoneyView : public QQuickItem {
 
  public:
   using QQuickItem::QQuickItem;
-  ~MoneyView() override { _rosterPlace.Leave(*this); }
 
   QString ItemId() const { return _itemId; }
   bool IsFlyingAnimationDestination() const { return _flyingDestination; }
@@ -100,15 +99,9 @@ class MoneyView : public QQuickItem {
   void itemIdChanged();
   void shownAmountChanged();
 
- protected:
-  /// On its window's roster, where the header's presenter finds it at every change of the wallet.
-  void itemChange(ItemChange change, const ItemChangeData& data) override {
-    _rosterPlace.Follow(*this, change, data);
-    QQuickItem::itemChange(change, data);
-  }
-
  private:
-  RosterPlace _rosterPlace;
+  // On its window's roster, where the header's presenter finds it at every change of the wallet.
+  RosterPlace _rosterPlace{*this};
   QString _itemId;
   bool _animated = true;
   bool _flyingDestination = false;
