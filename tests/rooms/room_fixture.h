@@ -98,11 +98,12 @@ class RoomFixture : public testing::Test {
     return false;
   }
 
-  /// A client connected to the master, ready to enter a room.
-  TestRoomClient& Connected(std::string userId) {
+  /// A client connected to the master, ready to enter a room; of `Server` unless another is named.
+  TestRoomClient& Connected(std::string userId, std::string address = {}) {
     auto& client = *_clients.emplace_back(std::make_unique<TestRoomClient>(std::move(userId)));
     _all.push_back(&client);
-    EXPECT_TRUE(client.Client.Connect(Server.ListenAddress(), client.UserId));
+    if (address.empty()) address = Server.ListenAddress();
+    EXPECT_TRUE(client.Client.Connect(address, client.UserId));
     EXPECT_TRUE(Until([&] { return client.Connections > 0; }));
     return client;
   }

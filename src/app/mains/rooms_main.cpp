@@ -1,17 +1,27 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <sched.h>
 
 #include "app/mains/command_line.h"
 #include "core/log/log_system.h"
 #include "core/util/program.h"
 #include "core/util/version.h"
-#include "rooms/server/room_server_thread.h"
+#include "rooms/server/room_server_group.h"
 
 namespace {
+
+/// The CPUs this process may run on: a server for each carries as many rooms as they can.
+std::size_t UsableCores() {
+  cpu_set_t cpus;
+  if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 1;
+  return static_cast<std::size_t>(std::max(CPU_COUNT(&cpus), 1));
+}
 
 /// The room server alone: listens until SIGTERM or SIGINT, then closes every connection.
 int Run(int argc, char** argv) {
@@ -21,9 +31,16 @@ int Run(int argc, char** argv) {
   app.add_option("--listen", options.Listen, "ADDRESS:PORT to listen on; port 0 picks one")
       ->capture_default_str();
   app.add_option("--rooms", options.MaxRooms,
-                 "rooms held at most; one core carries about this many at people's rate")
+                 "rooms each server holds at most; one core carries about this many at people's "
+                 "rate")
       ->capture_default_str()
       ->check(CLI::Range(1, 2047));
+  std::size_t cores = 1;
+  app.add_option("--cores", cores,
+                 "servers, a thread each, on this port and the ones after it, which send clients "
+                 "to each other; 0: one for each CPU the process may run on")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 256));
   if (const std::optional<int> exit = quarn::ParseCommandLine(app, argc, argv)) return *exit;
 
   quarn::ConsoleLog log;
@@ -37,14 +54,19 @@ int Run(int argc, char** argv) {
   sigaddset(&stopSignals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  quarn::RoomServerThread server;
-  server.Start(options);
-  fmt::print("listening on {}\n", server.ListenAddress());
+  quarn::RoomServerGroup servers;
+  servers.Start(options, cores == 0 ? UsableCores() : cores);
+  const std::vector<std::string> addresses = servers.ListenAddresses();
+  fmt::print("listening on {}\n", addresses.front());
+  if (addresses.size() > 1) {
+    fmt::print("with {} more servers, to which it sends clients on: {}\n", addresses.size() - 1,
+               fmt::join(addresses.begin() + 1, addresses.end(), ", "));
+  }
   std::fflush(stdout);
 
   int signal = 0;
   sigwait(&stopSignals, &signal);
-  server.Stop();
+  servers.Stop();
   return 0;
 }
 

@@ -32,6 +32,20 @@ bool AreUsable(const RoomOptions& options) {
 // of ours.
 thread_local RoomClient* servicing = nullptr;
 
+// A request is moved on at most this often: the servers of one process agree where a room is, so
+// only a room made or taken meanwhile moves one twice.
+constexpr int MostMoves = 3;
+
+RoomOperation OperationOf(const RoomClientMessage& request) {
+  return std::visit(Overloaded{
+                        [](const CreateRoomMessage&) { return RoomOperation::Create; },
+                        [](const JoinRandomMessage&) { return RoomOperation::JoinRandom; },
+                        [](const RejoinMessage&) { return RoomOperation::Rejoin; },
+                        [](const auto&) { return RoomOperation::Join; },
+                    },
+                    request);
+}
+
 }  // namespace
 
 RoomClient::RoomClient(IRoomClientListener& listener) : _listener(listener) {}
@@ -48,10 +62,11 @@ bool RoomClient::Connect(std::string_view address, std::string userId) {
   if (_peer || !IsText(userId, 1, RoomLimits::UserIdBytes) || !ParseEndpoint(address)) return false;
   _address = address;
   _userId = std::move(userId);
-  return Open(/*rejoin=*/false);
+  return Open(RoomServerRole::Name, RoomClientState::ConnectingToMasterServer);
 }
 
-bool RoomClient::Open(bool rejoin) {
+bool RoomClient::Open(RoomServerRole role, RoomClientState state,
+                      std::optional<RoomClientMessage> ask) {
   const std::optional address = ParseEndpoint(_address);
   if (!address) return false;
   if (!_host) {
@@ -68,10 +83,9 @@ bool RoomClient::Open(bool rejoin) {
   const auto timeout = static_cast<enet_uint32>(_timeout.count());
   enet_peer_timeout(_peer, 0, timeout, timeout);
   _welcomed = false;
-  _rejoinOnWelcome = rejoin;
-  _role = rejoin ? RoomServerRole::Game : RoomServerRole::Name;
-  SetState(rejoin ? RoomClientState::ConnectingToGameServer
-                  : RoomClientState::ConnectingToMasterServer);
+  _askOnWelcome = std::move(ask);
+  _role = role;
+  SetState(state);
   return true;
 }
 
@@ -208,15 +222,13 @@ bool RoomClient::CreateRoom(const std::string& name, const RoomOptions& options)
       !AreUsable(options)) {
     return false;
   }
-  Send(CreateRoomMessage{name, options});
-  SetState(RoomClientState::Joining);
+  Ask(CreateRoomMessage{name, options});
   return true;
 }
 
 bool RoomClient::JoinRoom(const std::string& name) {
   if (_state != RoomClientState::ConnectedToMasterServer || !IsRoomName(name)) return false;
-  Send(JoinRoomMessage{name});
-  SetState(RoomClientState::Joining);
+  Ask(JoinRoomMessage{name});
   return true;
 }
 
@@ -225,8 +237,7 @@ bool RoomClient::JoinRandomRoom(const std::string& lobby, const std::string& fil
       !IsText(lobby, 0, RoomLimits::LobbyBytes) || !IsText(filter, 0, RoomLimits::FilterBytes)) {
     return false;
   }
-  Send(JoinRandomMessage{lobby, filter});
-  SetState(RoomClientState::Joining);
+  Ask(JoinRandomMessage{lobby, filter});
   return true;
 }
 
@@ -238,8 +249,7 @@ bool RoomClient::RejoinRoom(const std::string& name) {
 bool RoomClient::RejoinRoom(const RoomTicket& ticket) {
   if (_state != RoomClientState::ConnectedToMasterServer || !IsRoomName(ticket.Name)) return false;
   _ticket = ticket;
-  Send(RejoinMessage{ticket.Name, ticket.Secret});
-  SetState(RoomClientState::Joining);
+  Ask(RejoinMessage{ticket.Name, ticket.Secret});
   return true;
 }
 
@@ -266,12 +276,33 @@ bool RoomClient::RaiseEvent(std::span<const std::uint8_t> payload,
 
 bool RoomClient::ReconnectAndRejoin() {
   if (_peer || !_ticket || _address.empty()) return false;
-  return Open(/*rejoin=*/true);
+  return Open(RoomServerRole::Game, RoomClientState::ConnectingToGameServer,
+              RejoinMessage{_ticket->Name, _ticket->Secret});
 }
 
 bool RoomClient::ReconnectToMaster() {
   if (_peer || _address.empty()) return false;
-  return Open(/*rejoin=*/false);
+  return Open(RoomServerRole::Name, RoomClientState::ConnectingToMasterServer);
+}
+
+void RoomClient::Ask(RoomClientMessage request) {
+  Send(request);
+  _request = std::move(request);
+  SetState(RoomClientState::Joining);
+}
+
+void RoomClient::Move(std::uint16_t port) {
+  std::optional address = ParseEndpoint(_address);  // it parsed when the client connected
+  if (!address) return;
+  address->port = port;
+  // The old connection is closed at once: the host has a slot for one more, and nothing of it is
+  // waited for. The role stays: a request for a new seat is on the master, a rejoin in the game.
+  enet_peer_disconnect_now(_peer,
+                           static_cast<enet_uint32>(RoomDisconnectCause::DisconnectByClientLogic));
+  _peer = nullptr;
+  _address = FormatEndpoint(*address);
+  if (!Open(_role, RoomClientState::ConnectingToGameServer, *_request))
+    _lostWithoutPeer = RoomDisconnectCause::ExceptionOnConnect;
 }
 
 void RoomClient::Send(const RoomClientMessage& message) {
@@ -298,70 +329,85 @@ void RoomClient::OnReceive(std::span<const std::uint8_t> bytes) {
 }
 
 void RoomClient::OnServerMessage(RoomServerMessage& message) {
-  std::visit(Overloaded{
-                 [&](WelcomeMessage&) {
-                   if (_welcomed) return;
-                   _welcomed = true;
-                   if (_rejoinOnWelcome && _ticket) {
-                     Send(RejoinMessage{_ticket->Name, _ticket->Secret});
-                     SetState(RoomClientState::Joining);
-                     return;
-                   }
-                   _role = RoomServerRole::Master;
-                   SetState(RoomClientState::ConnectedToMasterServer);
-                   _listener.OnConnectedToMaster();
-                 },
-                 [&](RoomCreatedMessage& m) { _listener.OnRoomCreated(m.Name); },
-                 [&](JoinedMessage& m) {
-                   _room = CurrentRoom{m.Name, m.ActorNumber, m.IsOpen, m.MaxPlayers,
-                                       std::move(m.Players)};
-                   _ticket = RoomTicket{m.Name, m.Secret};
-                   _role = RoomServerRole::Game;
-                   SetState(RoomClientState::Joined);
-                   _listener.OnJoinedRoom(m.Name);
-                 },
-                 [&](JoinFailedMessage& m) {
-                   _role = RoomServerRole::Master;
-                   SetState(RoomClientState::ConnectedToMasterServer);
-                   _listener.OnJoinFailed(m.Operation, m.Code, m.Text);
-                 },
-                 [&](PlayerEnteredMessage& m) {
-                   if (!_room) return;
-                   std::vector<RoomPlayer>& players = _room->Players;
-                   std::erase_if(players, [&](const RoomPlayer& p) {
-                     return p.ActorNumber == m.Player.ActorNumber;
-                   });
-                   players.push_back(m.Player);
-                   _listener.OnPlayerEntered(m.Player);
-                 },
-                 [&](PlayerLeftMessage& m) {
-                   if (!_room) return;
-                   std::vector<RoomPlayer>& players = _room->Players;
-                   const auto seat =
-                       std::ranges::find(players, m.Player.ActorNumber, &RoomPlayer::ActorNumber);
-                   if (seat != players.end() && m.IsInactive) seat->IsActive = false;
-                   if (seat != players.end() && !m.IsInactive) players.erase(seat);
-                   _listener.OnPlayerLeft(m.Player, m.IsInactive);
-                 },
-                 [&](EventMessage& m) {
-                   // Events relayed before the server took a leave are no longer this client's.
-                   if (_state != RoomClientState::Joined) return;
-                   _listener.OnEvent({m.Code, m.SenderActor, m.SenderUserId, m.Payload});
-                 },
-                 [&](LeftMessage&) {
-                   _room.reset();
-                   _ticket.reset();
-                   _role = RoomServerRole::Master;
-                   SetState(RoomClientState::ConnectedToMasterServer);
-                   _listener.OnLeftRoom();
-                 },
-                 [&](EventRefusedMessage& m) { _listener.OnEventRefused(m.Code); },
-             },
-             message);
+  std::visit(
+      Overloaded{
+          [&](WelcomeMessage&) {
+            if (_welcomed) return;
+            _welcomed = true;
+            if (std::optional ask = std::exchange(_askOnWelcome, std::nullopt))
+              return Ask(std::move(*ask));
+            _role = RoomServerRole::Master;
+            SetState(RoomClientState::ConnectedToMasterServer);
+            _listener.OnConnectedToMaster();
+          },
+          [&](RoomCreatedMessage& m) { _listener.OnRoomCreated(m.Name); },
+          [&](JoinedMessage& m) {
+            _room =
+                CurrentRoom{m.Name, m.ActorNumber, m.IsOpen, m.MaxPlayers, std::move(m.Players)};
+            _ticket = RoomTicket{m.Name, m.Secret};
+            ForgetRequest();
+            _role = RoomServerRole::Game;
+            SetState(RoomClientState::Joined);
+            _listener.OnJoinedRoom(m.Name);
+          },
+          [&](JoinFailedMessage& m) {
+            ForgetRequest();
+            _role = RoomServerRole::Master;
+            SetState(RoomClientState::ConnectedToMasterServer);
+            _listener.OnJoinFailed(m.Operation, m.Code, m.Text);
+          },
+          [&](PlayerEnteredMessage& m) {
+            if (!_room) return;
+            std::vector<RoomPlayer>& players = _room->Players;
+            std::erase_if(players, [&](const RoomPlayer& p) {
+              return p.ActorNumber == m.Player.ActorNumber;
+            });
+            players.push_back(m.Player);
+            _listener.OnPlayerEntered(m.Player);
+          },
+          [&](PlayerLeftMessage& m) {
+            if (!_room) return;
+            std::vector<RoomPlayer>& players = _room->Players;
+            const auto seat =
+                std::ranges::find(players, m.Player.ActorNumber, &RoomPlayer::ActorNumber);
+            if (seat != players.end() && m.IsInactive) seat->IsActive = false;
+            if (seat != players.end() && !m.IsInactive) players.erase(seat);
+            _listener.OnPlayerLeft(m.Player, m.IsInactive);
+          },
+          [&](EventMessage& m) {
+            // Events relayed before the server took a leave are no longer this client's.
+            if (_state != RoomClientState::Joined) return;
+            _listener.OnEvent({m.Code, m.SenderActor, m.SenderUserId, m.Payload});
+          },
+          [&](LeftMessage&) {
+            _room.reset();
+            _ticket.reset();
+            _role = RoomServerRole::Master;
+            SetState(RoomClientState::ConnectedToMasterServer);
+            _listener.OnLeftRoom();
+          },
+          [&](EventRefusedMessage& m) { _listener.OnEventRefused(m.Code); },
+          [&](MovedMessage& m) {
+            if (_state != RoomClientState::Joining || !_request) return;
+            if (++_moves <= MostMoves) return Move(m.Port);
+            const RoomOperation operation = OperationOf(*_request);
+            ForgetRequest();
+            _role = RoomServerRole::Master;
+            SetState(RoomClientState::ConnectedToMasterServer);
+            _listener.OnJoinFailed(operation, RoomReturnCode::ServerFull, "Moved on too often");
+          },
+      },
+      message);
+}
+
+void RoomClient::ForgetRequest() {
+  _request.reset();
+  _moves = 0;
 }
 
 void RoomClient::OnLost(RoomDisconnectCause cause) {
   const RoomServerRole role = _role;
+  ForgetRequest();
   _room.reset();
   _welcomed = false;
   SetState(RoomClientState::Disconnected);

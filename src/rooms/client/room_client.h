@@ -99,7 +99,15 @@ class RoomClient : Pinned {
   bool IsSimulatingConnectionLoss() const { return _simulatedLossSince.has_value(); }
 
  private:
-  bool Open(bool rejoin);
+  /// Begins a connection to `_address`, which on its welcome asks `ask`, or else is on the master.
+  bool Open(RoomServerRole role, RoomClientState state,
+            std::optional<RoomClientMessage> ask = std::nullopt);
+  /// Sends a room request, which is asked again of whichever server the answer moves it to.
+  void Ask(RoomClientMessage request);
+  /// Asks the request of another server of the same process, at the same host.
+  void Move(std::uint16_t port);
+  /// The request was answered, or can be no more.
+  void ForgetRequest();
   /// Queues a message, held until the next `Service` (`ReleaseHeld`).
   void Send(const RoomClientMessage& message);
   static int OnDatagram(ENetHost* host, ENetEvent* event);
@@ -126,7 +134,9 @@ class RoomClient : Pinned {
   std::optional<std::chrono::steady_clock::time_point> _simulatedLossSince;
   std::chrono::steady_clock::time_point _peerOpened;  // when the last connection was begun
   bool _welcomed = false;
-  bool _rejoinOnWelcome = false;
+  std::optional<RoomClientMessage> _askOnWelcome;  // sent at once, rather than going to the master
+  std::optional<RoomClientMessage> _request;       // a room request not yet answered
+  int _moves = 0;                                  // of the request
   RoomServerRole _role = RoomServerRole::Name;
   std::optional<RoomDisconnectCause> _lostWithoutPeer;  // reported by the next `Service`
   std::optional<CurrentRoom> _room;

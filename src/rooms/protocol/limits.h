@@ -8,7 +8,7 @@ namespace quarn {
 /// The room protocol's bounds, checked where a message is decoded (docs/room-protocol.md).
 struct RoomLimits {
   /// Bumped whenever a message changes shape; a client of another version is turned away.
-  static constexpr std::uint16_t ProtocolVersion = 1;
+  static constexpr std::uint16_t ProtocolVersion = 2;
 
   static constexpr std::size_t UserIdBytes = 64;
   static constexpr std::size_t RoomNameBytes = 64;

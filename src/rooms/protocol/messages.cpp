@@ -93,6 +93,9 @@ void Write(RoomByteWriter&, const LeftMessage&) {}
 void Write(RoomByteWriter& out, const EventRefusedMessage& m) {
   out.U16(static_cast<std::uint16_t>(m.Code));
 }
+void Write(RoomByteWriter& out, const MovedMessage& m) {
+  out.U16(m.Port);
+}
 
 /// Bytes beyond an event's payload that any message takes.
 constexpr std::size_t HeaderRoom = 128;
@@ -255,6 +258,11 @@ std::optional<RoomServerMessage> ReadServer(RoomByteReader& in, std::uint8_t kin
       return LeftMessage{};
     case 8:
       return EventRefusedMessage{Code(in)};
+    case 9: {
+      const std::uint16_t port = in.U16();
+      if (port == 0) in.Fail("moved to port 0");
+      return MovedMessage{port};
+    }
     default:
       return std::nullopt;
   }

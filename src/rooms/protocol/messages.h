@@ -120,10 +120,17 @@ struct LeftMessage {};
 struct EventRefusedMessage {
   RoomReturnCode Code = RoomReturnCode::Ok;
 };
+/// The answer to a create, join, random join or rejoin that another server of the same process
+/// takes: the room is held there, or that one has more space for a new room. The client asks the
+/// same of the server on this port, at the same host, over a connection of its own.
+struct MovedMessage {
+  std::uint16_t Port = 0;
+};
 
-using RoomServerMessage = std::variant<WelcomeMessage, RoomCreatedMessage, JoinedMessage,
-                                       JoinFailedMessage, PlayerEnteredMessage, PlayerLeftMessage,
-                                       EventMessage, LeftMessage, EventRefusedMessage>;
+using RoomServerMessage =
+    std::variant<WelcomeMessage, RoomCreatedMessage, JoinedMessage, JoinFailedMessage,
+                 PlayerEnteredMessage, PlayerLeftMessage, EventMessage, LeftMessage,
+                 EventRefusedMessage, MovedMessage>;
 
 std::vector<std::uint8_t> Encode(const RoomClientMessage& message);
 std::vector<std::uint8_t> Encode(const RoomServerMessage& message);

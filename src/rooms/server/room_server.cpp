@@ -32,7 +32,10 @@ std::uint32_t ConnectionOf(const ENetPeer& peer) {
 
 }  // namespace
 
-RoomServer::RoomServer(RoomServerOptions options) : _options(std::move(options)) {
+RoomServer::RoomServer(RoomServerOptions options, RoomDirectory* directory)
+    : _options(std::move(options)),
+      _ownDirectory(directory ? nullptr : std::make_unique<RoomDirectory>(_options.MaxRooms)),
+      _directory(directory ? directory : _ownDirectory.get()) {
   const std::optional address = ParseEndpoint(_options.Listen);
   if (!address)
     throw std::runtime_error(fmt::format("can't read '{}' as ADDRESS:PORT", _options.Listen));
@@ -53,10 +56,12 @@ RoomServer::RoomServer(RoomServerOptions options) : _options(std::move(options))
   bound.host = address->host;
   _port = bound.port;
   _listenAddress = FormatEndpoint(bound);
+  _serverNumber = _directory->AddServer(_port);
   _nextSweep = Clock::now() + SweepInterval;
 }
 
 RoomServer::~RoomServer() {
+  _directory->RemoveServer(_serverNumber);
   _host->peerCount = _peerSlots;
   for (std::size_t i = 0; i < _host->peerCount; ++i) {
     ENetPeer& peer = _host->peers[i];
@@ -309,40 +314,21 @@ void RoomServer::SendBytes(ENetPeer& peer, std::span<const std::uint8_t> bytes) 
   if (enet_peer_send(&peer, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
-bool RoomServer::Allowance::HasLeft(const MissAllowance& allowed, Clock::time_point now) {
-  if (IsFresh) {
-    IsFresh = false;
-    Left = allowed.Burst;
-    RefilledAt = now;
-  }
-  const double every = std::chrono::duration<double>(allowed.Every).count();
-  if (every > 0) {
-    const double seconds = std::chrono::duration<double>(now - RefilledAt).count();
-    Left = std::min(Left + seconds / every, allowed.Burst);
-  }
-  RefilledAt = now;
-  return Left >= 1;
-}
-
 void RoomServer::ReleaseAddress(std::uint32_t address, std::size_t connections, std::size_t seats) {
   const auto found = _addresses.find(address);
   if (found == _addresses.end()) return;
   AddressUse& use = found->second;
   use.Connections -= std::min(use.Connections, connections);
   use.Seats -= std::min(use.Seats, seats);
-  if (use.Connections == 0 && use.Seats == 0 &&
-      use.Misses.IsFull(_options.MissesPerAddress, Clock::now()))
-    _addresses.erase(found);
+  if (use.Connections == 0 && use.Seats == 0) _addresses.erase(found);
 }
 
 void RoomServer::ForgetIdleAddresses(Clock::time_point now) {
-  // An address that holds nothing is forgotten once its misses have grown back.
-  for (auto it = _addresses.begin(); it != _addresses.end();) {
-    AddressUse& use = it->second;
-    const bool idle =
-        use.Connections == 0 && use.Seats == 0 && use.Misses.IsFull(_options.MissesPerAddress, now);
-    it = idle ? _addresses.erase(it) : std::next(it);
-  }
+  // An address that holds nothing is forgotten here, and its misses once they have grown back.
+  std::erase_if(_addresses, [](const auto& entry) {
+    return entry.second.Connections == 0 && entry.second.Seats == 0;
+  });
+  _directory->ForgetRefilled(_options.MissesPerAddress, now);
 }
 
 RoomServer::Connection* RoomServer::Find(std::uint32_t connectionId) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -13,23 +14,19 @@
 #include "rooms/protocol/endpoint.h"
 #include "rooms/protocol/messages.h"
 #include "rooms/server/event_cache.h"
+#include "rooms/server/room_directory.h"
 
 namespace quarn {
-
-/// How many refused requests by name an owner may make: `Burst` at once, then one each `Every`.
-struct MissAllowance {
-  double Burst = 0;
-  std::chrono::milliseconds Every{0};
-};
 
 /// What a room server accepts; the defaults leave room for the longest real battle.
 struct RoomServerOptions {
   std::string Listen = "127.0.0.1:0";  // port 0 picks a free one
   // ENet's most, which seats 2047 rooms of two; the walk over them covers only the slots in use.
   std::size_t MaxPeers = 4095;
-  // A process is one thread: on a busy machine one core carried 1,000 rooms of people's battles
-  // (30 events a second each) with a p99 of 2.6–6.5 ms, 1,500 with 4–11 ms when the machine was
-  // quick and fell behind when it was slow, and 2,000 took the whole core (docs/room-protocol.md).
+  // A server is one thread, so one core: on a busy machine one carried 1,000 rooms of people's
+  // battles (30 events a second each) with a p99 of 2.6–6.5 ms, 1,500 with 4–11 ms when the
+  // machine was quick and fell behind when it was slow, and 2,000 took the whole core
+  // (docs/room-protocol.md). A process holds more by running more servers (`RoomServerGroup`).
   std::size_t MaxRooms = 1000;
   // The longest of 600 bot battles in the twin rig, a co-op battle of 6.5 minutes, cached
   // 10.3 MiB in 46 229 events (the mean 5.8 MiB): three times that, so that no battle's record is
@@ -66,11 +63,14 @@ struct RoomServerCounts {
 
 /// Rooms of a few players over ENet, knowing nothing of the game: rooms found by name or by a
 /// lobby filter on their properties, events relayed in order to every player and cached for later
-/// joiners, and seats kept for a while for players who drop. Serviced from one thread.
+/// joiners, and seats kept for a while for players who drop. Serviced from one thread. Servers
+/// that share a directory share their rooms' names and searches, and send a client on to the one
+/// that holds its room.
 class RoomServer : Pinned {
  public:
-  /// Throws `std::runtime_error` when it cannot listen where asked.
-  explicit RoomServer(RoomServerOptions options);
+  /// Throws `std::runtime_error` when it cannot listen where asked. Without a directory it keeps
+  /// one of its own; one given outlives it.
+  explicit RoomServer(RoomServerOptions options, RoomDirectory* directory = nullptr);
   ~RoomServer();
 
   /// Where it listens, as "ADDRESS:PORT" with the port it got.
@@ -85,25 +85,10 @@ class RoomServer : Pinned {
  private:
   using Clock = std::chrono::steady_clock;
 
-  /// Misses left to an owner, refilled as time passes.
-  struct Allowance {
-    double Left = 0;
-    Clock::time_point RefilledAt;
-    bool IsFresh = true;  // full, and never refilled
-
-    /// Refills, then says whether a miss may still be made.
-    bool HasLeft(const MissAllowance& allowed, Clock::time_point now);
-    bool IsFull(const MissAllowance& allowed, Clock::time_point now) {
-      return HasLeft(allowed, now) && Left >= allowed.Burst;
-    }
-    void Spend() { Left -= 1; }
-  };
-
-  /// What one source address holds.
+  /// What one source address holds here; its misses are the directory's.
   struct AddressUse {
     std::size_t Connections = 0;
     std::size_t Seats = 0;
-    Allowance Misses;
     std::uint64_t Refused = 0;  // connections turned away; logged at 1, 10, 100 …
   };
 
@@ -121,7 +106,7 @@ class RoomServer : Pinned {
     Clock::time_point RefilledAt;
     double MessageTokens = 0;
     double ByteTokens = 0;
-    Allowance Misses;
+    MissesLeft Misses;
     bool RanOutOfMisses = false;  // logged once, when it first did
   };
 
@@ -192,6 +177,12 @@ class RoomServer : Pinned {
   /// False, with the refusal sent, when the connection's address holds all the seats it may.
   bool MayTakeSeat(Connection& connection, RoomOperation operation);
   void RemoveSeat(Room& room, std::vector<Seat>::iterator seat);
+  /// Forgets a room that has no seat left, here and in the directory.
+  std::map<std::string, Room>::iterator RemoveRoom(std::map<std::string, Room>::iterator room);
+  /// Tells the directory what a random search reads of a visible room, after any change of it.
+  void Relist(const Room& room);
+  /// Sends the client to another server of the directory, which takes what it asked.
+  void Move(Connection& connection, std::size_t server);
   void ReleaseAddress(std::uint32_t address, std::size_t connections, std::size_t seats);
   void ForgetIdleAddresses(Clock::time_point now);
   void SendToRoom(const Room& room, std::span<const std::uint8_t> bytes, int exceptActor);
@@ -201,12 +192,14 @@ class RoomServer : Pinned {
   RoomSecret NewSecret();
 
   RoomServerOptions _options;
+  std::unique_ptr<RoomDirectory> _ownDirectory;  // null when one was given
+  RoomDirectory* _directory = nullptr;
+  std::size_t _serverNumber = 0;  // in the directory
   EnetLibrary _enet;
   ENetHost* _host = nullptr;
   std::string _listenAddress;
   std::uint16_t _port = 0;
   std::uint32_t _nextConnectionId = 1;
-  std::uint64_t _nextRoomSequence = 1;
   std::unordered_map<std::uint32_t, Connection> _connections;
   std::unordered_map<std::uint32_t, AddressUse> _addresses;
   std::map<std::string, Room> _rooms;

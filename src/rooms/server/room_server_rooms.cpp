@@ -57,6 +57,7 @@ void RoomServer::Handle(std::uint32_t connectionId, RoomClientMessage& message) 
                  [&](CloseRoomMessage&) {
                    if (!seated) return outOfTurn("close");
                    connection.InRoom->IsOpen = false;
+                   Relist(*connection.InRoom);
                  },
                  [&](RaiseEventMessage& m) {
                    if (!seated) return outOfTurn("event");
@@ -69,19 +70,24 @@ void RoomServer::Handle(std::uint32_t connectionId, RoomClientMessage& message) 
 void RoomServer::Create(Connection& connection, CreateRoomMessage& message) {
   // A name in use is as telling as a room found: it costs a miss too.
   if (!MayTryNames(connection, RoomOperation::Create)) return;
-  if (_rooms.contains(message.Name)) {
-    return Miss(connection, RoomOperation::Create, RoomReturnCode::GameIdAlreadyExists,
-                "A room of that name exists");
-  }
-  if (_rooms.size() >= _options.MaxRooms) {
+  const auto nameInUse = [&] {
+    Miss(connection, RoomOperation::Create, RoomReturnCode::GameIdAlreadyExists,
+         "A room of that name exists");
+  };
+  if (_directory->Holder(message.Name)) return nameInUse();
+  const std::optional<std::size_t> home = _directory->ServerForNewRoom(_serverNumber);
+  if (!home) {
     return Refuse(connection, RoomOperation::Create, RoomReturnCode::ServerFull,
                   "The server holds as many rooms as it can");
   }
+  if (*home != _serverNumber) return Move(connection, *home);
   if (!MayTakeSeat(connection, RoomOperation::Create)) return;
+  const std::optional<std::uint64_t> sequence = _directory->Claim(message.Name, _serverNumber);
+  if (!sequence) return nameInUse();  // another server's client took it just now
   Room& room = _rooms[message.Name];
   room.Name = message.Name;
   room.Options = std::move(message.Options);
-  room.Sequence = _nextRoomSequence++;
+  room.Sequence = *sequence;
   room.CreatedAt = Clock::now();
   Send(connection, RoomCreatedMessage{room.Name});
   AddSeat(connection, room);
@@ -89,6 +95,8 @@ void RoomServer::Create(Connection& connection, CreateRoomMessage& message) {
 
 void RoomServer::Join(Connection& connection, const std::string& name) {
   if (!MayTryNames(connection, RoomOperation::Join)) return;
+  const std::optional<std::size_t> holder = _directory->Holder(name);
+  if (holder && *holder != _serverNumber) return Move(connection, *holder);
   const auto found = _rooms.find(name);
   if (found == _rooms.end()) {
     return Miss(connection, RoomOperation::Join, RoomReturnCode::GameDoesNotExist,
@@ -125,24 +133,22 @@ void RoomServer::JoinRandom(Connection& connection, const JoinRandomMessage& mes
     return Refuse(connection, RoomOperation::JoinRandom, RoomReturnCode::InvalidOperation, fault);
   }
   if (!MayTakeSeat(connection, RoomOperation::JoinRandom)) return;
-  for (const std::vector<FilterComparison>& chain : filter->Chains) {
-    Room* best = nullptr;
-    for (auto& entry : _rooms) {
-      Room& room = entry.second;
-      const bool fits =
-          room.IsOpen && room.Options.IsVisible && room.Options.Lobby == message.Lobby &&
-          std::ssize(room.Seats) < room.Options.MaxPlayers && room.NextActor <= MaxActor &&
-          std::ranges::find(room.Seats, connection.UserId, &Seat::UserId) == room.Seats.end() &&
-          LobbyFilter::Matches(chain, room.Options.Properties);
-      if (fits && (!best || room.Sequence < best->Sequence)) best = &room;
-    }
-    if (best) return AddSeat(connection, *best);
+  const std::optional<RoomDirectory::Place> found =
+      _directory->Search(message.Lobby, *filter, connection.UserId);
+  if (found && found->Server != _serverNumber) return Move(connection, found->Server);
+  // This server's listings are its own, and change on this thread alone.
+  const auto room = found ? _rooms.find(found->Name) : _rooms.end();
+  if (room == _rooms.end()) {
+    return Refuse(connection, RoomOperation::JoinRandom, RoomReturnCode::NoMatchFound,
+                  "No match found");
   }
-  Refuse(connection, RoomOperation::JoinRandom, RoomReturnCode::NoMatchFound, "No match found");
+  AddSeat(connection, room->second);
 }
 
 void RoomServer::Rejoin(Connection& connection, const RejoinMessage& message) {
   if (!MayTryNames(connection, RoomOperation::Rejoin)) return;
+  const std::optional<std::size_t> holder = _directory->Holder(message.Name);
+  if (holder && *holder != _serverNumber) return Move(connection, *holder);
   const auto found = _rooms.find(message.Name);
   if (found == _rooms.end()) {
     return Miss(connection, RoomOperation::Rejoin, RoomReturnCode::GameDoesNotExist,
@@ -179,6 +185,7 @@ void RoomServer::Rejoin(Connection& connection, const RejoinMessage& message) {
 void RoomServer::AddSeat(Connection& connection, Room& room) {
   room.Seats.push_back({room.NextActor++, connection.UserId, NewSecret(), connection.Address});
   ++_addresses.at(connection.Address).Seats;
+  Relist(room);
   TakeSeat(connection.Id, connection, room, room.Seats.back());
 }
 
@@ -243,13 +250,15 @@ void RoomServer::Unseat(Connection& connection, bool keepSeat) {
     RemoveSeat(room, seat);
   }
   SendToRoom(room, Encode(PlayerLeftMessage{player, staysInactive}), 0);
-  if (room.Seats.empty()) _rooms.erase(_rooms.find(room.Name));
+  if (room.Seats.empty()) RemoveRoom(_rooms.find(room.Name));
 }
 
 void RoomServer::ExpireSeats(Clock::time_point now) {
   for (auto room = _rooms.begin(); room != _rooms.end();) {
-    if (room->second.IsOpen && now - room->second.CreatedAt >= _options.OpenRoomLifetime)
+    if (room->second.IsOpen && now - room->second.CreatedAt >= _options.OpenRoomLifetime) {
       room->second.IsOpen = false;
+      Relist(room->second);
+    }
     std::vector<Seat>& seats = room->second.Seats;
     for (std::size_t i = 0; i < seats.size();) {
       if (seats[i].ConnectionId == 0 && seats[i].ExpiresAt <= now) {
@@ -260,7 +269,7 @@ void RoomServer::ExpireSeats(Clock::time_point now) {
         ++i;
       }
     }
-    room = seats.empty() ? _rooms.erase(room) : std::next(room);
+    room = seats.empty() ? RemoveRoom(room) : std::next(room);
   }
 }
 
@@ -272,7 +281,7 @@ void RoomServer::Refuse(Connection& connection, RoomOperation operation, RoomRet
 void RoomServer::Miss(Connection& connection, RoomOperation operation, RoomReturnCode code,
                       std::string_view text) {
   connection.Misses.Spend();
-  _addresses.at(connection.Address).Misses.Spend();
+  _directory->Miss(connection.Address);
   Refuse(connection, operation, code, text);
 }
 
@@ -280,8 +289,7 @@ bool RoomServer::MayTryNames(Connection& connection, RoomOperation operation) {
   const Clock::time_point now = Clock::now();
   // Both are refilled: the address's grows back while this connection waits too.
   const bool own = connection.Misses.HasLeft(_options.MissesPerConnection, now);
-  const bool address =
-      _addresses.at(connection.Address).Misses.HasLeft(_options.MissesPerAddress, now);
+  const bool address = _directory->MayMiss(connection.Address, _options.MissesPerAddress, now);
   if (own && address) return true;
   if (!connection.RanOutOfMisses) {
     connection.RanOutOfMisses = true;
@@ -303,6 +311,28 @@ bool RoomServer::MayTakeSeat(Connection& connection, RoomOperation operation) {
 void RoomServer::RemoveSeat(Room& room, std::vector<Seat>::iterator seat) {
   ReleaseAddress(seat->Address, 0, 1);
   room.Seats.erase(seat);
+  Relist(room);
+}
+
+std::map<std::string, RoomServer::Room>::iterator RoomServer::RemoveRoom(
+    std::map<std::string, Room>::iterator room) {
+  _directory->Release(room->first);
+  return _rooms.erase(room);
+}
+
+void RoomServer::Relist(const Room& room) {
+  if (!room.Options.IsVisible) return;
+  RoomDirectory::Listing listing{.Lobby = room.Options.Lobby,
+                                 .Properties = room.Options.Properties,
+                                 .IsFindable = room.IsOpen &&
+                                               std::ssize(room.Seats) < room.Options.MaxPlayers &&
+                                               room.NextActor <= MaxActor};
+  for (const Seat& seat : room.Seats) listing.Seated.push_back(seat.UserId);
+  _directory->List(room.Name, std::move(listing));
+}
+
+void RoomServer::Move(Connection& connection, std::size_t server) {
+  Send(connection, MovedMessage{_directory->Port(server)});
 }
 
 void RoomServer::SendToRoom(const Room& room, std::span<const std::uint8_t> bytes,

@@ -4,9 +4,9 @@
 
 namespace quarn {
 
-void RoomServerThread::Start(RoomServerOptions options) {
+void RoomServerThread::Start(RoomServerOptions options, RoomDirectory* directory) {
   Stop();
-  _server = std::make_unique<RoomServer>(std::move(options));
+  _server = std::make_unique<RoomServer>(std::move(options), directory);
   _stopping = false;
   // The wait bounds how long Stop takes; traffic wakes the thread at once.
   _thread = std::thread([this] {

@@ -16,8 +16,9 @@ class RoomServerThread : Pinned {
   ~RoomServerThread() { Stop(); }
 
   /// Listens, then services on the new thread. Throws `std::runtime_error` when it cannot listen;
-  /// a running server is stopped first.
-  void Start(RoomServerOptions options);
+  /// a running server is stopped first. A directory given is shared with other servers and
+  /// outlives this one.
+  void Start(RoomServerOptions options, RoomDirectory* directory = nullptr);
 
   /// Returns once the thread has ended and every connection is closed. Does nothing when stopped.
   void Stop();
