@@ -486,11 +486,12 @@ pid_t SpawnInServerNamespace(const posix_spawn_file_actions_t& actions, char* co
   return pid;
 }
 
-/// The real server program, on a core of its own, whose CPU time and memory are read from /proc.
+/// The real server program, on cores of its own, whose CPU time and memory are read from /proc.
 class ServerProgram {
  public:
-  /// `rooms`: how many it may hold, passed on when above an earlier build's fixed 1024.
-  ServerProgram(int core, const std::filesystem::path& program, int rooms) {
+  /// `rooms`: how many each server may hold, passed on when above an earlier build's fixed 1024.
+  /// More than one core runs a server on each, in one process (`--cores`).
+  ServerProgram(const std::vector<int>& cores, const std::filesystem::path& program, int rooms) {
     int ends[2];
     if (pipe(ends) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -499,34 +500,40 @@ class ServerProgram {
     posix_spawn_file_actions_addclose(&actions, ends[0]);
     const std::string path = program.string();
     std::string held = std::to_string(rooms);
+    std::string servers = std::to_string(cores.size());
     std::string listen = Network::Chosen().Server + ":0";
-    char* argv[] = {const_cast<char*>(path.c_str()),
-                    const_cast<char*>("--listen"),
-                    listen.data(),
-                    const_cast<char*>("--rooms"),
-                    held.data(),
-                    nullptr};
-    if (rooms <= 1024) argv[3] = nullptr;
-    _pid = SpawnInServerNamespace(actions, argv);
+    std::vector<char*> argv = {const_cast<char*>(path.c_str()), const_cast<char*>("--listen"),
+                               listen.data()};
+    if (rooms > 1024 || cores.size() > 1)
+      argv.insert(argv.end(), {const_cast<char*>("--rooms"), held.data()});
+    if (cores.size() > 1) argv.insert(argv.end(), {const_cast<char*>("--cores"), servers.data()});
+    argv.push_back(nullptr);
+    _pid = SpawnInServerNamespace(actions, argv.data());
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     if (_pid > 0) {
       cpu_set_t set;
       CPU_ZERO(&set);
-      CPU_SET(core, &set);
+      for (const int core : cores) CPU_SET(core, &set);
       sched_setaffinity(_pid, sizeof set, &set);
     }
-    std::string line;
-    char chunk[128];
+    // "listening on ADDRESS:PORT", and with more servers a line that lists theirs.
+    const std::ptrdiff_t lines = cores.size() > 1 ? 2 : 1;
+    std::string text;
+    char chunk[256];
     pollfd wait{ends[0], POLLIN, 0};
-    while (line.find('\n') == std::string::npos && poll(&wait, 1, 10'000) > 0) {
+    while (std::ranges::count(text, '\n') < lines && poll(&wait, 1, 10'000) > 0) {
       const ssize_t got = read(ends[0], chunk, sizeof chunk);
       if (got <= 0) break;
-      line.append(chunk, static_cast<std::size_t>(got));
+      text.append(chunk, static_cast<std::size_t>(got));
     }
     close(ends[0]);
-    const std::size_t colon = line.rfind(':');
-    if (colon != std::string::npos) Port = static_cast<std::uint16_t>(std::atoi(&line[colon + 1]));
+    for (std::size_t colon = text.find(':'); colon != std::string::npos;
+         colon = text.find(':', colon + 1)) {
+      if (std::isdigit(static_cast<unsigned char>(text[colon + 1])))  // ADDRESS:PORT
+        Ports.push_back(static_cast<std::uint16_t>(std::atoi(&text[colon + 1])));
+    }
+    if (Ports.size() != cores.size()) Ports.clear();
   }
   ~ServerProgram() {
     if (_pid > 0) kill(_pid, SIGTERM), waitpid(_pid, nullptr, 0);
@@ -551,7 +558,7 @@ class ServerProgram {
     return 0;
   }
 
-  std::uint16_t Port = 0;
+  std::vector<std::uint16_t> Ports;  // the first server's first; empty when it did not start
 
  private:
   pid_t _pid = -1;
@@ -574,22 +581,36 @@ class ServerProgram {
 /// is counted to no task), the load threads' own CPU (in cores), the server's
 /// memory once the rooms are seated and after 7 s of their events (which the cache keeps), and the
 /// probes' latencies. A third argument of 1 runs the earlier build that `ROOMS_BENCH_BEFORE` names
-/// instead (`ServerPath`).
+/// instead (`ServerPath`). The fourth is how many servers the process runs, each on a core of its
+/// own (the first cores), with the rooms' addresses dealt out over them in turn, as the servers
+/// spread a game's rooms once each game has been sent on to its room's server (once a battle); the
+/// shares are then of all their cores. Each server then takes a new room itself until it holds an
+/// eighth of its most more than the other, so a server's share is at least a thousand rooms.
 void RoomsAtBattleRate(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
   const int perRoom = static_cast<int>(state.range(1));
   const std::filesystem::path program = ServerPath(state.range(2) == 1);
+  const auto servers = static_cast<std::size_t>(state.range(3));
   constexpr int PlayersPerAddress = 32;
   const auto perPlayer = std::chrono::microseconds(2'000'000 / perRoom);
   constexpr auto GameService = std::chrono::microseconds(1'000'000 / 15);
   const std::vector<int> cores = OwnCores();
-  const int threads = std::clamp(static_cast<int>(cores.size()) - 1, 1, 4);
+  const auto split = static_cast<std::ptrdiff_t>(std::min(servers, cores.size()));
+  const std::vector<int> serverCores(cores.begin(), cores.begin() + split);
+  // With no core left, the load shares the server's.
+  std::vector<int> loadsCores(cores.begin() + split, cores.end());
+  if (loadsCores.empty()) loadsCores = serverCores;
+  const int threads = std::clamp(static_cast<int>(loadsCores.size()), 1, 4);
   std::vector<double> latencies;
   double cpu = 0, coreBusy = 0, memory = 0, idleMemory = 0, seatedMemory = 0, loadCores = 0;
   std::uint64_t deliveries = 0, expected = 0;
   for (auto _ : state) {
-    ServerProgram server(cores.front(), program, rooms);
-    if (server.Port == 0) return state.SkipWithError("the server did not start");
+    // The addresses are dealt out in turn, so a server may get one address's rooms more than its
+    // share: the load's players don't follow a server that sends them on.
+    const int share = (rooms + static_cast<int>(servers) - 1) / static_cast<int>(servers);
+    const int perServer = std::min(servers > 1 ? share + PlayersPerAddress : share, 2047);
+    ServerProgram server(serverCores, program, perServer);
+    if (server.Ports.empty()) return state.SkipWithError("the server did not start");
     idleMemory = server.ResidentBytes();
     std::vector<std::unique_ptr<PlayerLoad>> loads;
     const int addresses = (rooms + PlayersPerAddress / 2 - 1) / (PlayersPerAddress / 2);
@@ -605,8 +626,9 @@ void RoomsAtBattleRate(benchmark::State& state) {
         const Network& network = Network::Chosen();
         const std::string source =
             fmt::format("{}.{}.{}", network.Sources, 1 + address / 200, 2 + address % 200);
-        loads.push_back(std::make_unique<PlayerLoad>(server.Port, players, true, first,
-                                                     source.c_str(), 2, network.Server.c_str()));
+        const std::uint16_t port = server.Ports[loads.size() % servers];
+        loads.push_back(std::make_unique<PlayerLoad>(port, players, true, first, source.c_str(), 2,
+                                                     network.Server.c_str()));
         loads.back()->BattleSized = true;
         loads.back()->IsProbe = address % 8 == 0;
       }
@@ -626,7 +648,7 @@ void RoomsAtBattleRate(benchmark::State& state) {
       workers.emplace_back([&, t] {
         cpu_set_t set;
         CPU_ZERO(&set);
-        CPU_SET(cores[1 + t % (cores.size() > 1 ? cores.size() - 1 : 1) % cores.size()], &set);
+        CPU_SET(loadsCores[static_cast<std::size_t>(t) % loadsCores.size()], &set);
         if (cores.size() > 1) pthread_setaffinity_np(pthread_self(), sizeof set, &set);
         std::vector<PlayerLoad*> mine;
         for (std::size_t i = static_cast<std::size_t>(t); i < loads.size(); i += threads)
@@ -674,12 +696,17 @@ void RoomsAtBattleRate(benchmark::State& state) {
     }
     std::this_thread::sleep_until(measureFrom);
     cpuFrom = server.CpuSeconds();
-    const CoreTicks coreFrom = CoreTicks::Of(cores.front());
+    std::vector<CoreTicks> coreFrom;
+    for (const int core : serverCores) coreFrom.push_back(CoreTicks::Of(core));
     std::this_thread::sleep_until(end);
-    cpu = (server.CpuSeconds() - cpuFrom) / 5;
-    const CoreTicks coreTo = CoreTicks::Of(cores.front());
-    coreBusy =
-        coreTo.All > coreFrom.All ? (coreTo.Busy - coreFrom.Busy) / (coreTo.All - coreFrom.All) : 0;
+    cpu = (server.CpuSeconds() - cpuFrom) / 5 / static_cast<double>(servers);
+    coreBusy = 0;
+    for (std::size_t c = 0; c < servers; ++c) {
+      const CoreTicks to = CoreTicks::Of(serverCores[c]);
+      const CoreTicks& from = coreFrom[c];
+      if (to.All > from.All) coreBusy += (to.Busy - from.Busy) / (to.All - from.All);
+    }
+    coreBusy /= static_cast<double>(servers);
     memory = server.ResidentBytes();
     for (std::thread& worker : workers) worker.join();
     loadCores = loadCpu.load() / 5;
@@ -700,7 +727,8 @@ void RoomsAtBattleRate(benchmark::State& state) {
   state.counters["core_share"] = cpu;
   state.counters["core_busy"] = coreBusy;
   state.counters["load_cores"] = loadCores;
-  state.counters["rooms_per_core"] = cpu > 0 ? rooms / cpu : 0;
+  state.counters["servers"] = static_cast<double>(servers);
+  state.counters["rooms_per_core"] = cpu > 0 ? rooms / cpu / static_cast<double>(servers) : 0;
   state.counters["kib_per_room_seated"] = (seatedMemory - idleMemory) / 1024 / rooms;
   state.counters["kib_per_room"] = (memory - idleMemory) / 1024 / rooms;
   state.counters["delivered_share"] =
@@ -709,8 +737,9 @@ void RoomsAtBattleRate(benchmark::State& state) {
   state.counters["p99_ms"] = at(0.99);
   state.counters["max_ms"] = at(1.0);
 }
-/// From 10 rooms to the most one process seats (4095 peers), and the bots' rate; each size runs
-/// the earlier build just before this one when one is named.
+/// From 10 rooms to the most one server seats (4095 peers), and the bots' rate; each size runs
+/// the earlier build just before this one when one is named. Then twice the rooms of one core on a
+/// process of two servers.
 void BattleRates(benchmark::internal::Benchmark* bench) {
   const bool before = ServerPath(true) != std::filesystem::path();
   for (const auto& [rooms, rate] : std::vector<std::pair<int, int>>{{10, 30},
@@ -723,9 +752,10 @@ void BattleRates(benchmark::internal::Benchmark* bench) {
                                                                     {2047, 30},
                                                                     {250, 95},
                                                                     {500, 95}}) {
-    if (before) bench->Args({rooms, rate, 1});
-    bench->Args({rooms, rate, 0});
+    if (before) bench->Args({rooms, rate, 1, 1});
+    bench->Args({rooms, rate, 0, 1});
   }
+  for (const int rooms : {2000, 4000}) bench->Args({rooms, 30, 0, 2});
 }
 BENCHMARK(RoomsAtBattleRate)
     ->Apply(BattleRates)
