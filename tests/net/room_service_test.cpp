@@ -6,6 +6,7 @@
 #include "net/net_client.h"
 #include "net/wire/codec.h"
 #include "rooms/filter/lobby_filter.h"
+#include "rooms/server/room_server_group.h"
 #include "rooms/stranger.h"
 #include "support/log_capture.h"
 #include "support/rooms_program.h"
@@ -97,6 +98,36 @@ TEST_F(RealServerTest, ABattleStartsAndADroppedPlayerRejoinsAfterARestart) {
   EXPECT_FALSE(restarted.Client.Data.Match.GetOwnContext()->IsHost);
   EXPECT_TRUE(Pump([&] { return restarted.InBattle() && host.InBattle(); }, host, restarted))
       << EnumName(restarted.Match().Status.Value()) << " " << EnumName(host.Match().Status.Value());
+}
+
+TEST(RoomService, APairAndARejoinAfterARestartCrossTheServersOfOneProcess) {
+  RoomServerGroup servers;
+  servers.Start({}, 2);
+  const std::vector<std::string> addresses = servers.ListenAddresses();
+  // The host was sent on to the second server by an earlier battle; the guest knows the first.
+  MemoryPreferences hostPreferences, guestPreferences;
+  NetClient host(1, On(addresses[1]), hostPreferences);
+  auto guest = std::make_unique<NetClient>(2, On(addresses[0]), guestPreferences);
+  ASSERT_TRUE(Pump([&] { return host.OnServer() && guest->OnServer(); }, host, *guest));
+
+  host.Connect().ConnectToBattle(BattleType::ClassicPvp);
+  ASSERT_TRUE(Pump([&] { return !host.Adapter().CurrentRoomName().empty(); }, host, *guest));
+  guest->Connect().ConnectToBattle(BattleType::ClassicPvp);
+  ASSERT_TRUE(Pump([&] { return host.InBattle() && guest->InBattle(); }, host, *guest));
+  const std::string room = host.Adapter().CurrentRoomName();
+  EXPECT_EQ(guest->Adapter().CurrentRoomName(), room);
+  EXPECT_EQ(guest->Adapter().Client().ServerAddress(), addresses[1]);
+  EXPECT_EQ(guest->Client.Data.Match.GetEnemyContext()->PlayerId, host.Player());
+
+  guest.reset();
+  ASSERT_TRUE(Pump([&] { return host.Match().Is(BattleStatus::Reconnect); }, host));
+  NetClient restarted(2, On(addresses[0]), guestPreferences);
+  ASSERT_TRUE(Pump([&] { return restarted.OnServer(); }, host, restarted));
+  restarted.Connect().RejoinToBattle();
+  EXPECT_TRUE(Pump([&] { return restarted.InBattle() && host.InBattle(); }, host, restarted))
+      << EnumName(restarted.Match().Status.Value()) << " " << EnumName(host.Match().Status.Value());
+  EXPECT_EQ(restarted.Adapter().CurrentRoomName(), room);
+  EXPECT_EQ(restarted.Adapter().Client().ServerAddress(), addresses[1]);
 }
 
 TEST_F(RealServerTest, AFriendJoinsByTheRoomsCode) {
