@@ -27,6 +27,8 @@ std::size_t RoomDirectory::AddServer(std::uint16_t port) {
 
 void RoomDirectory::RemoveServer(std::size_t server) {
   const std::scoped_lock lock(_mutex);
+  std::erase_if(_findable,
+                [&](const auto& room) { return _rooms.at(*room.second).Server == server; });
   std::erase_if(_rooms, [&](const auto& entry) { return entry.second.Server == server; });
   _servers.at(server) = {.IsGone = true};
 }
@@ -66,6 +68,7 @@ void RoomDirectory::Release(const std::string& name) {
   if (found == _rooms.end()) return;
   Server& server = _servers.at(found->second.Server);
   server.Rooms -= std::min<std::size_t>(server.Rooms, 1);
+  _findable.erase(found->second.Sequence);
   _rooms.erase(found);
 }
 
@@ -79,7 +82,14 @@ std::optional<std::size_t> RoomDirectory::Holder(const std::string& name) const 
 void RoomDirectory::List(const std::string& name, Listing listing) {
   const std::scoped_lock lock(_mutex);
   const auto found = _rooms.find(name);
-  if (found != _rooms.end()) found->second.Listed = std::move(listing);
+  if (found == _rooms.end()) return;
+  Entry& entry = found->second;
+  if (listing.IsFindable) {
+    _findable.emplace(entry.Sequence, &found->first);
+  } else {
+    _findable.erase(entry.Sequence);
+  }
+  entry.Listed = std::move(listing);
 }
 
 std::optional<RoomDirectory::Place> RoomDirectory::Search(std::string_view lobby,
@@ -87,15 +97,15 @@ std::optional<RoomDirectory::Place> RoomDirectory::Search(std::string_view lobby
                                                           std::string_view userId) const {
   const std::scoped_lock lock(_mutex);
   for (const std::vector<FilterComparison>& chain : filter.Chains) {
-    const std::pair<const std::string, Entry>* best = nullptr;
-    for (const auto& entry : _rooms) {
-      const std::optional<Listing>& listed = entry.second.Listed;
-      const bool fits = listed && listed->IsFindable && listed->Lobby == lobby &&
-                        std::ranges::find(listed->Seated, userId) == listed->Seated.end() &&
-                        LobbyFilter::Matches(chain, listed->Properties);
-      if (fits && (!best || entry.second.Sequence < best->second.Sequence)) best = &entry;
+    for (const auto& [sequence, name] : _findable) {
+      const Entry& entry = _rooms.at(*name);
+      const Listing& listed = *entry.Listed;
+      if (listed.Lobby == lobby &&
+          std::ranges::find(listed.Seated, userId) == listed.Seated.end() &&
+          LobbyFilter::Matches(chain, listed.Properties)) {
+        return Place{entry.Server, *name};
+      }
     }
-    if (best) return Place{best->second.Server, best->first};
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -111,6 +112,9 @@ class RoomDirectory : Pinned {
   mutable std::mutex _mutex;
   std::vector<Server> _servers;
   std::unordered_map<std::string, Entry> _rooms;
+  // The findable rooms by their place in the order of creation, oldest first: the few that wait
+  // for a player, which is all that a search walks.
+  std::map<std::uint64_t, const std::string*> _findable;
   std::unordered_map<std::uint32_t, MissesLeft> _misses;
   std::uint64_t _nextSequence = 1;
 };
