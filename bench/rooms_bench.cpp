@@ -530,6 +530,16 @@ void RoomsRelayAgainstBareEnet(benchmark::State& state) {
   state.counters["ratio"] = median(ratios);
   state.counters["worst_ratio"] = std::ranges::min(ratios);
   state.counters["ratio_to_echo"] = median(echoRatios);
+  // Now and then a bare relay's ENet falls into delivering a small fraction of its usual rate for
+  // a whole round (the cause is not known); such rounds are counted rather than hidden in the
+  // medians.
+  const auto stalled = [&](const std::vector<double>& bare) {
+    double count = 0;
+    for (std::size_t i = 0; i < rooms.size(); ++i) count += bare[i] * 4 < rooms[i] ? 1 : 0;
+    return count;
+  };
+  state.counters["stamped_stalls"] = stalled(stamped);
+  state.counters["echo_stalls"] = stalled(echo);
 }
 BENCHMARK(RoomsRelayAgainstBareEnet)
     ->Arg(0)
