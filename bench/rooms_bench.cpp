@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -38,21 +39,50 @@ constexpr int RelayThreads = 2, RelayPlayersPerThread = 16;
 /// A battle's events at a battle's rate: an encoded record and the room's stamp average 236 bytes.
 constexpr std::size_t RecordBytes = 190;
 
-/// The yardstick: ENet alone, echoing each packet to its sender and to the sender's partner. Its
-/// peer table holds the players and no more, since ENet walks every slot on each service: the
-/// room server keeps its own walk as short.
-class BareEchoRelay {
+/// The relays that the room server is measured against, by what each sends back for an event.
+enum class Yardstick {
+  // The packet it got, unchanged: less than any relay of the room protocol can carry, since a
+  // receiver must learn who sent an event.
+  Echo,
+  // The event behind its sender's identity, in the same bytes as the server's relayed event:
+  // what a relay must carry at the least, with nothing else of the server's.
+  Stamped,
+};
+
+/// The game's user ids are Guids, of 36 characters.
+constexpr std::size_t GameUserIdBytes = 36;
+/// The room server's relayed event, less its payload: its kind, code, the sender's actor and user
+/// id, and the payload's length.
+constexpr std::size_t StampedHeaderBytes = 2 + 3 + GameUserIdBytes + 4;
+/// A raised event's header, which the stamped relay skips unread: kind, code, cached flag, length.
+constexpr std::size_t RaiseHeaderBytes = 7;
+
+/// The yardstick: ENet alone, relaying each packet to its sender and to the sender's partner.
+/// `Echo` sends back the packet it got. `Stamped` writes each delivery anew, the sender's identity
+/// (made once, when it connects) and then the event, into one packet for both receivers, and relays
+/// what each datagram brought before ENet acknowledges it, through ENet's hook on every datagram
+/// read, so that a sender's acknowledgement and its echo leave together: its datagrams have the
+/// room server's sizes and packing both ways. Neither reads what the event says, keeps it, or
+/// knows of rooms. Its peer table holds the players and no more, since ENet walks every slot on
+/// each service: the room server keeps its own walk as short. `Stamped` sets up its socket and its
+/// peers' windows as the server does, and allocates through malloc, as ENet does by itself.
+class BareRelay {
  public:
-  BareEchoRelay() {
+  explicit BareRelay(Yardstick kind) : _kind(kind) {
     ENetAddress address{};
     enet_address_set_host(&address, "127.0.0.1");
     _host = enet_host_create(&address, RelayThreads * RelayPlayersPerThread, 1, 0, 0);
+    // As the server's: a burst that outruns a pass waits in the socket rather than being lost
+    // and sent again.
+    if (kind != Yardstick::Echo)
+      enet_socket_set_option(_host->socket, ENET_SOCKOPT_RCVBUF,
+                             static_cast<int>(RoomServerOptions{}.ReceiveBufferBytes));
     ENetAddress bound{};
     enet_socket_get_address(_host->socket, &bound);
     Port = bound.port;
     _thread = std::thread([this] { Run(); });
   }
-  ~BareEchoRelay() {
+  ~BareRelay() {
     _stopping = true;
     _thread.join();
     enet_host_destroy(_host);
@@ -61,32 +91,89 @@ class BareEchoRelay {
   std::uint16_t Port = 0;
 
  private:
+  using Stamp = std::array<std::uint8_t, StampedHeaderBytes>;
+
+  /// A sender's identity as the server writes it: actor, then a user id of the game's length.
+  static Stamp StampOf(std::size_t index) {
+    Stamp stamp{};
+    const std::string id = fmt::format("00000000-0000-4000-8000-{:012}", index);
+    stamp[0] = 70;  // a relayed event
+    stamp[2] = static_cast<std::uint8_t>(1 + index % 2);
+    stamp[3] = static_cast<std::uint8_t>(id.size());
+    std::memcpy(stamp.data() + 5, id.data(), id.size());
+    return stamp;
+  }
+
+  void Relay(ENetPeer& sender, ENetPacket* received) {
+    const auto index = reinterpret_cast<std::size_t>(sender.data);
+    ENetPeer* partner = (index ^ 1) < _peers.size() ? _peers[index ^ 1] : nullptr;
+    ENetPacket* packet = received;
+    if (_kind != Yardstick::Echo) {
+      if (received->dataLength < RaiseHeaderBytes) return enet_packet_destroy(received);
+      const std::size_t payload = received->dataLength - RaiseHeaderBytes;
+      packet = enet_packet_create(nullptr, StampedHeaderBytes + payload, ENET_PACKET_FLAG_RELIABLE);
+      std::memcpy(packet->data, _stamps[index].data(), StampedHeaderBytes);
+      packet->data[1] = received->data[1];  // the event's code
+      const auto length = static_cast<std::uint32_t>(payload);
+      std::memcpy(packet->data + StampedHeaderBytes - sizeof length, &length, sizeof length);
+      std::memcpy(packet->data + StampedHeaderBytes, received->data + RaiseHeaderBytes, payload);
+      enet_packet_destroy(received);
+    }
+    enet_peer_send(&sender, 0, packet);
+    if (partner) enet_peer_send(partner, 0, packet);
+    if (packet->referenceCount == 0) enet_packet_destroy(packet);
+  }
+
+  void Handle(ENetEvent& event) {
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+      // NOLINTNEXTLINE(performance-no-int-to-ptr): ENet's user data holds the peer's index
+      event.peer->data = reinterpret_cast<void*>(_peers.size());
+      _stamps.push_back(StampOf(_peers.size()));
+      _peers.push_back(event.peer);
+      // As the server does: ENet would narrow the window of unacknowledged data as round trips
+      // grow under the load, down to one datagram's worth.
+      if (_kind != Yardstick::Echo) {
+        enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                     ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+      }
+    } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+      Relay(*event.peer, event.packet);
+    }
+  }
+  void HandleWaiting() {
+    ENetEvent event;
+    while (enet_host_check_events(_host, &event) > 0) Handle(event);
+  }
+  /// Called by ENet before each datagram it reads: the events of those before it are waiting.
+  static int OnDatagram(ENetHost* /*host*/, ENetEvent* /*event*/) {
+    if (relaying) relaying->HandleWaiting();
+    return 0;
+  }
+
   void Run() {
-    std::vector<ENetPeer*> peers;
+    if (_kind != Yardstick::Echo) _host->intercept = &BareRelay::OnDatagram;
     ENetEvent event;
     while (!_stopping) {
-      int got = enet_host_service(_host, &event, 10);
-      while (got > 0) {
-        if (event.type == ENET_EVENT_TYPE_CONNECT) {
-          // NOLINTNEXTLINE(performance-no-int-to-ptr): ENet's user data holds the peer's index
-          event.peer->data = reinterpret_cast<void*>(peers.size());
-          peers.push_back(event.peer);
-        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-          const auto index = reinterpret_cast<std::size_t>(event.peer->data);
-          enet_peer_send(event.peer, 0, event.packet);
-          if ((index ^ 1) < peers.size()) enet_peer_send(peers[index ^ 1], 0, event.packet);
-          if (event.packet->referenceCount == 0) enet_packet_destroy(event.packet);
-        }
-        got = enet_host_check_events(_host, &event);
-      }
+      relaying = this;
+      const int got = enet_host_service(_host, &event, 10);
+      relaying = nullptr;
+      if (got > 0) Handle(event);
+      HandleWaiting();
       enet_host_flush(_host);
     }
   }
 
+  static thread_local BareRelay* relaying;  // the relay being serviced on this thread
+
+  Yardstick _kind;
   ENetHost* _host = nullptr;
+  std::vector<ENetPeer*> _peers;
+  std::vector<Stamp> _stamps;  // by the peer's index
   std::atomic<bool> _stopping{false};
   std::thread _thread;
 };
+
+thread_local BareRelay* BareRelay::relaying = nullptr;
 
 /// Many players on one client socket, each a peer of its own: in pairs in rooms (or, for the bare
 /// relay, just connected), sending stamped payloads and timing each delivery.
@@ -175,7 +262,10 @@ class PlayerLoad {
   /// Uncached events keep a long run from filling the room's cache, which then refuses them.
   /// Both relays get the same work from the players: one packet, filled in place.
   void Send(std::size_t index, bool cached = true) {
-    const Bytes& message = !_rooms ? _bare : BattleSized ? _record : cached ? _cached : _uncached;
+    const Bytes& message = !_rooms && !RaisesToBare ? _bare
+                           : BattleSized            ? _record
+                           : cached                 ? _cached
+                                                    : _uncached;
     ENetPacket* packet =
         enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
     std::uint8_t* payload = packet->data + packet->dataLength - PayloadBytes;
@@ -192,7 +282,8 @@ class PlayerLoad {
   std::uint64_t TimedDeliveries = 0;  // while `Timing`
   bool Timing = false;
   bool IsProbe = true;  // times its deliveries, and so is serviced at once rather than as a game
-  bool BattleSized = false;  // sends cached events of a battle record's size
+  bool BattleSized = false;   // sends cached events of a battle record's size
+  bool RaisesToBare = false;  // sends a bare relay the room protocol's raises, not bare payloads
 
  private:
   struct Player {
@@ -344,9 +435,10 @@ std::vector<int> OwnCores() {
 /// Deliveries a second through a relay, with each player keeping `window` events in flight. The
 /// players are spread over two threads, pinned to cores other than the relay's, that sleep on
 /// their sockets between deliveries rather than spin: the relay, not its load, is what saturates,
-/// and the load never takes the relay's core.
-double RelayRate(std::uint16_t port, bool speaksRooms, bool cached, std::chrono::milliseconds span,
-                 const std::vector<int>& loadCores) {
+/// and the load never takes the relay's core. `bare`: the yardstick listening there, if it isn't
+/// the room server.
+double RelayRate(std::uint16_t port, std::optional<Yardstick> bare, bool cached,
+                 std::chrono::milliseconds span, const std::vector<int>& loadCores) {
   constexpr int Threads = RelayThreads, PlayersPerThread = RelayPlayersPerThread, Window = 32;
   const auto warm = Clock::now() + std::chrono::milliseconds(500);  // seating, then a warm-up
   const auto end = warm + span;
@@ -356,7 +448,8 @@ double RelayRate(std::uint16_t port, bool speaksRooms, bool cached, std::chrono:
   for (int t = 0; t < Threads; ++t) {
     threads.emplace_back([&, t] {
       PinTo({loadCores[static_cast<std::size_t>(t) % loadCores.size()]});
-      PlayerLoad load(port, PlayersPerThread, speaksRooms, t * PlayersPerThread);
+      PlayerLoad load(port, PlayersPerThread, !bare, t * PlayersPerThread);
+      load.RaisesToBare = bare && *bare != Yardstick::Echo;
       if (!load.Seat()) return;
       for (std::size_t i = 0; i < load.Players(); ++i) {
         for (int w = 0; w < Window; ++w) load.Send(i, cached);
@@ -385,14 +478,15 @@ RoomServerOptions Unthrottled() {
   return options;
 }
 
-/// Rooms against the bare relay, alternately, in one run; the ratio is what counts (at least 0.8).
-/// The argument is 1 when the events are cached, as a battle's are. Medians of short alternating
-/// rounds, since other work on the machine comes and goes.
+/// Rooms against the bare relays, in turn, in one run; the ratio to the stamped relay is what
+/// counts (at least 0.8), and the echo's is printed beside it. The argument is 1 when the events
+/// are cached, as a battle's are. Medians of short alternating rounds, since other work on the
+/// machine comes and goes.
 void RoomsRelayAgainstBareEnet(benchmark::State& state) {
   const bool cached = state.range(0) == 1;
   constexpr int Rounds = 9;
   constexpr auto Span = std::chrono::milliseconds(400);
-  std::vector<double> bare, rooms, ratios;
+  std::vector<double> echo, stamped, rooms, ratios, echoRatios;
   // The relay on the first core this process may use, its load on the next two.
   const std::vector<int> cores = OwnCores();
   const std::vector<int> relayCore{cores.front()};
@@ -400,30 +494,52 @@ void RoomsRelayAgainstBareEnet(benchmark::State& state) {
       cores.size() > 1 ? std::vector<int>(cores.begin() + 1,
                                           cores.begin() + std::min<std::size_t>(cores.size(), 3))
                        : relayCore;
+  // The stamped relay's deliveries must stay the server's size, or it measures another wire.
+  const Bytes payload(PayloadBytes);
+  const std::string userId(GameUserIdBytes, '0');
+  if (Encode(RoomServerMessage{EventMessage{1, 1, userId, payload}}).size() !=
+          StampedHeaderBytes + PayloadBytes ||
+      Encode(RoomClientMessage{RaiseEventMessage{1, true, payload}}).size() !=
+          RaiseHeaderBytes + PayloadBytes)
+    return state.SkipWithError("the stamped relay's bytes are no longer the server's");
   for (auto _ : state) {
     for (int round = 0; round < Rounds; ++round) {
-      {
+      for (const Yardstick kind : {Yardstick::Echo, Yardstick::Stamped}) {
         PinTo(relayCore);  // the relay's thread starts with this
-        BareEchoRelay relay;
+        BareRelay relay(kind);
         PinTo(cores);
-        bare.push_back(RelayRate(relay.Port, false, false, Span, loadCores));
+        (kind == Yardstick::Echo ? echo : stamped)
+            .push_back(RelayRate(relay.Port, kind, cached, Span, loadCores));
       }
       PinTo(relayCore);
       RoomServerThread server;
       server.Start(Unthrottled());
       PinTo(cores);
-      rooms.push_back(RelayRate(server.Port(), true, cached, Span, loadCores));
-      ratios.push_back(bare.back() > 0 ? rooms.back() / bare.back() : 0);
+      rooms.push_back(RelayRate(server.Port(), std::nullopt, cached, Span, loadCores));
+      ratios.push_back(stamped.back() > 0 ? rooms.back() / stamped.back() : 0);
+      echoRatios.push_back(echo.back() > 0 ? rooms.back() / echo.back() : 0);
     }
   }
   const auto median = [](std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
   };
-  state.counters["bare_per_s"] = median(bare);
+  state.counters["stamped_per_s"] = median(stamped);
+  state.counters["echo_per_s"] = median(echo);
   state.counters["rooms_per_s"] = median(rooms);
   state.counters["ratio"] = median(ratios);
   state.counters["worst_ratio"] = std::ranges::min(ratios);
+  state.counters["ratio_to_echo"] = median(echoRatios);
+  // Now and then a bare relay's ENet falls into delivering a small fraction of its usual rate for
+  // a whole round (the cause is not known); such rounds are counted rather than hidden in the
+  // medians.
+  const auto stalled = [&](const std::vector<double>& bare) {
+    double count = 0;
+    for (std::size_t i = 0; i < rooms.size(); ++i) count += bare[i] * 4 < rooms[i] ? 1 : 0;
+    return count;
+  };
+  state.counters["stamped_stalls"] = stalled(stamped);
+  state.counters["echo_stalls"] = stalled(echo);
 }
 BENCHMARK(RoomsRelayAgainstBareEnet)
     ->Arg(0)

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -20,6 +22,12 @@ class HeldServer {
   HeldServer() : _server(RoomServerOptions{}) {
     _thread = std::thread([this] {
       while (!_stopping) {
+        // A mutex is not fair: a thread that takes it again at once can keep the test waiting
+        // in `Hold` for seconds, while the players' connections go quiet.
+        if (_holding) {
+          std::this_thread::yield();
+          continue;
+        }
         const std::lock_guard held(_held);
         _server.Service(std::chrono::milliseconds(1));
       }
@@ -31,12 +39,19 @@ class HeldServer {
   }
 
   std::uint16_t Port() const { return _server.Port(); }
-  void Hold() { _held.lock(); }
-  void Release() { _held.unlock(); }
+  void Hold() {
+    _holding = true;
+    _held.lock();
+  }
+  void Release() {
+    _held.unlock();
+    _holding = false;
+  }
 
  private:
   RoomServer _server;
   std::mutex _held;
+  std::atomic<bool> _holding{false};  // the test is taking the server between two passes
   std::atomic<bool> _stopping{false};
   std::thread _thread;
 };
@@ -103,6 +118,33 @@ TEST(RoomPasses, EchoASenderWithItsAcknowledgementAndDropAPeerMidPassSparingTheO
   EXPECT_FALSE(rude.Next());
   EXPECT_EQ(rude.Cause, static_cast<std::uint32_t>(RoomDisconnectCause::DisconnectByServerLogic));
   host.Host()->intercept = nullptr;
+}
+
+TEST(RoomPasses, RelayAnEventThatCameLastInItsPassWithinThatPass) {
+  // Serviced with a long wait, so that a reply left queued at the end of a pass would wait for
+  // the next traffic, or the wait's end, rather than go at once.
+  constexpr auto Wait = std::chrono::milliseconds(1000);
+  RoomServer server(RoomServerOptions{});
+  std::atomic<bool> stopping{false};
+  std::thread thread([&] {
+    while (!stopping) server.Service(Wait);
+  });
+  Stranger host(server.Port(), "127.0.0.3"), guest(server.Port(), "127.0.0.4");
+  ASSERT_TRUE(host.Greet("host") && guest.Greet("guest"));
+  ASSERT_EQ(host.Create("alone").value_or(Stranger::Answer{}).Actor, 1);
+  ASSERT_EQ(guest.Join("alone").value_or(Stranger::Answer{}).Actor, 2);
+  ASSERT_TRUE(host.Next());  // the guest's arrival
+
+  // The only datagram of its pass, so the last: its event is handled after ENet's walk.
+  const auto sent = std::chrono::steady_clock::now();
+  host.Send(RaiseEventMessage{3, true, std::vector<std::uint8_t>(20, 1)});
+  enet_host_flush(host.Host());
+  for (Stranger* player : {&guest, &host}) {
+    EXPECT_EQ(Events(*player, 1), (std::vector<std::pair<int, std::string>>{{3, "host"}}));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, Wait / 4);
+  stopping = true;
+  thread.join();
 }
 
 }  // namespace

@@ -94,8 +94,22 @@ int RoomServer::OnDatagram(ENetHost* /*host*/, ENetEvent* /*event*/) {
   // before it are waiting. Handling them now queues their replies before ENet sends the
   // acknowledgements of what it read, so that a sender's acknowledgement and its echo leave in one
   // datagram rather than two. The datagram itself is left to ENet.
-  if (servicing) servicing->HandleEvents();
+  if (servicing) {
+    servicing->ShowPeers();
+    servicing->HandleEvents();
+  }
   return 0;
+}
+
+void RoomServer::HidePeers() {
+  _hiddenPeers = _host->peerCount;
+  _host->peerCount = 0;
+}
+
+bool RoomServer::ShowPeers() {
+  if (_hiddenPeers == 0) return false;
+  _host->peerCount = std::exchange(_hiddenPeers, 0);
+  return true;
 }
 
 void RoomServer::HandleEvents() {
@@ -104,6 +118,7 @@ void RoomServer::HandleEvents() {
 }
 
 void RoomServer::OnEvent(ENetEvent& event) {
+  if (event.type != ENET_EVENT_TYPE_RECEIVE) NoteLate(nullptr);
   switch (event.type) {
     case ENET_EVENT_TYPE_CONNECT:
       OnConnect(*event.peer);
@@ -127,12 +142,27 @@ bool RoomServer::Pass() {
   bool drained = false;
   // ENet reads at most 256 datagrams a call: a few more calls while the socket still holds some.
   for (int round = 0; round < 4 && !drained; ++round) {
+    // A service walks every peer before it reads and again after, and a flush walks them all once
+    // more; each walk costs every connected peer, idle or not. What a round queues is sent by the
+    // end of the round (`FlushLate`), so the walk before the next read has nothing of ours to
+    // send, only ENet's pings and resends, which the walk after the read sends too: the peers are
+    // hidden from it, and shown again before ENet handles the first datagram it reads. A service
+    // that reads nothing walks them in full, for the resends and pings; so does one that is due
+    // to share out bandwidth, which ENet does once a second before its first walk.
+    const bool shares = enet_time_get() - _host->bandwidthThrottleEpoch + 1 >=
+                        ENET_HOST_BANDWIDTH_THROTTLE_INTERVAL;  // a millisecond to spare
+    if (!shares) HidePeers();
     ENetEvent event;
     servicing = this;
-    const int got = enet_host_service(_host, &event, 0);
+    int got = enet_host_service(_host, &event, 0);
+    if (ShowPeers() && got == 0) got = enet_host_service(_host, &event, 0);
     servicing = nullptr;
+    // Whatever is handled from here on was queued after the walk that followed the read.
+    _late = true;
     if (got > 0) OnEvent(event);
     HandleEvents();
+    _late = false;
+    FlushLate();
     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
     drained = enet_socket_wait(_host->socket, &condition, 0) != 0 ||
               !(condition & ENET_SOCKET_WAIT_RECEIVE);
@@ -141,16 +171,46 @@ bool RoomServer::Pass() {
   if (now >= _nextSweep) {
     _nextSweep = now + SweepInterval;
     Sweep(now);
+    enet_host_flush(_host);  // what the sweep sent: its leavers' notices to their rooms
     FitPeerTable(/*exact=*/true);
   } else {
     FitPeerTable(/*exact=*/false);
   }
-  // At a message for every 16 slots walked, the walks are a small part of the pass's cost.
-  const bool busy = !drained || _received * 16 >= _host->peerCount;
-  // A busy pass is followed by the next at once, whose service sends what this one queued before
-  // it reads: a flush here would walk every peer once more for the same datagrams.
-  if (!busy) enet_host_flush(_host);
-  return busy;
+  // At a message for every 16 slots walked, the walks are a small part of the pass's cost: the
+  // next pass follows at once, without waiting for more to gather.
+  return !drained || _received * 16 >= _host->peerCount;
+}
+
+void RoomServer::NoteLate(const Connection* connection) {
+  if (!_late) return;
+  // A seated player's event goes to its room's players, a refusal to the sender, who is one of
+  // them. Anything else may send to any peer: the whole table is flushed.
+  if (!connection || !connection->InRoom) {
+    _isLateAnywhere = true;
+    return;
+  }
+  for (const Seat& seat : connection->InRoom->Seats)
+    if (seat.Peer) _latePeers.push_back(seat.Peer);
+}
+
+void RoomServer::FlushLate() {
+  if (_isLateAnywhere) {
+    enet_host_flush(_host);
+  } else {
+    // ENet's flush walks the slots from `peers` for `peerCount`: pointed at one peer, it sends
+    // that peer's queue and walks nothing else.
+    ENetPeer* const peers = _host->peers;
+    const std::size_t count = _host->peerCount;
+    for (ENetPeer* peer : _latePeers) {
+      _host->peers = peer;
+      _host->peerCount = 1;
+      enet_host_flush(_host);
+    }
+    _host->peers = peers;
+    _host->peerCount = count;
+  }
+  _latePeers.clear();
+  _isLateAnywhere = false;
 }
 
 void RoomServer::FitPeerTable(bool exact) {
@@ -213,15 +273,18 @@ void RoomServer::OnReceive(ENetPeer& peer, std::span<const std::uint8_t> bytes) 
   Connection* connection = Find(id);
   if (!connection) return;  // dropped earlier in this round
   if (!TakeTokens(*connection, bytes.size())) {
+    NoteLate(nullptr);
     Drop(id, RoomDisconnectCause::DisconnectByServerLogic, "sends faster than allowed");
     return;
   }
   if (std::optional raise = ReadRaiseEvent(bytes); raise && connection->InRoom) {
     // A seated player's event, the bulk of the traffic: what `Handle` does with it, without
     // building the general message.
+    NoteLate(connection);
     Raise(*connection, *raise);
     return;
   }
+  NoteLate(nullptr);
   RoomDecoded decoded = DecodeClientMessage(bytes);
   if (!decoded.Value) {
     Drop(id, RoomDisconnectCause::DisconnectByServerLogic, decoded.Fault);

@@ -141,6 +141,14 @@ class RoomServer : Pinned {
   void OnReceive(ENetPeer& peer, std::span<const std::uint8_t> bytes);
   void OnDisconnect(ENetPeer& peer);
   bool TakeTokens(Connection& connection, std::size_t bytes);
+  /// Leaves every peer out of ENet's walks until `ShowPeers`, which says whether they were.
+  void HidePeers();
+  bool ShowPeers();
+  /// Notes, for a message handled after the round's last walk, where its replies go: the room of
+  /// this seated connection, or (null) anywhere.
+  void NoteLate(const Connection* connection);
+  /// Sends what was queued after the round's last walk, walking only the peers it went to.
+  void FlushLate();
   /// Handles what came; true when it was busy: the socket still held traffic after as much as a
   /// pass reads, or the messages were many for the peer slots walked.
   bool Pass();
@@ -205,9 +213,13 @@ class RoomServer : Pinned {
   std::map<std::string, Room> _rooms;
   Clock::time_point _nextSweep;
   Clock::time_point _lastPass;
-  bool _isBusy = false;        // the last pass was: the next follows at once
-  std::size_t _received = 0;   // messages in this pass
-  std::size_t _peerSlots = 0;  // allocated; ENet walks only the first `_host->peerCount`
+  bool _isBusy = false;               // the last pass was: the next follows at once
+  bool _late = false;                 // handling what came after the round's last walk
+  std::vector<ENetPeer*> _latePeers;  // sent to since that walk
+  bool _isLateAnywhere = false;       // or to peers unknown
+  std::size_t _received = 0;          // messages in this pass
+  std::size_t _peerSlots = 0;         // allocated; ENet walks only the first `_host->peerCount`
+  std::size_t _hiddenPeers = 0;       // the walk's count while `HidePeers` holds it at 0
   int _sweepsUntilAddresses = 0;
   std::random_device _entropy;
   RoomServerCounts _counts;
