@@ -24,6 +24,7 @@
 #include "core/log/log_system.h"
 #include "core/random/guid.h"
 #include "core/util/program.h"
+#include "core/util/thread_priority.h"
 #include "data/game_data/load_game_data.h"
 #include "data/saves/game_save_file.h"
 #include "offscreen_bench.h"
@@ -63,8 +64,10 @@ int Game(int argc, char** argv, const fs::path& saveFolder, double idleSeconds) 
   QGuiApplication qt(argc, argv);
   const fs::path shipped = ShippedResourcesFolder();
   const FolderResources resources(shipped);
-  std::future<GameDataProvider> loading =
-      std::async(std::launch::async, [&resources] { return LoadGameData(resources); });
+  std::future<GameDataProvider> loading = std::async(std::launch::async, [&resources] {
+    GiveWayToOtherThreads();
+    return LoadGameData(resources);
+  });
   GameWindow window({.ArtFolder = shipped / "art",
                      .FontFolder = shipped / "fonts",
                      .Fonts = &fonts,

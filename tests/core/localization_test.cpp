@@ -39,9 +39,11 @@ TEST_F(Localization, ChangesLanguageAndFallsBackOnAFileItCannotRead) {
 TEST_F(Localization, KeepsItsTextsWhenNothingIsLeftToFallBackOn) {
   SetFile("English", R"({"moor": "Moor"})");
   LocalizationManager texts(Resources, Ukrainian);
+  EXPECT_EQ(texts.Language(), Ukrainian);
   texts.ChangeLanguage(English);
   EXPECT_THROW(texts.ChangeLanguage(Belarusian), LocalizationError);
   EXPECT_EQ(texts.Get("moor"), "Moor");
+  EXPECT_EQ(texts.Language(), English);  // the language whose texts it kept
 
   LocalizationManager inDefaultLanguage(Resources);
   EXPECT_NO_THROW(inDefaultLanguage.ChangeLanguage(Belarusian));

@@ -21,6 +21,7 @@
 #include "core/files/user_folders.h"
 #include "core/log/log_system.h"
 #include "core/util/program.h"
+#include "core/util/thread_priority.h"
 #include "core/util/version.h"
 #include "data/game_data/load_game_data.h"
 #include "data/saves/game_save_file.h"
@@ -85,9 +86,12 @@ class LogScope {
 int Play(ILogSystem& console, const std::string& dataDir, const std::string& server,
          const DevSettings& dev, FontWarmUp& fonts) {
   const Shipped shipped;
-  // Read while the window is made, on a thread of its own: it needs nothing of Qt's.
-  std::future<GameDataProvider> loading =
-      std::async(std::launch::async, [&shipped] { return LoadGameData(shipped.Resources); });
+  // Read while the window is made, on a thread of its own: it needs nothing of Qt's, and is waited
+  // for only after the window, so it gives way to the main and QML loader threads.
+  std::future<GameDataProvider> loading = std::async(std::launch::async, [&shipped] {
+    GiveWayToOtherThreads();
+    return LoadGameData(shipped.Resources);
+  });
   // Found before the window, which keeps its pictures in one of them; a failure is told in it.
   UserFolders folders;
   std::string noFolders;

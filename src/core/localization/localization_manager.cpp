@@ -30,7 +30,10 @@ std::optional<LocalizationDictionary> LoadDictionary(const IResources& resources
 
 LocalizationManager::LocalizationManager(const IResources& resources, SystemLanguage startLanguage,
                                          LocalizationManagerSettings settings)
-    : _resources(resources), _startLanguage(startLanguage), _settings(std::move(settings)) {
+    : _resources(resources),
+      _startLanguage(startLanguage),
+      _language(startLanguage),
+      _settings(std::move(settings)) {
   try {
     _dictionary = LoadStartDictionary();
   } catch (const LocalizationError& failure) {
@@ -41,6 +44,7 @@ LocalizationManager::LocalizationManager(const IResources& resources, SystemLang
 void LocalizationManager::ChangeLanguage(SystemLanguage language) {
   auto dictionary = LoadDictionary(_resources, language, _settings);
   _dictionary = dictionary ? std::move(*dictionary) : LoadStartDictionary();
+  _language = language;
 }
 
 std::string LocalizationManager::Get(std::string_view localizationKey) const {

@@ -51,6 +51,8 @@ class LocalizationManager {
   /// A language without a readable file falls back as at the start. On a `LocalizationError` the
   /// texts stay as they are.
   void ChangeLanguage(SystemLanguage language);
+  /// The language last asked for, at the start or since: its texts, or their fallback, are held.
+  SystemLanguage Language() const { return _language; }
 
   std::string Get(std::string_view localizationKey) const;
 
@@ -60,6 +62,7 @@ class LocalizationManager {
 
   const IResources& _resources;
   SystemLanguage _startLanguage;
+  SystemLanguage _language;
   LocalizationManagerSettings _settings;
   LocalizationDictionary _dictionary;
 };

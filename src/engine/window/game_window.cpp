@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QQmlComponent>
+#include <QStringList>
 
 #include "core/log/log.h"
 #include "engine/assets/asset_loader.h"
@@ -37,13 +38,24 @@ QStringList LoadFonts(const std::filesystem::path& folder) {
   return families;
 }
 
+/// QML's loader thread asks this one to set up each module it imports (a plugin's
+/// `initializeEngine`) and waits for the answer, which this thread gives only as it handles its
+/// posted events. Answered between the pieces of a long piece of work, the loading goes on beside
+/// it rather than after it.
+void AnswerLoader() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+}
+
 /// Qt matches a font to the system's configuration the first time a family, size and weight is
 /// asked for, and keeps the match for this thread: asked here, a text of that font finds it made.
-/// The application's own font too, which a text that names no font has.
+/// The application's own font too, which a text that names no font has. Each match is a
+/// millisecond or so of fontconfig's work: the loader thread is answered between them.
 void MatchFonts(const QStringList& families, const std::vector<int>& pixelSizes,
                 const std::vector<int>& boldPixelSizes) {
+  AnswerLoader();
   (void)QFontMetricsF(QFont()).height();
   const auto match = [](const QString& family, int size, bool bold) {
+    AnswerLoader();
     QFont font(family);
     font.setPixelSize(size);
     font.setBold(bold);
@@ -71,23 +83,22 @@ GameWindow::GameWindow(const WindowOptions& options) {
   _engine.addImageProvider(SpriteImages::ProviderName,
                            new SpriteImages(options.ArtFolder, options.SpriteCache));
 
-  // The stage's types, Qt Quick's among them, load on QML's loader thread while this thread adds
-  // the fonts; then the first screen's templates load there, while this thread makes the window,
-  // whatever the caller makes next, and the fonts' matches (`FinishLoadingAhead`).
+  // Everything the first screen compiles loads on QML's loader thread, the stage first (its
+  // imports bring Qt Quick's types), while this thread adds the fonts and matches them at the sizes
+  // the first screen draws them; then it makes the stage, the window, and whatever the caller makes
+  // next, and `FinishLoadingAhead` waits for what is left of the loading.
   LoadAhead({StageAddress});
+  LoadAhead(options.Templates);
   // Before the window, which would otherwise take their coming for a change, and lay out every
   // text of its first frame twice.
   if (options.Fonts) options.Fonts->Wait();
-  _fontFamilies = LoadFonts(options.FontFolder);
-  _textSizes = options.TextSizes;
-  _boldTextSizes = options.BoldTextSizes;
+  MatchFonts(LoadFonts(options.FontFolder), options.TextSizes, options.BoldTextSizes);
   QQmlComponent stage(&_engine, TemplateUrl(StageAddress), QQmlComponent::PreferSynchronous);
   std::unique_ptr<QObject> created(stage.create());
   if (!qobject_cast<QQuickItem*>(created.get()))
     throw std::runtime_error("The window's stage can't be made: " +
                              stage.errorString().toStdString());
   _stage.reset(static_cast<QQuickItem*>(created.release()));
-  LoadAhead(options.Templates);
 
   _window = std::make_unique<QQuickWindow>();
   _window->setTitle("Brindlemoor");
@@ -133,8 +144,6 @@ void GameWindow::LoadAhead(const std::vector<std::string>& addresses) {
 }
 
 void GameWindow::FinishLoadingAhead() {
-  MatchFonts(std::exchange(_fontFamilies, {}), std::exchange(_textSizes, {}),
-             std::exchange(_boldTextSizes, {}));
   // A synchronous component of a URL still loading waits for that loading.
   for (const std::unique_ptr<QQmlComponent>& ahead : _loadingAhead)
     if (ahead->isLoading()) QQmlComponent(&_engine, ahead->url(), QQmlComponent::PreferSynchronous);

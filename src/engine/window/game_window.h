@@ -11,7 +11,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStringList>
 
 #include "core/util/pinned.h"
 #include "engine/loop/game_animation_driver.h"
@@ -66,9 +65,9 @@ class GameWindow : Pinned {
   /// Starts loading the templates at `addresses` on QML's loader thread, for a compilation later on
   /// this one to find them loaded.
   void LoadAhead(const std::vector<std::string>& addresses);
-  /// Matches the fonts at the sizes the first screen draws them, then returns once every template
-  /// asked for ahead is loaded: before the first frame, so that its texts and compilations find
-  /// their work done.
+  /// Returns once every template asked for ahead is loaded: before the first frame, so that its
+  /// compilations find their work done, as its texts find their fonts matched (by the constructor,
+  /// while the loader thread read Qt Quick's types).
   void FinishLoadingAhead();
 
   /// Milliseconds of animation played so far.
@@ -84,9 +83,6 @@ class GameWindow : Pinned {
   QQuickItem* _screenLayer = nullptr;
   QQuickItem* _dialogLayer = nullptr;
   std::vector<std::unique_ptr<QQmlComponent>> _loadingAhead;
-  QStringList _fontFamilies;  // the fonts added, to match at `_textSizes` while templates load
-  std::vector<int> _textSizes;
-  std::vector<int> _boldTextSizes;
   FrameHandler _onFrame;
 };
 

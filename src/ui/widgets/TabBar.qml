@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Brindlemoor.Ui
 
 // The row of tabs along the bottom of a screen; its tabs share the width evenly.
@@ -20,11 +19,12 @@ Item {
             color: Theme.outline
         }
     }
-    RowLayout {
+    // Each tab places itself in it (TabButton): a layout here would bring Qt Quick Layouts' whole
+    // module into the loading of the first screen for the sake of three widths.
+    Item {
         id: row
         anchors.fill: parent
         anchors.leftMargin: Theme.spacing
         anchors.rightMargin: Theme.spacing
-        spacing: Theme.spacing
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Brindlemoor.Ui
 
 // One tab of a tab bar: an icon over a label, lit when it is the current one.
@@ -11,9 +10,21 @@ ButtonView {
     property bool current: false
 
     implicitHeight: 88
-    Layout.fillWidth: true
-    Layout.fillHeight: true
-    Layout.preferredWidth: 100   // the same for every tab, so they share the row evenly
+    // An even share of its bar's row and the whole height of it, its edges on whole pixels as a
+    // row layout would put them
+    readonly property int tabIndex: {
+        const tabs = parent ? parent.children : []
+        for (let i = 0; i < tabs.length; ++i)
+            if (tabs[i] === tab)
+                return i
+        return 0
+    }
+    readonly property real share: parent
+        ? (parent.width - Theme.spacing * (parent.children.length - 1)) / parent.children.length
+        : 0
+    x: Math.round(tabIndex * (share + Theme.spacing))
+    width: Math.round(tabIndex * (share + Theme.spacing) + share) - x
+    height: parent ? parent.height : implicitHeight
     pressedScale: 0.94
     pressMs: Theme.pressMs
 

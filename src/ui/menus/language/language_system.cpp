@@ -66,9 +66,12 @@ void ChangeLanguageSystem::Start() {
 }
 
 void ChangeLanguageSystem::ChangeLanguage(SystemLanguage language) {
-  _ports.Texts.ChangeLanguage(language);
+  // As the game finishes loading it asks for the language its texts were read in at the start:
+  // the shipped files are the same, so reading them again and redrawing would change nothing.
+  const bool changes = language != _ports.Texts.Language();
+  if (changes) _ports.Texts.ChangeLanguage(language);
   _ports.Invoker.Invoke(ChangeLanguageCommonData{.Language = static_cast<int>(language)});
-  _ports.Presenter.Redraw();
+  if (changes) _ports.Presenter.Redraw();
 }
 
 void ChangeLanguageSystem::ChangeLanguage() {
