@@ -18,6 +18,14 @@ RoomServiceSettings On(const std::string& address) {
   return {.Server = address};
 }
 
+/// The host opens a random duel's room and the guest's search finds it; false if they don't meet.
+bool PairInARandomDuel(NetClient& host, NetClient& guest) {
+  host.Connect().ConnectToBattle(BattleType::ClassicPvp);
+  if (!Pump([&] { return !host.Adapter().CurrentRoomName().empty(); }, host, guest)) return false;
+  guest.Connect().ConnectToBattle(BattleType::ClassicPvp);
+  return Pump([&] { return host.InBattle() && guest.InBattle(); }, host, guest);
+}
+
 /// Two clients on the real server program, both on the server.
 class RealServerTest : public testing::Test {
  protected:
@@ -66,10 +74,7 @@ TEST_F(RealServerTest, ABattleStartsAndADroppedPlayerRejoinsAfterARestart) {
   NetClient& host = Host;
   std::unique_ptr<NetClient>& guest = Guest;
 
-  host.Connect().ConnectToBattle(BattleType::ClassicPvp);
-  ASSERT_TRUE(Pump([&] { return !host.Adapter().CurrentRoomName().empty(); }, host, *guest));
-  guest->Connect().ConnectToBattle(BattleType::ClassicPvp);
-  ASSERT_TRUE(Pump([&] { return host.InBattle() && guest->InBattle(); }, host, *guest));
+  ASSERT_TRUE(PairInARandomDuel(host, *guest));
 
   const std::string room = host.Adapter().CurrentRoomName();
   EXPECT_EQ(guest->Adapter().CurrentRoomName(), room);
@@ -110,10 +115,7 @@ TEST(RoomService, APairAndARejoinAfterARestartCrossTheServersOfOneProcess) {
   auto guest = std::make_unique<NetClient>(2, On(addresses[0]), guestPreferences);
   ASSERT_TRUE(Pump([&] { return host.OnServer() && guest->OnServer(); }, host, *guest));
 
-  host.Connect().ConnectToBattle(BattleType::ClassicPvp);
-  ASSERT_TRUE(Pump([&] { return !host.Adapter().CurrentRoomName().empty(); }, host, *guest));
-  guest->Connect().ConnectToBattle(BattleType::ClassicPvp);
-  ASSERT_TRUE(Pump([&] { return host.InBattle() && guest->InBattle(); }, host, *guest));
+  ASSERT_TRUE(PairInARandomDuel(host, *guest));
   const std::string room = host.Adapter().CurrentRoomName();
   EXPECT_EQ(guest->Adapter().CurrentRoomName(), room);
   EXPECT_EQ(guest->Adapter().Client().ServerAddress(), addresses[1]);
