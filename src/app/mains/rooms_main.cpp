@@ -59,7 +59,8 @@ int Run(int argc, char** argv) {
   const std::vector<std::string> addresses = servers.ListenAddresses();
   fmt::print("listening on {}\n", addresses.front());
   if (addresses.size() > 1) {
-    fmt::print("with {} more servers, to which it sends clients on: {}\n", addresses.size() - 1,
+    fmt::print("with {} more server{}, to which it sends clients on: {}\n", addresses.size() - 1,
+               addresses.size() > 2 ? "s" : "",
                fmt::join(addresses.begin() + 1, addresses.end(), ", "));
   }
   std::fflush(stdout);
