@@ -147,5 +147,45 @@ TEST(RoomPasses, RelayAnEventThatCameLastInItsPassWithinThatPass) {
   thread.join();
 }
 
+TEST(RoomPasses, AcknowledgeWhatARoundReadsThoughItWalksNoPeer) {
+  // First serviced with a long wait, so that an acknowledgement left queued would wait for the
+  // next traffic or the wait's end; then with short ones, so that most passes read nothing.
+  std::atomic<int> waitMs{1000};
+  RoomServer server(RoomServerOptions{});
+  std::atomic<bool> stopping{false};
+  std::thread thread([&] {
+    while (!stopping) server.Service(std::chrono::milliseconds(waitMs.load()));
+  });
+  Stranger talker(server.Port(), "127.0.0.5");
+  ASSERT_TRUE(talker.Greet("talker"));
+  ENetPeer& peer = talker.Host()->peers[0];
+  for (const int wait : {1000, 1}) {
+    waitMs = wait;
+    // Two pings a millisecond apart: the second is read by a round soon after one that walked
+    // every peer, which walks none. A few times over, in case the machine was too slow for that.
+    for (int trial = 0; trial < 5; ++trial) {
+      // The client sends again only after half a second, so that a resend can't stand in for an
+      // acknowledgement the server held back.
+      peer.roundTripTime = 500;
+      peer.roundTripTimeVariance = 0;
+      for (int ping = 0; ping < 2; ++ping) {
+        enet_peer_ping(&peer);
+        enet_host_flush(talker.Host());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+      while (!enet_list_empty(&peer.sentReliableCommands) &&
+             std::chrono::steady_clock::now() < end) {
+        ENetEvent event;
+        enet_host_service(talker.Host(), &event, 1);
+      }
+      EXPECT_TRUE(enet_list_empty(&peer.sentReliableCommands))
+          << "serviced every " << wait << " ms, trial " << trial;
+    }
+  }
+  stopping = true;
+  thread.join();
+}
+
 }  // namespace
 }  // namespace quarn

@@ -1,6 +1,7 @@
 #include "rooms/server/room_server.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -17,6 +18,11 @@ constexpr auto SweepInterval = std::chrono::milliseconds(50);
 // Free slots kept above the highest one in use, for the connections of the next few passes: ENet
 // gives a newcomer the lowest free slot and drops a connect that finds none (the client retries).
 constexpr std::size_t PeerHeadroom = 64;
+
+// How often, in ENet's milliseconds, a round lets ENet walk every peer: for its resends, which a
+// game's round trips (a frame, up to 67 ms, before it acknowledges) put well beyond this, its
+// pings, and the peers that went quiet.
+constexpr enet_uint32 WholeWalkInterval = 5;
 
 // The server whose pass is running on this thread: ENet's receive hook carries no pointer of ours.
 thread_local RoomServer* servicing = nullptr;
@@ -43,6 +49,10 @@ RoomServer::RoomServer(RoomServerOptions options, RoomDirectory* directory)
   _host = enet_host_create(&*address, _peerSlots, RoomLimits::Channels, 0, 0);
   if (!_host) throw std::runtime_error(fmt::format("can't listen on {}", _options.Listen));
   FitPeerTable(/*exact=*/true);
+  _batch = std::make_unique<DatagramBatch>(_host->socket);
+  _batch->WhenEmpty = [this] {
+    if (_hidesWalk) HidePeers();  // ENet has handled what it read, and walks next
+  };
   _host->intercept = &RoomServer::OnDatagram;
   // ENet refuses longer packets, and partial ones past this, before they reach a decoder.
   _host->maximumPacketSize = RoomLimits::MessageBytes;
@@ -86,10 +96,11 @@ void RoomServer::Service(std::chrono::milliseconds wait) {
     const Clock::time_point due = _lastPass + _options.PassInterval;
     if (Clock::now() < due) std::this_thread::sleep_until(due);
   }
+  const DatagramBatch::Scope batched(*_batch);
   _isBusy = Pass();
 }
 
-int RoomServer::OnDatagram(ENetHost* /*host*/, ENetEvent* /*event*/) {
+int RoomServer::OnDatagram(ENetHost* host, ENetEvent* /*event*/) {
   // ENet calls this for each datagram it reads, before it handles it; the events of those read
   // before it are waiting. Handling them now queues their replies before ENet sends the
   // acknowledgements of what it read, so that a sender's acknowledgement and its echo leave in one
@@ -97,11 +108,25 @@ int RoomServer::OnDatagram(ENetHost* /*host*/, ENetEvent* /*event*/) {
   if (servicing) {
     servicing->ShowPeers();
     servicing->HandleEvents();
+    if (servicing->_hidesWalk) servicing->NoteSender(*host);
   }
   return 0;
 }
 
+void RoomServer::NoteSender(const ENetHost& host) {
+  // The peer a datagram names is sent its acknowledgements after the round, with its replies.
+  ENetProtocolHeader header;
+  if (host.receivedDataLength < sizeof header) return;
+  std::memcpy(&header, host.receivedData, sizeof header);
+  const std::size_t peer = ENET_NET_TO_HOST_16(header.peerID) & ENET_PROTOCOL_MAXIMUM_PEER_ID;
+  if (peer < _host->peerCount)
+    _latePeers.push_back(&_host->peers[peer]);
+  else
+    _isLateAnywhere = true;  // a connect, which names no peer yet
+}
+
 void RoomServer::HidePeers() {
+  if (_hiddenPeers != 0) return;
   _hiddenPeers = _host->peerCount;
   _host->peerCount = 0;
 }
@@ -142,30 +167,40 @@ bool RoomServer::Pass() {
   bool drained = false;
   // ENet reads at most 256 datagrams a call: a few more calls while the socket still holds some.
   for (int round = 0; round < 4 && !drained; ++round) {
-    // A service walks every peer before it reads and again after, and a flush walks them all once
-    // more; each walk costs every connected peer, idle or not. What a round queues is sent by the
-    // end of the round (`FlushLate`), so the walk before the next read has nothing of ours to
-    // send, only ENet's pings and resends, which the walk after the read sends too: the peers are
-    // hidden from it, and shown again before ENet handles the first datagram it reads. A service
-    // that reads nothing walks them in full, for the resends and pings; so does one that is due
-    // to share out bandwidth, which ENet does once a second before its first walk.
-    const bool shares = enet_time_get() - _host->bandwidthThrottleEpoch + 1 >=
+    // A service walks every peer before it reads and again after, and each walk costs every
+    // connected peer, idle or not. Most rounds hide the peers from both walks: they are shown
+    // while ENet handles what it reads, and hidden again once the socket is empty
+    // (`DatagramBatch::WhenEmpty`). What the round queued is then sent to the peers it went to
+    // alone (`FlushLate`): the replies to a datagram's messages, and its sender's
+    // acknowledgements. Every few milliseconds a round walks in full, for ENet's resends and
+    // pings and to find peers that went quiet; so does one that is due to share out bandwidth,
+    // which ENet does once a second before its first walk.
+    const enet_uint32 now = enet_time_get();
+    const bool shares = now - _host->bandwidthThrottleEpoch + 1 >=
                         ENET_HOST_BANDWIDTH_THROTTLE_INTERVAL;  // a millisecond to spare
-    if (!shares) HidePeers();
+    _hidesWalk = !shares && now - _lastWalk < WholeWalkInterval;
+    if (_hidesWalk) {
+      HidePeers();
+    } else {
+      _lastWalk = now;
+    }
+    _late = _hidesWalk;
     ENetEvent event;
     servicing = this;
-    int got = enet_host_service(_host, &event, 0);
-    if (ShowPeers() && got == 0) got = enet_host_service(_host, &event, 0);
+    const int got = enet_host_service(_host, &event, 0);
+    ShowPeers();
     servicing = nullptr;
-    // Whatever is handled from here on was queued after the walk that followed the read.
+    _hidesWalk = false;
+    // Whatever is handled from here on was queued after the round's walk, if it had one.
     _late = true;
     if (got > 0) OnEvent(event);
     HandleEvents();
     _late = false;
     FlushLate();
+    _batch->Send();
     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-    drained = enet_socket_wait(_host->socket, &condition, 0) != 0 ||
-              !(condition & ENET_SOCKET_WAIT_RECEIVE);
+    drained = !_batch->HoldsReads() && (enet_socket_wait(_host->socket, &condition, 0) != 0 ||
+                                        !(condition & ENET_SOCKET_WAIT_RECEIVE));
   }
   const Clock::time_point now = Clock::now();
   if (now >= _nextSweep) {

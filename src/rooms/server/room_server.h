@@ -13,6 +13,7 @@
 #include "core/util/pinned.h"
 #include "rooms/protocol/endpoint.h"
 #include "rooms/protocol/messages.h"
+#include "rooms/server/datagram_batch.h"
 #include "rooms/server/event_cache.h"
 #include "rooms/server/room_directory.h"
 
@@ -134,6 +135,8 @@ class RoomServer : Pinned {
 
   // Transport (room_server.cpp).
   static int OnDatagram(ENetHost* host, ENetEvent* event);
+  /// Notes the peer that the datagram ENet just read names, for `FlushLate`.
+  void NoteSender(const ENetHost& host);
   /// Handles the events ENet has waiting.
   void HandleEvents();
   void OnEvent(ENetEvent& event);
@@ -142,12 +145,13 @@ class RoomServer : Pinned {
   void OnDisconnect(ENetPeer& peer);
   bool TakeTokens(Connection& connection, std::size_t bytes);
   /// Leaves every peer out of ENet's walks until `ShowPeers`, which says whether they were.
+  /// Hiding them again while they are hidden changes nothing.
   void HidePeers();
   bool ShowPeers();
-  /// Notes, for a message handled after the round's last walk, where its replies go: the room of
-  /// this seated connection, or (null) anywhere.
+  /// Notes, for a message whose replies no walk of the round will send, where they go: the room
+  /// of this seated connection, or (null) anywhere.
   void NoteLate(const Connection* connection);
-  /// Sends what was queued after the round's last walk, walking only the peers it went to.
+  /// Sends what no walk of the round sent, walking only the peers it went to.
   void FlushLate();
   /// Handles what came; true when it was busy: the socket still held traffic after as much as a
   /// pass reads, or the messages were many for the peer slots walked.
@@ -205,6 +209,7 @@ class RoomServer : Pinned {
   std::size_t _serverNumber = 0;  // in the directory
   EnetLibrary _enet;
   ENetHost* _host = nullptr;
+  std::unique_ptr<DatagramBatch> _batch;  // the host socket's reads and sends during a pass
   std::string _listenAddress;
   std::uint16_t _port = 0;
   std::uint32_t _nextConnectionId = 1;
@@ -214,8 +219,10 @@ class RoomServer : Pinned {
   Clock::time_point _nextSweep;
   Clock::time_point _lastPass;
   bool _isBusy = false;               // the last pass was: the next follows at once
-  bool _late = false;                 // handling what came after the round's last walk
-  std::vector<ENetPeer*> _latePeers;  // sent to since that walk
+  bool _hidesWalk = false;            // this round's service walks no peer
+  enet_uint32 _lastWalk = 0;          // ENet's time of the last round that walked every peer
+  bool _late = false;                 // handling what no walk of the round will send
+  std::vector<ENetPeer*> _latePeers;  // sent to, and no walk will send it
   bool _isLateAnywhere = false;       // or to peers unknown
   std::size_t _received = 0;          // messages in this pass
   std::size_t _peerSlots = 0;         // allocated; ENet walks only the first `_host->peerCount`
