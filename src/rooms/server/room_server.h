@@ -25,9 +25,9 @@ struct RoomServerOptions {
   // ENet's most, which seats 2047 rooms of two; the walk over them covers only the slots in use.
   std::size_t MaxPeers = 4095;
   // A server is one thread, so one core: on a busy machine one carried 1,000 rooms of people's
-  // battles (30 events a second each) with a p99 of 2.6–6.5 ms, 1,500 with 4–11 ms when the
-  // machine was quick and fell behind when it was slow, and 2,000 took the whole core
-  // (docs/room-protocol.md). A process holds more by running more servers (`RoomServerGroup`).
+  // battles (30 events a second each) in 39–58 % of it with a p99 of 1.7–2.2 ms, 1,500 within
+  // 3.8 ms, and 2,000 within 5 ms only when the machine was quick (docs/room-protocol.md). A
+  // process holds more by running more servers (`RoomServerGroup`).
   std::size_t MaxRooms = 1000;
   // The longest of 600 bot battles in the twin rig, a co-op battle of 6.5 minutes, cached
   // 10.3 MiB in 46 229 events (the mean 5.8 MiB): three times that, so that no battle's record is
