@@ -49,8 +49,9 @@ TEST(DatagramBatch, ReadsAndSendsManyToACallInTheirOrder) {
   DatagramBatch batch(server.Handle);
   int emptied = 0;
   batch.WhenEmpty = [&] { ++emptied; };
-  // More than one call of the kernel's reads and sends takes.
-  constexpr int Count = 150;
+  // More than one call of the kernel's reads and sends takes, and fewer than a socket's default
+  // buffer holds.
+  constexpr int Count = 100;
   for (int i = 0; i < Count; ++i) ASSERT_GT(player.SendTo(server, std::to_string(i)), 0);
   ASSERT_GT(other.SendTo(server, std::string(200, 'x')), 0);
   ASSERT_GT(other.SendTo(server, "after the long one"), 0);
