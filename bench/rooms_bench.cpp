@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -25,6 +26,7 @@
 #include <unistd.h>
 
 #include "rooms/protocol/messages.h"
+#include "rooms/server/datagram_batch.h"
 #include "rooms/server/room_server_thread.h"
 
 namespace quarn {
@@ -65,7 +67,8 @@ constexpr std::size_t RaiseHeaderBytes = 7;
 /// room server's sizes and packing both ways. Neither reads what the event says, keeps it, or
 /// knows of rooms. Its peer table holds the players and no more, since ENet walks every slot on
 /// each service: the room server keeps its own walk as short. `Stamped` sets up its socket and its
-/// peers' windows as the server does, and allocates through malloc, as ENet does by itself.
+/// peers' windows as the server does, reads and sends many datagrams to a system call as the
+/// server does (`DatagramBatch`), and allocates through malloc, as ENet does by itself.
 class BareRelay {
  public:
   explicit BareRelay(Yardstick kind) : _kind(kind) {
@@ -152,10 +155,23 @@ class BareRelay {
 
   void Run() {
     if (_kind != Yardstick::Echo) _host->intercept = &BareRelay::OnDatagram;
+    // The stamped relay reads and sends many datagrams to a system call, as the server does. It
+    // waits on its socket before its service rather than in it, since what the batch holds would
+    // wait out ENet's wait too. The echo is ENet as it comes.
+    const auto batch =
+        _kind == Yardstick::Echo ? nullptr : std::make_unique<DatagramBatch>(_host->socket);
     ENetEvent event;
     while (!_stopping) {
+      enet_uint32 wait = 10;
+      if (batch) {
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+        enet_socket_wait(_host->socket, &condition, wait);
+        wait = 0;
+      }
+      std::optional<DatagramBatch::Scope> batched;
+      if (batch) batched.emplace(*batch);
       relaying = this;
-      const int got = enet_host_service(_host, &event, 10);
+      const int got = enet_host_service(_host, &event, wait);
       relaying = nullptr;
       if (got > 0) Handle(event);
       HandleWaiting();
