@@ -1,6 +1,7 @@
 #include "rooms/server/datagram_batch.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ TEST(DatagramBatch, ReadsAndSendsManyToACallInTheirOrder) {
   Socket server, player, other;
   DatagramBatch batch(server.Handle);
   int emptied = 0;
-  batch.WhenEmpty = [&] { ++emptied; };
+  batch.WhenReadsEnd = [&] { ++emptied; };
   // More than one call of the kernel's reads and sends takes, and fewer than a socket's default
   // buffer holds.
   constexpr int Count = 100;
@@ -57,17 +58,26 @@ TEST(DatagramBatch, ReadsAndSendsManyToACallInTheirOrder) {
   ASSERT_GT(other.SendTo(server, "after the long one"), 0);
   {
     const DatagramBatch::Scope batched(batch);
+    // Reads allowed run out as an empty socket would, and the rest waits for the next allowance.
+    constexpr int Allowed = 70;
+    batch.AllowReads(Allowed);
     for (int i = 0; i < Count; ++i) {
+      if (i == Allowed) {
+        EXPECT_EQ(server.Next(), "");
+        EXPECT_EQ(emptied, 1);
+        EXPECT_TRUE(batch.HoldsReads());
+        batch.AllowReads(SIZE_MAX);
+      }
       ENetAddress from{};
       ASSERT_EQ(server.Next(&from), std::to_string(i));
       EXPECT_EQ(from.host, player.Address.host);
       EXPECT_EQ(from.port, player.Address.port);
     }
-    EXPECT_EQ(emptied, 0);
+    EXPECT_EQ(emptied, 1);
     // Longer than what it is read into: dropped, and the next one comes.
     EXPECT_EQ(server.Next(nullptr, 100), "after the long one");
     EXPECT_EQ(server.Next(), "");
-    EXPECT_EQ(emptied, 1);
+    EXPECT_EQ(emptied, 2);
     EXPECT_FALSE(batch.HoldsReads());
 
     // Sends are held, pieces joined, until the batch sends them, or until it is full.

@@ -1,6 +1,7 @@
 #include "rooms/server/datagram_batch.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,13 +53,17 @@ DatagramBatch* DatagramBatch::Open() {
 
 int DatagramBatch::Receive(ENetAddress& from, const ENetBuffer& into) {
   while (true) {
+    if (_readsLeft == 0) {
+      if (WhenReadsEnd) WhenReadsEnd();
+      return 0;
+    }
     if (_nextRead == _read) {
       for (mmsghdr& read : _reads) read.msg_hdr.msg_namelen = sizeof(sockaddr_in);
       _read = _nextRead = 0;
       const int got = recvmmsg(_socket, _reads.data(), Slots, MSG_DONTWAIT, nullptr);
       if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
       if (got <= 0) {
-        if (WhenEmpty) WhenEmpty();
+        if (WhenReadsEnd) WhenReadsEnd();
         return 0;
       }
       _read = static_cast<std::size_t>(got);
@@ -72,6 +77,7 @@ int DatagramBatch::Receive(ENetAddress& from, const ENetBuffer& into) {
     from.host = _readFrom[i].sin_addr.s_addr;
     from.port = ntohs(_readFrom[i].sin_port);
     std::memcpy(into.data, _readBytes[i].data(), length);
+    --_readsLeft;
     return static_cast<int>(length);
   }
 }

@@ -54,9 +54,12 @@ class DatagramBatch : Pinned {
   /// ENet's send: the datagram of `buffers` held for `Send`; returns its length.
   int Hold(const ENetAddress& to, const ENetBuffer* buffers, std::size_t count);
 
-  /// Called when a read finds the socket empty: ENet has handled all it read, and walks its peers
-  /// next, to send what that queued.
-  std::function<void()> WhenEmpty;
+  /// Lets ENet's next reads take this many datagrams at most; then a read gives it none, as if
+  /// the socket were empty, and what is left waits for the next allowance.
+  void AllowReads(std::size_t count) { _readsLeft = count; }
+  /// Called when a read gives ENet nothing, the socket being empty or the reads allowed spent:
+  /// ENet has handled all it read, and walks its peers next, to send what that queued.
+  std::function<void()> WhenReadsEnd;
 
   ENetSocket Socket() const { return _socket; }
   /// The batch open on the calling thread, or null.
@@ -76,6 +79,7 @@ class DatagramBatch : Pinned {
   std::array<std::array<std::uint8_t, DatagramBytes>, Slots> _readBytes{};
   std::size_t _read = 0;      // datagrams the last `recvmmsg` gave
   std::size_t _nextRead = 0;  // the next of them for ENet
+  std::size_t _readsLeft = SIZE_MAX;
 
   std::array<mmsghdr, Slots> _sends{};
   std::array<iovec, Slots> _sendVectors{};

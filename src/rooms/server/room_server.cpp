@@ -24,6 +24,9 @@ constexpr std::size_t PeerHeadroom = 64;
 // pings, and the peers that went quiet.
 constexpr enet_uint32 WholeWalkInterval = 5;
 
+// Datagrams a round hands ENet, one fewer than it reads a service at most (see `Pass`).
+constexpr std::size_t ReadsPerRound = 255;
+
 // The server whose pass is running on this thread: ENet's receive hook carries no pointer of ours.
 thread_local RoomServer* servicing = nullptr;
 
@@ -50,7 +53,7 @@ RoomServer::RoomServer(RoomServerOptions options, RoomDirectory* directory)
   if (!_host) throw std::runtime_error(fmt::format("can't listen on {}", _options.Listen));
   FitPeerTable(/*exact=*/true);
   _batch = std::make_unique<DatagramBatch>(_host->socket);
-  _batch->WhenEmpty = [this] {
+  _batch->WhenReadsEnd = [this] {
     if (_hidesWalk) HidePeers();  // ENet has handled what it read, and walks next
   };
   _host->intercept = &RoomServer::OnDatagram;
@@ -169,12 +172,14 @@ bool RoomServer::Pass() {
   for (int round = 0; round < 4 && !drained; ++round) {
     // A service walks every peer before it reads and again after, and each walk costs every
     // connected peer, idle or not. Most rounds hide the peers from both walks: they are shown
-    // while ENet handles what it reads, and hidden again once the socket is empty
-    // (`DatagramBatch::WhenEmpty`). What the round queued is then sent to the peers it went to
-    // alone (`FlushLate`): the replies to a datagram's messages, and its sender's
-    // acknowledgements. Every few milliseconds a round walks in full, for ENet's resends and
-    // pings and to find peers that went quiet; so does one that is due to share out bandwidth,
-    // which ENet does once a second before its first walk.
+    // while ENet handles what it reads, and hidden again when its read ends
+    // (`DatagramBatch::WhenReadsEnd`). ENet reads at most 256 datagrams a service, and a read that
+    // ends there gives it nothing to end on: a round takes one fewer, so that its read always
+    // ends on one that finds nothing, and a server with more waiting goes on in the next round.
+    // What the round queued is then sent to the peers it went to alone (`FlushLate`): the replies
+    // to a datagram's messages, and its sender's acknowledgements. Every few milliseconds a round
+    // walks in full, for ENet's resends and pings and to find peers that went quiet; so does one
+    // that is due to share out bandwidth, which ENet does once a second before its first walk.
     const enet_uint32 now = enet_time_get();
     const bool shares = now - _host->bandwidthThrottleEpoch + 1 >=
                         ENET_HOST_BANDWIDTH_THROTTLE_INTERVAL;  // a millisecond to spare
@@ -185,6 +190,7 @@ bool RoomServer::Pass() {
       _lastWalk = now;
     }
     _late = _hidesWalk;
+    _batch->AllowReads(ReadsPerRound);
     ENetEvent event;
     servicing = this;
     const int got = enet_host_service(_host, &event, 0);
