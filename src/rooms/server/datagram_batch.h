@@ -16,9 +16,9 @@ namespace quarn {
 /// A server's datagrams, read and sent many to a system call. ENet reads and sends each datagram
 /// with a call of its own, and each call pays its way into the kernel and back: some 1.4 µs where
 /// it was measured, beside 7 µs for a small datagram's own sending and delivery. A room server
-/// reads and sends tens of datagrams a pass. While a batch is open on a
-/// thread, ENet's reads of the batch's socket are served from one `recvmmsg` of many datagrams,
-/// and its sends are held until `Send` gives them to one `sendmmsg`.
+/// reads and sends tens of datagrams a pass. While a batch is open on a thread, ENet's reads of
+/// the batch's socket are served from one `recvmmsg` of many datagrams, and its sends are held
+/// until `Send` gives them to one `sendmmsg`.
 ///
 /// ENet has no hook for its socket calls, so this file defines the library's two,
 /// `enet_socket_receive` and `enet_socket_send`: a program that links it has ENet call these, and
