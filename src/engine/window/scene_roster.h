@@ -7,6 +7,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "core/util/pinned.h"
+
 namespace quarn {
 
 /// The items of a window that keep themselves on its roster, each from when it is put in the
@@ -37,12 +39,10 @@ class SceneRoster : public QObject {
 
 /// An item's place on the roster of the window it stands in, held by the item: it follows the
 /// item's window as it changes, and leaves the roster when it is destroyed with the item.
-class RosterPlace {
+class RosterPlace : Pinned {
  public:
   explicit RosterPlace(QQuickItem& item);
   ~RosterPlace();
-  RosterPlace(const RosterPlace&) = delete;
-  RosterPlace& operator=(const RosterPlace&) = delete;
 
  private:
   void Follow(QQuickWindow* window);
